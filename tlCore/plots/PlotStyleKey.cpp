@@ -1,0 +1,10 @@
+#include "tlCore/plots/PlotStyleKey.h"
+
+namespace kxCore {
+
+PlotStyleKey PlotStyleKey::badKey() {
+    static const PlotStyleKey bad;
+    return bad;
+}
+
+}  // namespace kxCore
