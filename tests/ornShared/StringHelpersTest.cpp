@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "ornShared/StringHelpers.h"
+
+using namespace ornShared;
+
+TEST(StringHelpers, Comparisons) {
+    EXPECT_EQ(strComp("abc", std::string("abd")), -1);
+    EXPECT_EQ(strComp(std::string("b"), "a"), 1);
+    EXPECT_EQ(strComp(std::string("x"), std::string("x")), 0);
+    EXPECT_EQ(strComp(std::string("\xE9"), std::string("a")), 1);  // unsigned bytes
+    EXPECT_EQ(strCaseComp(std::string("ABC"), "abc"), 0);
+    EXPECT_LT(strCaseComp("abc", std::string("ABD")), 0);
+    EXPECT_GT(strCaseComp(std::string("b"), std::string("A")), 0);
+}
+
+TEST(StringHelpers, Case) {
+    EXPECT_EQ(toLower("AbC1"), "abc1");
+    EXPECT_EQ(toUpper("AbC1"), "ABC1");
+    EXPECT_EQ(ucFirst("sTATION"), "Station");
+    EXPECT_EQ(ucFirst(""), "");
+    EXPECT_TRUE(isLower("abc1"));
+    EXPECT_FALSE(isLower(""));
+    EXPECT_FALSE(isLower("aB"));
+    EXPECT_TRUE(isUpper("AB1"));
+    EXPECT_FALSE(isUpper("aB"));
+    EXPECT_EQ(toNarrow(L"caf\u00e9"), "caf\xE9");
+}
+
+TEST(StringHelpers, Booleans) {
+    struct Case {
+        const char* text;
+        bool value;
+        bool ok;
+    };
+    const Case cases[] = {{"TRUE", true, true}, {"t", true, true},  {"F", false, true},
+                          {"false", false, true}, {"no", false, false}, {"", false, false}};
+    for (const Case& c : cases) {
+        bool value = !c.value;
+        EXPECT_EQ(stringToBool(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    EXPECT_EQ(boolToString(true), "True");
+    EXPECT_EQ(boolToString(false), "False");
+}
+
+TEST(StringHelpers, Integers) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+    };
+    const Case cases[] = {{"-12", true, -12},         {"+7", true, 7},
+                          {" 12", false, 0},          {"12.5", false, 0},
+                          {"2147483648", false, 0},   {"-2147483648", true, INT_MIN},
+                          {"2147483647", true, INT_MAX}, {"", false, 0},
+                          {"-", false, 0},            {"12 ", false, 0}};
+    for (const Case& c : cases) {
+        int value = 99;
+        EXPECT_EQ(stringToInt(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(StringHelpers, UnsignedIntegers) {
+    unsigned value = 5;
+    EXPECT_TRUE(stringToUnsignedInt("4294967295", value));
+    EXPECT_EQ(value, 4294967295u);
+    EXPECT_FALSE(stringToUnsignedInt("4294967296", value));
+    EXPECT_EQ(value, 0u);
+    EXPECT_TRUE(stringToUnsignedInt("-1", value));
+    EXPECT_EQ(value, 4294967295u);
+    EXPECT_FALSE(stringToUnsignedInt("1x", value));
+}
+
+TEST(StringHelpers, Doubles) {
+    double value = 5;
+    EXPECT_TRUE(stringToDouble("1e3", value));
+    EXPECT_EQ(value, 1000.0);
+    EXPECT_TRUE(stringToDouble("-0.25", value));
+    EXPECT_EQ(value, -0.25);
+    EXPECT_FALSE(stringToDouble("1.5x", value));
+    EXPECT_EQ(value, 0.0);
+    EXPECT_FALSE(stringToDouble(" 1.5", value));
+    EXPECT_FALSE(stringToDouble("1.5 ", value));
+    EXPECT_FALSE(stringToDouble("", value));
+}
