@@ -2,8 +2,14 @@
 
 namespace kxCore {
 
-bool operator==(const Attribute& a, const boost::any& v) { return a.equals(v); }
-bool operator<(const Attribute& a, const Attribute& b) { return a.lessThan(b); }
-bool operator<(const Attribute& a, const boost::any& v) { return a.lessThan(v); }
+bool operator==(const Attribute& a, const boost::any& v) {
+    return a.equals(v);
+}
+bool operator<(const Attribute& a, const Attribute& b) {
+    return a.lessThan(b);
+}
+bool operator<(const Attribute& a, const boost::any& v) {
+    return a.lessThan(v);
+}
 
 }  // namespace kxCore

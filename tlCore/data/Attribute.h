@@ -10,7 +10,12 @@
 
 namespace kxCore {
 
-enum AttributeType { Attribute_Boolean = 0, Attribute_Integer = 1, Attribute_Real = 2, Attribute_String = 3 };
+enum AttributeType {
+    Attribute_Boolean = 0,
+    Attribute_Integer = 1,
+    Attribute_Real = 2,
+    Attribute_String = 3
+};
 
 // Thrown when an attribute is set from an any that does not hold its exact value type.
 class InvalidAttributeConversion : public std::runtime_error {

@@ -16,6 +16,8 @@ bool BooleanAttribute::parse(const std::string& text, bool& value) {
     return ornShared::stringToBool(text, value);
 }
 
-std::string BooleanAttribute::format(bool value) { return ornShared::boolToString(value); }
+std::string BooleanAttribute::format(bool value) {
+    return ornShared::boolToString(value);
+}
 
 }  // namespace kxCore

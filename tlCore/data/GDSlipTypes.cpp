@@ -14,9 +14,9 @@ GDSlipTypes::Table& GDSlipTypes::typeLabels() {
 void GDSlipTypes::registerTypes() {
     Table& table = typeLabels();
     const std::pair<unsigned char, const char*> entries[] = {
-        {GDSlipType_NoSlip, "None"},       {GDSlipType_AmbigSlip, "Ambig"},
-        {GDSlipType_ReverseSlip, "Rev"},   {GDSlipType_RightLatSlip, "RLat"},
-        {GDSlipType_NormalSlip, "Norm"},   {GDSlipType_LeftLatSlip, "LLat"},
+        {GDSlipType_NoSlip, "None"},     {GDSlipType_AmbigSlip, "Ambig"},
+        {GDSlipType_ReverseSlip, "Rev"}, {GDSlipType_RightLatSlip, "RLat"},
+        {GDSlipType_NormalSlip, "Norm"}, {GDSlipType_LeftLatSlip, "LLat"},
         {GDSlipType_AllSlip, "All"},
     };
     for (const auto& entry : entries) table.registerValue(entry.first, entry.second);

@@ -41,8 +41,10 @@ public:
 
 private:
     void toggle(GDType type, bool on) {
-        if (on) add(type);
-        else remove(type);
+        if (on)
+            add(type);
+        else
+            remove(type);
     }
 
     bool m_lineations = false;

@@ -56,6 +56,8 @@ bool GDTypes::get(std::list<std::string>& labels, bool entryTypes) const {
     return !labels.empty();
 }
 
-unsigned int GDTypes::typeSize() { return 8; }
+unsigned int GDTypes::typeSize() {
+    return 8;
+}
 
 }  // namespace kxCore

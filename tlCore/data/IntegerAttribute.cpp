@@ -17,6 +17,8 @@ bool IntegerAttribute::parse(const std::string& text, int& value) {
 }
 
 // Plain decimal digits whatever the user's locale: no grouping separators.
-std::string IntegerAttribute::format(int value) { return std::to_string(value); }
+std::string IntegerAttribute::format(int value) {
+    return std::to_string(value);
+}
 
 }  // namespace kxCore

@@ -17,6 +17,8 @@ bool StringAttribute::parse(const std::string& text, std::string& value) {
     return true;
 }
 
-std::string StringAttribute::format(const std::string& value) { return value; }
+std::string StringAttribute::format(const std::string& value) {
+    return value;
+}
 
 }  // namespace kxCore

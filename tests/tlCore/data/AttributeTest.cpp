@@ -27,7 +27,8 @@ protected:
 
 template <typename F>
 void withCommaLocale(F fn) {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaLocale));
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new CommaLocale));
     fn();
     std::locale::global(previous);
 }
@@ -133,8 +134,8 @@ TEST(Attribute, TextThatDoesNotParseKeepsTheValue) {
         Attribute* value;
         const char* text;
     } rows[] = {
-        {&b, "yes"}, {&b, ""},           {&b, "truest"},     {&i, "12x"},  {&i, "2147483648"},
-        {&i, ""},    {&i, "1.5"},        {&r, "abc"},        {&r, ""},     {&r, "1.5 "},
+        {&b, "yes"}, {&b, ""},    {&b, "truest"}, {&i, "12x"}, {&i, "2147483648"},
+        {&i, ""},    {&i, "1.5"}, {&r, "abc"},    {&r, ""},    {&r, "1.5 "},
     };
     for (const auto& row : rows) {
         const std::string before = row.value->stringValue();
@@ -169,10 +170,11 @@ TEST(Attribute, AnyOfAnotherTypeThrowsAndChangesNothing) {
         Attribute* value;
         boost::any wrong;
     } rows[] = {
-        {&i, boost::any(5.0)},         {&i, boost::any()},       {&i, boost::any(5u)},
-        {&i, boost::any(short(5))},    {&r, boost::any(2)},      {&r, boost::any(2.5f)},
-        {&s, boost::any("kept")},      {&s, boost::any()},       {&b, boost::any(1)},
-        {&b, boost::any(std::string("True"))},
+        {&i, boost::any(5.0)},    {&i, boost::any()},
+        {&i, boost::any(5u)},     {&i, boost::any(short(5))},
+        {&r, boost::any(2)},      {&r, boost::any(2.5f)},
+        {&s, boost::any("kept")}, {&s, boost::any()},
+        {&b, boost::any(1)},      {&b, boost::any(std::string("True"))},
     };
     for (const auto& row : rows) {
         const std::string before = row.value->stringValue();

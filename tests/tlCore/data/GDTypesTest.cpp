@@ -12,10 +12,16 @@ using kxCore::GDTypes;
 
 namespace {
 
-GDTypes& types() { return ornShared::Singleton<GDTypes>::instance(); }
-GDSlipTypes& slips() { return ornShared::Singleton<GDSlipTypes>::instance(); }
+GDTypes& types() {
+    return ornShared::Singleton<GDTypes>::instance();
+}
+GDSlipTypes& slips() {
+    return ornShared::Singleton<GDSlipTypes>::instance();
+}
 
-GDTypes::GDType code(int value) { return static_cast<GDTypes::GDType>(value); }
+GDTypes::GDType code(int value) {
+    return static_cast<GDTypes::GDType>(value);
+}
 
 struct TypeRow {
     int code;
@@ -24,10 +30,10 @@ struct TypeRow {
 
 // Every registered type, in code order.
 const std::vector<TypeRow> typeTable = {
-    {0, "Plane"},    {1, "Line"},     {2, "NoUsed"},   {3, "Fault"},   {4, "PAxis"},  {5, "TAxis"},
-    {6, "Sig 1"},    {7, "Sig 2"},    {8, "Sig 3"},    {9, "Eig 1"},   {10, "Eig 2"}, {11, "Eig 3"},
-    {12, "LSq"},     {13, "Fish"},    {14, "ISect"},   {15, "UStage"}, {16, "UStage1"},
-    {17, "UStage2"}, {18, "UStage3"}, {19, "Spec"},    {20, "???"},    {100, "Auto"},
+    {0, "Plane"},    {1, "Line"},  {2, "NoUsed"}, {3, "Fault"},   {4, "PAxis"},    {5, "TAxis"},
+    {6, "Sig 1"},    {7, "Sig 2"}, {8, "Sig 3"},  {9, "Eig 1"},   {10, "Eig 2"},   {11, "Eig 3"},
+    {12, "LSq"},     {13, "Fish"}, {14, "ISect"}, {15, "UStage"}, {16, "UStage1"}, {17, "UStage2"},
+    {18, "UStage3"}, {19, "Spec"}, {20, "???"},   {100, "Auto"},
 };
 
 }  // namespace
@@ -90,13 +96,18 @@ TEST(GDTypes, LabelLists) {
     EXPECT_EQ(*std::prev(labels.end(), 2), "???");
 }
 
-TEST(GDTypes, TypeSize) { EXPECT_EQ(GDTypes::typeSize(), 8u); }
+TEST(GDTypes, TypeSize) {
+    EXPECT_EQ(GDTypes::typeSize(), 8u);
+}
 
 TEST(GDSlipTypes, EveryCodeHasItsLabelAndBack) {
     const std::vector<std::pair<unsigned char, const char*>> table = {
-        {GDSlipTypes::GDSlipType_NoSlip, "None"},       {GDSlipTypes::GDSlipType_AmbigSlip, "Ambig"},
-        {GDSlipTypes::GDSlipType_ReverseSlip, "Rev"},   {GDSlipTypes::GDSlipType_RightLatSlip, "RLat"},
-        {GDSlipTypes::GDSlipType_NormalSlip, "Norm"},   {GDSlipTypes::GDSlipType_LeftLatSlip, "LLat"},
+        {GDSlipTypes::GDSlipType_NoSlip, "None"},
+        {GDSlipTypes::GDSlipType_AmbigSlip, "Ambig"},
+        {GDSlipTypes::GDSlipType_ReverseSlip, "Rev"},
+        {GDSlipTypes::GDSlipType_RightLatSlip, "RLat"},
+        {GDSlipTypes::GDSlipType_NormalSlip, "Norm"},
+        {GDSlipTypes::GDSlipType_LeftLatSlip, "LLat"},
         {GDSlipTypes::GDSlipType_AllSlip, "All"},
     };
     const std::vector<int> values = {0, 1, 2, 4, 16, 32, 255};
