@@ -10,6 +10,13 @@
 
 namespace {
 
+// A prefix followed by a number, e.g. "G3".
+std::string numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 using Registry = ornShared::AbstractFactory<ornGui::ModalServiceFactory, ornGui::ModalService>;
 
 // Writes every call it receives into a shared log.
@@ -23,10 +30,10 @@ private:
     void messageImpl(const std::string& text) override { m_log.push_back("message:" + text); }
     void titleImpl(const std::string& text) override { m_log.push_back("title:" + text); }
     void buttonsImpl(ornGui::Button_Type type) override {
-        m_log.push_back("buttons:" + std::to_string(type));
+        m_log.push_back(numbered("buttons:", type));
     }
     void iconImpl(ornGui::Icon_Type type) override {
-        m_log.push_back("icon:" + std::to_string(type));
+        m_log.push_back(numbered("icon:", type));
     }
     void ownerImpl(const boost::any& window) override {
         m_log.push_back(window.empty() ? "owner:none" : "owner");

@@ -9,6 +9,13 @@
 
 namespace {
 
+// A prefix followed by a number, e.g. "G3".
+std::string numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 using kxCore::AttrList;
 using kxCore::Bad_Attr_Mask;
 using kxCore::TestAccess;
@@ -39,7 +46,7 @@ int thrownCode(F f) {
 
 AttrList fullList() {
     AttrList list;
-    for (int i = 0; i < 32; ++i) list.createAttr("a" + std::to_string(100 + i));
+    for (int i = 0; i < 32; ++i) list.createAttr(numbered("a", 100 + i));
     return list;
 }
 
@@ -142,7 +149,7 @@ TEST(AttrList, RenameKeepsTheMask) {
 
 TEST(AttrList, TenGroupsAtMost) {
     AttrList list;
-    for (int i = 1; i <= 9; ++i) list.createAttrGroup("G" + std::to_string(i), 0);
+    for (int i = 1; i <= 9; ++i) list.createAttrGroup(numbered("G", i), 0);
     EXPECT_EQ(list.getAttrGroupCount(), 10u);
     EXPECT_EQ(thrownCode([&] { list.createAttrGroup("G10", 0); }), -44);
     EXPECT_EQ(thrownCode([&] { list.createAttrGroup("", 0); }), -45);
@@ -208,7 +215,7 @@ TEST(AttrList, MaskOfSeveralLabelsOnAFullList) {
 
 TEST(AttrList, CombinedMaskEqualToTheBadMaskReadsAsNone) {
     AttrList list;
-    for (int i = 0; i < 10; ++i) list.createAttr("b" + std::to_string(i));
+    for (int i = 0; i < 10; ++i) list.createAttr(numbered("b", i));
     EXPECT_EQ(list.getAttrIndexMask(Labels{"b1", "b3", "b4", "b7", "b9"}, false), Bad_Attr_Mask);
 }
 

@@ -10,6 +10,13 @@
 
 namespace {
 
+// A prefix followed by a number, e.g. "G3".
+std::string numbered(const char* prefix, int n) {
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
 using Bytes = std::vector<unsigned char>;
 
 std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
@@ -81,7 +88,7 @@ TEST(StationList, GivenIndexBecomesTheLastIndex) {
 
 TEST(StationList, NextIndexSkipsIndexesAlreadyTaken) {
     kxCore::StationList list;
-    for (int i = 0; i <= 20; ++i) ASSERT_EQ(list.insertStation("S" + std::to_string(i)), i);
+    for (int i = 0; i <= 20; ++i) ASSERT_EQ(list.insertStation(numbered("S", i)), i);
     list.destroyStation("S10");
     EXPECT_EQ(list.insertStation("X", 10), 10);
     EXPECT_EQ(list.insertStation("Y"), 21);  // 11 to 20 are in use
