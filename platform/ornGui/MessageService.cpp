@@ -1,0 +1,7 @@
+#include "platform/ornGui/MessageService.h"
+
+namespace ornGui {
+
+MessageService::~MessageService() = default;
+
+}  // namespace ornGui

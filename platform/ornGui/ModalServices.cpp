@@ -1,0 +1,10 @@
+#include "platform/ornGui/ModalMessageService.h"
+#include "platform/ornGui/ModalProgressService.h"
+
+namespace ornGui {
+
+ModalMessageService::~ModalMessageService() = default;
+
+ModalProgressService::~ModalProgressService() = default;
+
+}  // namespace ornGui

@@ -1,0 +1,21 @@
+#include "tests/support/core/CoreReset.h"
+
+#include "tests/support/core/MessageScript.h"
+#include "tests/support/core/TestAccess.h"
+#include "tlCore/data/ErrorManager.h"
+
+namespace testSupport {
+
+// Each process-wide piece of the core gets one step here.
+void resetCoreState() {
+    MessageScript::instance().reset();
+
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    errors.resetErrorHandler();
+    errors.defaultTitle() = "Error";
+    errors.defaultMessage() = "Warning : ";
+
+    kxCore::TestAccess::resetMessageManager();
+}
+
+}  // namespace testSupport

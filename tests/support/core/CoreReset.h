@@ -1,0 +1,19 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+namespace testSupport {
+
+// Puts the core's process-wide state back as a fresh process has it: the
+// error manager's report and default texts, the update-message subscriptions,
+// and the scripted "Message" service (installed, nothing recorded or queued).
+void resetCoreState();
+
+// A test that starts and ends with resetCoreState().
+class CleanCoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetCoreState(); }
+    void TearDown() override { resetCoreState(); }
+};
+
+}  // namespace testSupport

@@ -1,0 +1,18 @@
+#include "tests/support/core/TestAccess.h"
+
+#include "tlCore/data/kxMessageManager.h"
+
+namespace kxCore {
+
+void TestAccess::resetMessageManager() {
+    using Subscriptions = ornShared::MessageManager<UpdateMessage, MessageReceiver>;
+    kxMessageManager& manager = kxMessageManager::instance();
+    // Hold the receivers until the manager is empty, so that a receiver whose
+    // destructor unsubscribes finds a consistent manager.
+    kxMessageManager held;
+    static_cast<Subscriptions&>(held) = static_cast<const Subscriptions&>(manager);
+    const kxMessageManager empty;
+    static_cast<Subscriptions&>(manager) = static_cast<const Subscriptions&>(empty);
+}
+
+}  // namespace kxCore

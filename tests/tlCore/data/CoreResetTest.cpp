@@ -1,0 +1,97 @@
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ornShared/AbstractFactory.h"
+#include "platform/ornGui/ModalMessageService.h"
+#include "platform/ornGui/ModalServiceFactory.h"
+#include "tests/support/core/CoreReset.h"
+#include "tests/support/core/MessageScript.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/kxMessageManager.h"
+
+namespace {
+
+using testSupport::MessageScript;
+using Registry = ornShared::AbstractFactory<ornGui::ModalServiceFactory, ornGui::ModalService>;
+
+class Closing : public kxCore::MessageReceiver {
+public:
+    // Unsubscribes from its destructor, as a closing dialog may.
+    ~Closing() override {
+        kxCore::kxMessageManager::instance().unsubscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),
+                                                         std::shared_ptr<kxCore::MessageReceiver>());
+    }
+    void receive(const kxCore::UpdateMessage&) override {}
+};
+
+}  // namespace
+
+TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
+    testSupport::resetCoreState();
+    MessageScript& script = MessageScript::instance();
+    script.queueAnswer(7);
+    auto service = std::dynamic_pointer_cast<ornGui::ModalMessageService>(Registry::createShared("Message"));
+    ASSERT_TRUE(service);
+    service->owner(boost::any());
+    service->title("T");
+    service->message("M");
+    service->clear();
+    service->message("M2");
+    EXPECT_FALSE(service->parameter("other", "v"));
+    EXPECT_TRUE(service->parameter("Buttons", "YesNoCancel"));
+    EXPECT_TRUE(service->parameter("Icon", "Stop"));
+    EXPECT_EQ(service->execute(), 7u);
+    EXPECT_EQ(service->execute(), 1u);  // default answer once the queue is used up
+    script.setDefaultAnswer(2);
+    EXPECT_EQ(service->execute(), 2u);
+    EXPECT_EQ(script.calls(),
+              (std::vector<std::string>{"create", "owner", "title:T", "message:M", "clear", "message:M2",
+                                        "parameter:other=v", "buttons:YesNoCancel", "icon:Stop", "execute",
+                                        "execute", "execute"}));
+    ASSERT_EQ(script.shown().size(), 3u);
+    EXPECT_EQ(script.shown()[0].title, "T");
+    EXPECT_EQ(script.shown()[0].message, "M2");
+    EXPECT_EQ(script.shown()[0].buttons, "YesNoCancel");
+    EXPECT_EQ(script.shown()[0].icon, "Stop");
+    EXPECT_EQ(script.shown()[0].answer, 7u);
+    EXPECT_EQ(script.shown()[2].answer, 2u);
+}
+
+TEST(MessageScript, StrictModeFailsOnAnUnscriptedMessage) {
+    testSupport::resetCoreState();
+    MessageScript::instance().setStrict(true);
+    EXPECT_NONFATAL_FAILURE(kxCore::ErrorManager::instance().notify("T", "surprise", "Ok"), "surprise");
+    testSupport::resetCoreState();
+}
+
+TEST(CoreReset, RestoresTheCoresProcessWideState) {
+    MessageScript& script = MessageScript::instance();
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    script.setMode(MessageScript::Mode::Absent);
+    script.queueAnswer(6);
+    errors.defaultMessage() = "changed";
+    errors.defaultTitle() = "changed";
+    kxCore::ErrorReport report;
+    report.Init(-1, 1, "x");
+    errors.reportError(report);
+    auto closing = std::make_shared<Closing>();
+    kxCore::kxMessageManager::instance().subscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)), closing);
+    closing.reset();
+
+    testSupport::resetCoreState();
+
+    EXPECT_EQ(script.mode(), MessageScript::Mode::Installed);
+    EXPECT_EQ(script.pendingAnswers(), 0u);
+    EXPECT_TRUE(script.calls().empty());
+    EXPECT_EQ(errors.errorCount(), 0u);
+    EXPECT_EQ(errors.errorReportBuffer(), "");
+    errors.tableNotify(-100, "", "", "Ok");
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, "Error");
+    EXPECT_EQ(script.shown()[0].message, "Warning : ");
+    testSupport::resetCoreState();
+}
