@@ -92,9 +92,19 @@ float MyMath::distance(int x1, int y1, int x2, int y2) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-int MyMath::wholeTrend(double trend) {
-    const int rounded = floatToInt(trend);
-    return rounded == 360 ? 0 : rounded;
+void MyMath::toWholeDegrees(Matrix_1 v, int& trend, int& plunge) {
+    // A line that rounds to horizontal keeps the trend the computation gave
+    // it: rounding noise a hair above the horizon must not swap it for the
+    // opposite end (a rake of 180 is the strike turned round, not the strike).
+    if (std::asin(std::fmin(1.0, std::fabs(v[2]))) * Rad_To_Deg < 0.5) {
+        v[2] = 0.0;
+    }
+    v.convertFromDC();
+    trend = floatToInt(v[0]);
+    if (trend == 360) {
+        trend = 0;
+    }
+    plunge = floatToInt(v[1]);
 }
 
 void MyMath::computeTrendPlunge(int strike, int dip, int rake, int& trend, int& plunge) {
@@ -105,14 +115,11 @@ void MyMath::computeTrendPlunge(int strike, int dip, int rake, int& trend, int& 
     }
     // Turn the strike line about the pole (a downward axis: clockwise seen
     // from above) by the rake, towards the dip direction.
-    Matrix_1 line(strike, 0);
+    const Matrix_1 line(strike, 0);
     const Matrix_1 pole((strike + 270) % 360, 90 - dip);
     Matrix_3 rotation;
     rotation.vectorRotate(pole, static_cast<double>(rake));
-    line = rotation * line;
-    line.convertFromDC();
-    trend = wholeTrend(line[0]);
-    plunge = floatToInt(line[1]);
+    toWholeDegrees(rotation * line, trend, plunge);
 }
 
 void MyMath::computeRakeFromTP(int strike, int trend, int plunge, int& rake) {
@@ -154,9 +161,7 @@ void MyMath::initRotate(Rotation_Axis axis, int trend, int plunge, double degree
 void MyMath::threeDRotate(int& trend, int& plunge) {
     m_work.initialize(trend, plunge);
     m_work = m_rotation * m_work;
-    m_work.convertFromDC();
-    trend = wholeTrend(m_work[0]);
-    plunge = floatToInt(m_work[1]);
+    toWholeDegrees(m_work, trend, plunge);
 }
 
 void MyMath::threeDRotate(Matrix_1& v, double degrees, int trend, int plunge) {

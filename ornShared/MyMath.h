@@ -108,8 +108,8 @@ public:
 
 private:
     static int floatToInt(double value) { return FloatToInt_Global(value); }
-    // A rounded trend of 360 is due north, 0.
-    static int wholeTrend(double trend);
+    // Trend and plunge of a direction, rounded; a trend of 360 is 0.
+    static void toWholeDegrees(Matrix_1 v, int& trend, int& plunge);
 
     Matrix_3 m_rotation;
     Matrix_1 m_work;

@@ -47,10 +47,7 @@ void MyMath::generatePointInDist(int trend, int plunge, float kappa, int& outTre
     const double theta = std::acos(cosine);
 
     Matrix_1 line(phi * Rad_To_Deg, 90.0 - theta * Rad_To_Deg);
-    line = rotation * line;
-    line.convertFromDC();
-    outTrend = wholeTrend(line[0]);
-    outPlunge = floatToInt(line[1]);
+    toWholeDegrees(rotation * line, outTrend, outPlunge);
 }
 
 }  // namespace ornShared
