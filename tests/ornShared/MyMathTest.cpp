@@ -78,14 +78,27 @@ TEST(MyMathConversions, DipDirectionsAndStrikes) {
     }
     EXPECT_EQ(MyMath::computeStrikeFromDipDir(95.5f), 5.5f);
 
-    int dipDir = 90;
-    int dip = 30;
-    MyMath::computePoleFromDipDir(dipDir, dip);
-    EXPECT_EQ(dipDir, 270);
-    EXPECT_EQ(dip, 60);
-    MyMath::computeDipDirFromPole(dipDir, dip);
-    EXPECT_EQ(dipDir, 90);
-    EXPECT_EQ(dip, 30);
+    struct PoleCase {
+        int dipDir, dip, trend, plunge;
+    };
+    const PoleCase poles[] = {{90, 30, 270, 60}, {0, 0, 180, 90},   {180, 90, 0, 0},
+                              {270, 45, 90, 45}, {359, 89, 179, 1}, {90, 90, 270, 0}};
+    for (const PoleCase& c : poles) {
+        int a = c.dipDir;
+        int b = c.dip;
+        MyMath::computePoleFromDipDir(a, b);
+        EXPECT_EQ(a, c.trend) << c.dipDir << "/" << c.dip;
+        EXPECT_EQ(b, c.plunge) << c.dipDir << "/" << c.dip;
+        MyMath::computeDipDirFromPole(a, b);
+        EXPECT_EQ(a, c.dipDir) << c.dipDir << "/" << c.dip;
+        EXPECT_EQ(b, c.dip) << c.dipDir << "/" << c.dip;
+        // The pole from the dip direction is the pole from the strike.
+        int strike = MyMath::computeStrikeFromDipDir(c.dipDir);
+        int dip = c.dip;
+        MyMath::computePole(strike, dip);
+        EXPECT_EQ(strike, c.trend);
+        EXPECT_EQ(dip, c.plunge);
+    }
 
     const MyMath math;
     EXPECT_EQ(math.computeUpperHem(0), 180);
