@@ -61,7 +61,9 @@ void copyOut(const std::string& line, char* buffer) {
 
 }  // namespace
 
-FileParser::FileParser(const ieColumnOptions& options) : IEHandler(options) { init(options); }
+FileParser::FileParser(const ieColumnOptions& options) : IEHandler(options) {
+    init(options);
+}
 
 FileParser::~FileParser() = default;
 
@@ -109,9 +111,13 @@ bool FileParser::grabLine(char* buffer, std::istream& in) {
     return ok;
 }
 
-bool FileParser::getLine(char* buffer, std::istream& in) { return grabLine(buffer, in); }
+bool FileParser::getLine(char* buffer, std::istream& in) {
+    return grabLine(buffer, in);
+}
 
-bool FileParser::getLine(std::string& line, std::istream& in) { return grabLine(line, in); }
+bool FileParser::getLine(std::string& line, std::istream& in) {
+    return grabLine(line, in);
+}
 
 bool FileParser::tokenizeLine(char* buffer, std::istream& in, TokenList& list) {
     if (!grabLine(buffer, in)) return false;

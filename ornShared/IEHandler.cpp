@@ -41,7 +41,9 @@ void IEHandler::reset() {
     resetBuffers();
 }
 
-void IEHandler::resetBuffers() { m_buffer.assign(ornIEConstants::Max_Long_Line_Size, '0'); }
+void IEHandler::resetBuffers() {
+    m_buffer.assign(ornIEConstants::Max_Long_Line_Size, '0');
+}
 
 bool IEHandler::isDelim(char c) const {
     if (c == ornIEConstants::Null_Delim_Char) return false;

@@ -1,10 +1,10 @@
 #include "ornShared/Token.h"
 
+#include <locale.h>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <locale.h>
 #include <ostream>
 #include <system_error>
 
@@ -108,9 +108,15 @@ std::size_t Token::set(const std::string& text) {
     return m_text.size();
 }
 
-std::size_t Token::set(int value) { return set(std::to_string(value)); }
-std::size_t Token::set(unsigned value) { return set(std::to_string(value)); }
-std::size_t Token::set(long value) { return set(std::to_string(value)); }
+std::size_t Token::set(int value) {
+    return set(std::to_string(value));
+}
+std::size_t Token::set(unsigned value) {
+    return set(std::to_string(value));
+}
+std::size_t Token::set(long value) {
+    return set(std::to_string(value));
+}
 
 std::size_t Token::set(float value, bool shortForm) {
     return printFixed(m_text, value, shortForm ? 3 : 6);
@@ -131,7 +137,9 @@ Token Token::operator+(const Token& other) const {
     return result;
 }
 
-void Token::output(std::ostream& out) const { out << m_text; }
+void Token::output(std::ostream& out) const {
+    out << m_text;
+}
 
 std::ostream& operator<<(std::ostream& out, const Token& token) {
     token.output(out);

@@ -6,8 +6,8 @@
 namespace ornShared {
 
 unsigned TokenList::numNonVoidTokens() const {
-    return static_cast<unsigned>(std::count_if(m_tokens.begin(), m_tokens.end(),
-                                               [](const Token& t) { return !t.empty(); }));
+    return static_cast<unsigned>(
+        std::count_if(m_tokens.begin(), m_tokens.end(), [](const Token& t) { return !t.empty(); }));
 }
 
 bool TokenList::set(unsigned i, const Token& token) {

@@ -6,7 +6,9 @@ TokenStream::TokenStream(FileParser& parser, std::istream& in) : m_parser(parser
     init();
 }
 
-TokenStream::~TokenStream() { free(); }
+TokenStream::~TokenStream() {
+    free();
+}
 
 bool TokenStream::init() {
     m_next = 0;

@@ -15,9 +15,9 @@ struct DelimName {
 
 // In the order the names are listed to the user.
 constexpr DelimName delimNames[] = {
-    {ieColumnOptions::Colon_Delim, "Colon"},         {ieColumnOptions::Comma_Delim, "Comma"},
-    {ieColumnOptions::Period_Delim, "Period"},       {ieColumnOptions::Semicolon_Delim, "Semicolon"},
-    {ieColumnOptions::Space_Delim, "Space"},         {ieColumnOptions::Tab_Delim, "Tab"}};
+    {ieColumnOptions::Colon_Delim, "Colon"},   {ieColumnOptions::Comma_Delim, "Comma"},
+    {ieColumnOptions::Period_Delim, "Period"}, {ieColumnOptions::Semicolon_Delim, "Semicolon"},
+    {ieColumnOptions::Space_Delim, "Space"},   {ieColumnOptions::Tab_Delim, "Tab"}};
 
 }  // namespace
 

@@ -28,9 +28,9 @@ public:
     };
     // Subclasses accept further option bits through isValidOption.
     enum Column_Option : unsigned int {
-        Merge_Delims = 1,          // a run of consecutive delimiters counts as one
-        Ignore_White_Space = 16,   // white space that is not a delimiter is dropped
-        Trim_White_Space = 256     // leading white space of a line is skipped
+        Merge_Delims = 1,         // a run of consecutive delimiters counts as one
+        Ignore_White_Space = 16,  // white space that is not a delimiter is dropped
+        Trim_White_Space = 256    // leading white space of a line is skipped
     };
 
     static constexpr int Max_Num_Column_Delims = 6;

@@ -33,7 +33,9 @@ void ieDataTypeOrder::reset() {
     std::fill(m_order.begin(), m_order.end(), ieColumnOptions::Bad_Order_Index);
 }
 
-void ieDataTypeOrder::free() { m_order.clear(); }
+void ieDataTypeOrder::free() {
+    m_order.clear();
+}
 
 int ieDataTypeOrder::getOrderIndex(int dataType) const {
     return withinBounds(dataType) ? m_order[static_cast<std::size_t>(dataType)]

@@ -77,15 +77,15 @@ Tokens readAll(const std::string& text, FileParser& parser) {
 TEST(ornIEConstants, Values) {
     EXPECT_EQ(ornIEConstants::Max_Line_Size, 255u);
     EXPECT_EQ(ornIEConstants::Max_Long_Line_Size, 512u);
-    const char chars[] = {ornIEConstants::Tab_Delim_Char,       ornIEConstants::Space_Delim_Char,
-                          ornIEConstants::Comma_Delim_Char,     ornIEConstants::Period_Delim_Char,
-                          ornIEConstants::Colon_Delim_Char,     ornIEConstants::Semicolon_Delim_Char,
-                          ornIEConstants::Comment_Delim_Char,   ornIEConstants::Comment_Delim_Char_2};
+    const char chars[] = {ornIEConstants::Tab_Delim_Char,     ornIEConstants::Space_Delim_Char,
+                          ornIEConstants::Comma_Delim_Char,   ornIEConstants::Period_Delim_Char,
+                          ornIEConstants::Colon_Delim_Char,   ornIEConstants::Semicolon_Delim_Char,
+                          ornIEConstants::Comment_Delim_Char, ornIEConstants::Comment_Delim_Char_2};
     const char* pointers[] = {
-        ornIEConstants::Tab_Delim_Char_Pointer,       ornIEConstants::Space_Delim_Char_Pointer,
-        ornIEConstants::Comma_Delim_Char_Pointer,     ornIEConstants::Period_Delim_Char_Pointer,
-        ornIEConstants::Colon_Delim_Char_Pointer,     ornIEConstants::Semicolon_Delim_Char_Pointer,
-        ornIEConstants::Comment_Delim_Char_Pointer,   ornIEConstants::Comment_Delim_Char_2_Pointer};
+        ornIEConstants::Tab_Delim_Char_Pointer,     ornIEConstants::Space_Delim_Char_Pointer,
+        ornIEConstants::Comma_Delim_Char_Pointer,   ornIEConstants::Period_Delim_Char_Pointer,
+        ornIEConstants::Colon_Delim_Char_Pointer,   ornIEConstants::Semicolon_Delim_Char_Pointer,
+        ornIEConstants::Comment_Delim_Char_Pointer, ornIEConstants::Comment_Delim_Char_2_Pointer};
     EXPECT_EQ(std::string(chars, sizeof chars), "\t ,.:;%#");
     for (std::size_t i = 0; i < sizeof chars; ++i) EXPECT_EQ(std::string(1, chars[i]), pointers[i]);
     EXPECT_EQ(ornIEConstants::Null_Delim_Char, '\0');
@@ -173,7 +173,8 @@ TEST(FileParser, ReadsLines) {
         {limit + "y\n", {"!"}},
         {limit + "\r\r\n", {"!"}},
         {"a\n" + std::string(600, 'x') + "\nb\n", {"a", "!", "b"}},
-        {"a\r\n" + std::string(600, 'x') + "\r\n" + std::string(700, 'y') + "\r\nb", {"a", "!", "!", "b"}},
+        {"a\r\n" + std::string(600, 'x') + "\r\n" + std::string(700, 'y') + "\r\nb",
+         {"a", "!", "!", "b"}},
         {"a\n" + std::string(600, 'x'), {"a", "!"}},
         {std::string(4 << 20, 'z') + "\nend\n", {"!", "end"}},
     };

@@ -67,9 +67,12 @@ TEST(Token, ReadsNumbers) {
         int i;
         double d;
     };
-    const Case cases[] = {{"", false, 0, 0.0},          {"12abc", true, 12, 12.0},
-                          {"  -7", true, -7, -7.0},     {"2.75", true, 2, 2.75},
-                          {"abc", true, 0, 0.0},        {"1e3", true, 1, 1000.0},
+    const Case cases[] = {{"", false, 0, 0.0},
+                          {"12abc", true, 12, 12.0},
+                          {"  -7", true, -7, -7.0},
+                          {"2.75", true, 2, 2.75},
+                          {"abc", true, 0, 0.0},
+                          {"1e3", true, 1, 1000.0},
                           {"99999999999", true, 2147483647, 99999999999.0},
                           {"-99999999999", true, -2147483647 - 1, -99999999999.0}};
     for (const Case& c : cases) {
@@ -110,7 +113,8 @@ TEST(Token, WritesNumbers) {
         std::snprintf(expected, sizeof expected, "%f", value);
         t.set(value, false);
         EXPECT_EQ(t.get(), expected);
-        std::snprintf(expected, sizeof expected, "%0.3f", static_cast<double>(static_cast<float>(value)));
+        std::snprintf(expected, sizeof expected, "%0.3f",
+                      static_cast<double>(static_cast<float>(value)));
         t.set(static_cast<float>(value), true);
         EXPECT_EQ(t.get(), expected);
     }
@@ -279,12 +283,9 @@ TEST(TokenList, Merges) {
         const char* range;
     };
     const Case cases[] = {
-        {{"a", "", "b"}, 0, 2, "a,b", "a,b"},
-        {{"a", "b", "c"}, 0, 1, "a,b,c", "a,b"},
-        {{"a", "b", "c"}, 2, 0, "a,b,c", "a,b,c"},
-        {{"a", "b", "c"}, 5, 7, "a,b,c", ""},
-        {{"a", "b", "c"}, 1, 9, "a,b,c", "b,c"},
-        {{"", "", ""}, 0, 2, "", ""},
+        {{"a", "", "b"}, 0, 2, "a,b", "a,b"},      {{"a", "b", "c"}, 0, 1, "a,b,c", "a,b"},
+        {{"a", "b", "c"}, 2, 0, "a,b,c", "a,b,c"}, {{"a", "b", "c"}, 5, 7, "a,b,c", ""},
+        {{"a", "b", "c"}, 1, 9, "a,b,c", "b,c"},   {{"", "", ""}, 0, 2, "", ""},
         {{"", "x", ""}, 0, 2, "x", "x"},
     };
     for (const Case& c : cases) {

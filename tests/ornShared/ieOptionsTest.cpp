@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <list>
-#include <typeinfo>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "ornShared/ieColumnOptions.h"
@@ -137,7 +137,9 @@ TEST(ieColumnOptions, Duplicates) {
         bool duplicates;
     };
     const Case cases[] = {
-        {{5, -1, 5, 0, 0, 0}, true}, {{5, -1, 7, 0, 1, 2, 3, 4}, false}, {{-1, -1}, false},
+        {{5, -1, 5, 0, 0, 0}, true},
+        {{5, -1, 7, 0, 1, 2, 3, 4}, false},
+        {{-1, -1}, false},
         {{1, 1}, true},
         {{9, 9, 0}, false},  // beyond the number of columns: not counted
         {{}, false},
@@ -154,11 +156,11 @@ TEST(ieColumnOptions, DelimiterNames) {
         bool ok;
         unsigned delim;
     };
-    const Case cases[] = {{"TAB", true, 1},          {"tab", true, 1},
-                          {"Comma", true, 16},       {"space", true, 256},
-                          {"SemiColon", true, 4096}, {"colon", true, 0x10000},
-                          {"period", true, 0x100000}, {"tabs", false, 0},
-                          {"", false, 0},            {" tab", false, 0}};
+    const Case cases[] = {
+        {"TAB", true, 1},           {"tab", true, 1},          {"Comma", true, 16},
+        {"space", true, 256},       {"SemiColon", true, 4096}, {"colon", true, 0x10000},
+        {"period", true, 0x100000}, {"tabs", false, 0},        {"", false, 0},
+        {" tab", false, 0}};
     for (const Case& c : cases) {
         auto d = ieColumnOptions::Tab_Delim;
         EXPECT_EQ(ieColumnOptions::getColumnDelim(c.name, d), c.ok) << c.name;
@@ -172,8 +174,8 @@ TEST(ieColumnOptions, DelimiterNames) {
     EXPECT_EQ(name, "");
     std::list<std::string> names{"stale"};
     ieColumnOptions::enumerateColumnDelim(names);
-    EXPECT_EQ(names, (std::list<std::string>{"Colon", "Comma", "Period", "Semicolon", "Space",
-                                             "Tab"}));
+    EXPECT_EQ(names,
+              (std::list<std::string>{"Colon", "Comma", "Period", "Semicolon", "Space", "Tab"}));
     // Every listed name reads back to a delimiter with that name.
     for (const std::string& listed : names) {
         auto d = ieColumnOptions::Tab_Delim;
