@@ -31,10 +31,8 @@ std::string ornFileUtils::getExtension(const std::string& name) {
     return toLower(name.substr(dot));
 }
 
-// Names shorter than maxLength are kept. Longer ones become the first two characters
-// (the drive), "\...\" and the file part; a file part that is still too long keeps only
-// its tail after "...", giving exactly maxLength characters. Limits too small for
-// that shape (below 10) give the tail of the file part alone.
+// The drive is the first two characters; the separator shown is the name's own. Limits
+// below 10 leave no room for that shape and give the tail of the file part alone.
 std::string ornFileUtils::getTruncatedName(const std::string& name, unsigned maxLength) {
     if (name.size() < maxLength) return name;
     const std::string file = removePath(name);

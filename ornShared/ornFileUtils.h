@@ -15,7 +15,9 @@ public:
     // From the last '.' of the last component to the end, dot included, lower-cased;
     // empty when there is no '.' or it is the last character.
     static std::string getExtension(const std::string& name);
-    // A display form of at most maxLength characters (see the source for the shape).
+    // A display form for menus: names shorter than maxLength are kept; longer ones become
+    // the drive, "\...\" and the file part, whose head gives way to "..." when it is still
+    // too long. The result never exceeds maxLength characters.
     static std::string getTruncatedName(const std::string& name, unsigned maxLength);
 
     static bool isSeparator(char c) { return c == '\\' || c == '/'; }
