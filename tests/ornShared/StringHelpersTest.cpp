@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <locale>
 #include <string>
 
 #include "ornShared/StringHelpers.h"
@@ -36,7 +37,7 @@ TEST(StringHelpers, Booleans) {
         bool value;
         bool ok;
     };
-    const Case cases[] = {{"TRUE", true, true}, {"t", true, true},  {"F", false, true},
+    const Case cases[] = {{"TRUE", true, true},   {"t", true, true},    {"F", false, true},
                           {"false", false, true}, {"no", false, false}, {"", false, false}};
     for (const Case& c : cases) {
         bool value = !c.value;
@@ -53,11 +54,16 @@ TEST(StringHelpers, Integers) {
         bool ok;
         int value;
     };
-    const Case cases[] = {{"-12", true, -12},         {"+7", true, 7},
-                          {" 12", false, 0},          {"12.5", false, 0},
-                          {"2147483648", false, 0},   {"-2147483648", true, INT_MIN},
-                          {"2147483647", true, INT_MAX}, {"", false, 0},
-                          {"-", false, 0},            {"12 ", false, 0}};
+    const Case cases[] = {{"-12", true, -12},
+                          {"+7", true, 7},
+                          {" 12", false, 0},
+                          {"12.5", false, 0},
+                          {"2147483648", false, 0},
+                          {"-2147483648", true, INT_MIN},
+                          {"2147483647", true, INT_MAX},
+                          {"", false, 0},
+                          {"-", false, 0},
+                          {"12 ", false, 0}};
     for (const Case& c : cases) {
         int value = 99;
         EXPECT_EQ(stringToInt(c.text, value), c.ok) << c.text;
@@ -87,4 +93,39 @@ TEST(StringHelpers, Doubles) {
     EXPECT_FALSE(stringToDouble(" 1.5", value));
     EXPECT_FALSE(stringToDouble("1.5 ", value));
     EXPECT_FALSE(stringToDouble("", value));
+}
+
+namespace {
+
+// A stream locale with a decimal comma, as a German user's would have.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+}  // namespace
+
+TEST(StringHelpers, DoublesIgnoreTheUserLocale) {
+    const std::locale old =
+        std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+    double value = 0;
+    const bool point = stringToDouble("1.25", value);
+    const double pointValue = value;
+    const bool comma = stringToDouble("1,25", value);
+    std::locale::global(old);
+    EXPECT_TRUE(point);
+    EXPECT_EQ(pointValue, 1.25);
+    EXPECT_FALSE(comma);
+}
+
+TEST(StringHelpers, BytesAboveAsciiAreLeftAlone) {
+    EXPECT_EQ(toLower("\xC9T\xC9"), "\xC9t\xC9");
+    EXPECT_EQ(toUpper("\xE9t\xE9"), "\xE9T\xE9");
+    EXPECT_LT(strCaseComp(std::string("\xC9"), "\xE9"), 0);  // no folding outside ASCII
+    double value = 1;
+    EXPECT_FALSE(
+        stringToDouble("\xA0"
+                       "1",
+                       value));
+    int number = 1;
+    EXPECT_FALSE(stringToInt("\xB2", number));
 }
