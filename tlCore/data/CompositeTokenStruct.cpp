@@ -4,7 +4,8 @@
 
 namespace kxCore {
 
-CompositeTokenStruct::CompositeTokenStruct(const TokenStruct& tokens) : LightweightTokenStruct(tokens) {
+CompositeTokenStruct::CompositeTokenStruct(const TokenStruct& tokens)
+    : LightweightTokenStruct(tokens) {
     set(m_dip, tokens.dip());
     set(m_plunge, tokens.plunge());
     set(m_rake, tokens.rake());
@@ -13,7 +14,8 @@ CompositeTokenStruct::CompositeTokenStruct(const TokenStruct& tokens) : Lightwei
     set(m_strike, tokens.strike());
 }
 
-CompositeTokenStruct::CompositeTokenStruct(const CompositeTokenStruct& other) : LightweightTokenStruct(other) {
+CompositeTokenStruct::CompositeTokenStruct(const CompositeTokenStruct& other)
+    : LightweightTokenStruct(other) {
     set(m_dip, other.m_dip);
     set(m_plunge, other.m_plunge);
     set(m_rake, other.m_rake);
@@ -42,8 +44,8 @@ void CompositeTokenStruct::get(TokenStruct& tokens) const {
         const char* mine;
         char* theirs;
     } texts[] = {
-        {m_dip, tokens.dip()},     {m_plunge, tokens.plunge()}, {m_rake, tokens.rake()},
-        {m_slip, tokens.slip()},   {m_trend, tokens.trend()},   {m_strike, tokens.strike()},
+        {m_dip, tokens.dip()},   {m_plunge, tokens.plunge()}, {m_rake, tokens.rake()},
+        {m_slip, tokens.slip()}, {m_trend, tokens.trend()},   {m_strike, tokens.strike()},
     };
     for (const auto& t : texts) {
         if (t.mine[0] != '\0') {

@@ -35,8 +35,8 @@ public:
 
     GenerateDataParams() = default;
     // At least one datum is asked for: a count below 1 becomes 1.
-    GenerateDataParams(const GenerateDistParams& dist, bool lines, bool planes, int count, bool spare,
-                       GENERATEDATADIST distribution)
+    GenerateDataParams(const GenerateDistParams& dist, bool lines, bool planes, int count,
+                       bool spare, GENERATEDATADIST distribution)
         : m_dist(dist),
           m_lines(lines),
           m_planes(planes),

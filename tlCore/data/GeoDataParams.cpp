@@ -16,17 +16,21 @@ bool sameNames(std::list<std::string> a, std::list<std::string> b) {
 
 }  // namespace
 
-GeoDataParams::GeoDataParams() { reset(); }
+GeoDataParams::GeoDataParams() {
+    reset();
+}
 
-GeoDataParams::GeoDataParams(bool uStageEntry) : GeoDataParams() { m_uStageEntry = uStageEntry; }
+GeoDataParams::GeoDataParams(bool uStageEntry) : GeoDataParams() {
+    m_uStageEntry = uStageEntry;
+}
 
 void GeoDataParams::reset() {
     m_type = GDTypes::GDType_Unknown;
     m_slip = 0;
     m_count = 3;
     m_attributes.clear();
-    for (std::string* text : {&m_strike, &m_dip, &m_rake, &m_trend, &m_plunge, &m_x, &m_y, &m_z, &m_md,
-                              &m_wellAz, &m_wellPl, &m_magnitude, &m_station, &m_comment}) {
+    for (std::string* text : {&m_strike, &m_dip, &m_rake, &m_trend, &m_plunge, &m_x, &m_y, &m_z,
+                              &m_md, &m_wellAz, &m_wellPl, &m_magnitude, &m_station, &m_comment}) {
         text->clear();
     }
     for (std::string& text : m_spare) {

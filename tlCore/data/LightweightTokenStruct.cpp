@@ -21,7 +21,8 @@ LightweightTokenStruct::LightweightTokenStruct(const LightweightTokenStruct& oth
 
 LightweightTokenStruct& LightweightTokenStruct::operator=(const LightweightTokenStruct& other) {
     if (this != &other) {
-        m_comment = other.m_comment ? std::make_unique<ornShared::Token>(*other.m_comment) : nullptr;
+        m_comment =
+            other.m_comment ? std::make_unique<ornShared::Token>(*other.m_comment) : nullptr;
     }
     return *this;
 }
@@ -36,7 +37,9 @@ void LightweightTokenStruct::set(const TokenStruct& tokens) {
     setComment(tokens.hasComment() ? *tokens.getComment() : std::string());
 }
 
-void LightweightTokenStruct::setNull() { m_comment.reset(); }
+void LightweightTokenStruct::setNull() {
+    m_comment.reset();
+}
 
 std::string LightweightTokenStruct::capComment(const std::string& text) {
     if (text.size() <= Max_Comment_Size) {
@@ -57,7 +60,9 @@ void LightweightTokenStruct::setComment(const std::string& text) {
     }
 }
 
-std::string LightweightTokenStruct::getComment() const { return m_comment ? m_comment->get() : std::string(); }
+std::string LightweightTokenStruct::getComment() const {
+    return m_comment ? m_comment->get() : std::string();
+}
 
 void LightweightTokenStruct::getComment(std::string& text) const {
     if (m_comment) {
@@ -69,7 +74,9 @@ unsigned int LightweightTokenStruct::getCommentSize() const {
     return m_comment ? static_cast<unsigned int>(m_comment->size()) : 0u;
 }
 
-void LightweightTokenStruct::clear(char* buffer) { std::memset(buffer, 0, Token_Size); }
+void LightweightTokenStruct::clear(char* buffer) {
+    std::memset(buffer, 0, Token_Size);
+}
 
 void LightweightTokenStruct::set(char* buffer, const char* text) {
     char copy[Token_Size] = {};

@@ -9,7 +9,8 @@ LinearTokenStruct::LinearTokenStruct(const TokenStruct& tokens) : LightweightTok
     set(m_trend, tokens.trend());
 }
 
-LinearTokenStruct::LinearTokenStruct(const LinearTokenStruct& other) : LightweightTokenStruct(other) {
+LinearTokenStruct::LinearTokenStruct(const LinearTokenStruct& other)
+    : LightweightTokenStruct(other) {
     set(m_plunge, other.m_plunge);
     set(m_trend, other.m_trend);
 }

@@ -24,7 +24,9 @@ public:
     int pl() const { return m_pl; }
     void pl(int value) { m_pl = static_cast<std::int16_t>(value); }
 
-    bool operator==(const PackedOrientation& other) const { return m_az == other.m_az && m_pl == other.m_pl; }
+    bool operator==(const PackedOrientation& other) const {
+        return m_az == other.m_az && m_pl == other.m_pl;
+    }
     // Azimuth first, then plunge, both signed: the order plot storages sort by.
     bool operator>(const PackedOrientation& other) const {
         if (m_az != other.m_az) {

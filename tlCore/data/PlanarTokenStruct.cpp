@@ -9,7 +9,8 @@ PlanarTokenStruct::PlanarTokenStruct(const TokenStruct& tokens) : LightweightTok
     set(m_strike, tokens.strike());
 }
 
-PlanarTokenStruct::PlanarTokenStruct(const PlanarTokenStruct& other) : LightweightTokenStruct(other) {
+PlanarTokenStruct::PlanarTokenStruct(const PlanarTokenStruct& other)
+    : LightweightTokenStruct(other) {
     set(m_dip, other.m_dip);
     set(m_strike, other.m_strike);
 }

@@ -9,7 +9,9 @@ namespace kxCore {
 
 namespace {
 
-void copyToken(char* to, const char* from) { std::memcpy(to, from, TokenStruct::Token_Size); }
+void copyToken(char* to, const char* from) {
+    std::memcpy(to, from, TokenStruct::Token_Size);
+}
 
 // The first five characters of text; the buffer is cleared first.
 void cutInto(char* token, const std::string& text) {
@@ -19,9 +21,13 @@ void cutInto(char* token, const std::string& text) {
 
 }  // namespace
 
-TokenStruct::TokenStruct(const GeoDataParams& params) { init(params); }
+TokenStruct::TokenStruct(const GeoDataParams& params) {
+    init(params);
+}
 
-TokenStruct::TokenStruct(const TokenStruct& other) { *this = other; }
+TokenStruct::TokenStruct(const TokenStruct& other) {
+    *this = other;
+}
 
 TokenStruct& TokenStruct::operator=(const TokenStruct& other) {
     if (this == &other) {
@@ -40,7 +46,8 @@ TokenStruct& TokenStruct::operator=(const TokenStruct& other) {
 }
 
 void TokenStruct::reset() {
-    for (char* token : {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude, m_slip}) {
+    for (char* token :
+         {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude, m_slip}) {
         std::memset(token, 0, Token_Size);
     }
     m_comment.reset();
@@ -79,7 +86,8 @@ void TokenStruct::init(const GeoDataParams& params) {
 }
 
 bool TokenStruct::isEmpty() const {
-    for (const char* token : {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude}) {
+    for (const char* token :
+         {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude}) {
         if (token[0] != '\0') {
             return false;
         }
@@ -102,7 +110,8 @@ void TokenStruct::merge(TokenStruct& other, const GeoDataChanged* changed) {
         {m_magnitude, other.m_magnitude, GeoDataChanged::Magnitude},
     };
     for (const auto& t : tokens) {
-        const bool take = changed ? changed->has(t.bit) : (t.mine[0] == '\0' && t.theirs[0] != '\0');
+        const bool take =
+            changed ? changed->has(t.bit) : (t.mine[0] == '\0' && t.theirs[0] != '\0');
         if (take && t.mine != t.theirs) {
             copyToken(t.mine, t.theirs);
         }
@@ -123,7 +132,9 @@ void TokenStruct::setTokenValue(char* token, const char* text) {
     std::memcpy(token, copy, Token_Size);
 }
 
-void TokenStruct::setTokenValue(char* token, int value) { setTokenValue(token, std::to_string(value).c_str()); }
+void TokenStruct::setTokenValue(char* token, int value) {
+    setTokenValue(token, std::to_string(value).c_str());
+}
 
 void TokenStruct::setComment(const std::string& text) {
     m_comment.reset();
@@ -133,10 +144,13 @@ void TokenStruct::setComment(const std::string& text) {
 }
 
 bool TokenStruct::operator==(const TokenStruct& other) const {
-    const auto same = [](const char* a, const char* b) { return std::strncmp(a, b, Token_Size) == 0; };
-    if (!same(m_measType, other.m_measType) || !same(m_strike, other.m_strike) || !same(m_dip, other.m_dip) ||
-        !same(m_rake, other.m_rake) || !same(m_trend, other.m_trend) || !same(m_plunge, other.m_plunge) ||
-        !same(m_magnitude, other.m_magnitude) || !same(m_slip, other.m_slip)) {
+    const auto same = [](const char* a, const char* b) {
+        return std::strncmp(a, b, Token_Size) == 0;
+    };
+    if (!same(m_measType, other.m_measType) || !same(m_strike, other.m_strike) ||
+        !same(m_dip, other.m_dip) || !same(m_rake, other.m_rake) || !same(m_trend, other.m_trend) ||
+        !same(m_plunge, other.m_plunge) || !same(m_magnitude, other.m_magnitude) ||
+        !same(m_slip, other.m_slip)) {
         return false;
     }
     if (!m_comment || !other.m_comment) {

@@ -149,8 +149,12 @@ TEST(GenerateDataParams, DefaultsAndCountFloor) {
     EXPECT_EQ(g.count(), 1);
     EXPECT_EQ(g.distribution(), 1);
     EXPECT_TRUE(g.newDataset());
-    EXPECT_EQ(GenerateDataParams(dist, false, true, -4, false, GenerateDataParams::Random_Dist).count(), 1);
-    EXPECT_EQ(GenerateDataParams(dist, false, true, 7, false, GenerateDataParams::Random_Dist).count(), 7);
+    EXPECT_EQ(
+        GenerateDataParams(dist, false, true, -4, false, GenerateDataParams::Random_Dist).count(),
+        1);
+    EXPECT_EQ(
+        GenerateDataParams(dist, false, true, 7, false, GenerateDataParams::Random_Dist).count(),
+        7);
 
     GenerateDataParams assigned;
     assigned = g;

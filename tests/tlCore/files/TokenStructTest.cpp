@@ -16,8 +16,8 @@ TEST(TokenStruct, NewRecordIsEmptyWithoutComment) {
     EXPECT_TRUE(t.isEmpty());
     EXPECT_FALSE(t.hasComment());
     EXPECT_EQ(t.getComment(), nullptr);
-    for (const char* token : {t.measType(), t.strike(), t.dip(), t.rake(), t.trend(), t.plunge(), t.magnitude(),
-                              t.slip()}) {
+    for (const char* token : {t.measType(), t.strike(), t.dip(), t.rake(), t.trend(), t.plunge(),
+                              t.magnitude(), t.slip()}) {
         EXPECT_STREQ(token, "");
     }
 }
@@ -75,7 +75,8 @@ TEST(TokenStruct, MeasurementTypeFollowsTheDatumType) {
         int type;
         const char* letter;
     };
-    const std::vector<Row> rows = {{0, "p"}, {1, "l"}, {3, "f"}, {19, "s"}, {4, ""}, {20, ""}, {100, ""}};
+    const std::vector<Row> rows = {{0, "p"}, {1, "l"}, {3, "f"}, {19, "s"},
+                                   {4, ""},  {20, ""}, {100, ""}};
     for (const Row& r : rows) {
         GeoDataParams p;
         p.type(static_cast<GDTypes::GDType>(r.type));
@@ -93,7 +94,8 @@ TEST(TokenStruct, IsEmptyIgnoresSlipAndComment) {
     EXPECT_TRUE(t.isEmpty());
     for (int which = 0; which < 7; ++which) {
         TokenStruct u;
-        char* tokens[] = {u.measType(), u.strike(), u.dip(), u.rake(), u.trend(), u.plunge(), u.magnitude()};
+        char* tokens[] = {u.measType(), u.strike(), u.dip(),      u.rake(),
+                          u.trend(),    u.plunge(), u.magnitude()};
         TokenStruct::setTokenValue(tokens[which], "1");
         EXPECT_FALSE(u.isEmpty()) << which;
     }
@@ -142,8 +144,8 @@ TEST(TokenStruct, MergeWithMaskTakesTheMarkedTokensEvenEmptyOnes) {
     TokenStruct::setTokenValue(other.dip(), "55");
     TokenStruct::setTokenValue(other.trend(), "99");
     TokenStruct::setTokenValue(other.measType(), "l");
-    const GeoDataChanged changed(GeoDataChanged::Strike | GeoDataChanged::Dip | GeoDataChanged::Type |
-                                 GeoDataChanged::Magnitude);
+    const GeoDataChanged changed(GeoDataChanged::Strike | GeoDataChanged::Dip |
+                                 GeoDataChanged::Type | GeoDataChanged::Magnitude);
     mine.merge(other, &changed);
     EXPECT_STREQ(mine.strike(), "");
     EXPECT_STREQ(mine.dip(), "55");
