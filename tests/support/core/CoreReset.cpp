@@ -16,6 +16,7 @@ void resetCoreState() {
     errors.defaultMessage() = "Warning : ";
 
     kxCore::TestAccess::resetMessageManager();
+    kxCore::TestAccess::resetFileManager();
 }
 
 }  // namespace testSupport

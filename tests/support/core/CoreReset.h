@@ -6,6 +6,7 @@ namespace testSupport {
 
 // Puts the core's process-wide state back as a fresh process has it: the
 // error manager's report and default texts, the update-message subscriptions,
+// the file manager's scratch file and temp path,
 // and the scripted "Message" service (installed, nothing recorded or queued).
 void resetCoreState();
 

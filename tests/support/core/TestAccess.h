@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "tlCore/data/AttrList.h"
+#include "tlCore/files/FileManager.h"
 
 namespace kxCore {
 
@@ -11,6 +13,13 @@ namespace kxCore {
 struct TestAccess {
     // Drops every subscription of kxMessageManager::instance().
     static void resetMessageManager();
+
+    // Removes FileManager::instance()'s scratch file and forgets it and the temp path.
+    static void resetFileManager();
+    // Runs the body on a file manager of its own, destroyed afterwards.
+    static void withFreshFileManager(const std::function<void(FileManager&)>& body);
+    static const std::string& scratchFileName(const FileManager& manager) { return manager.m_scratchFileName; }
+    static bool scratchFileMade(const FileManager& manager) { return manager.m_scratchFileMade; }
 
     static unsigned int compatibilityConvertIndexToMask(const AttrList& list, unsigned int index) {
         return list.compatibilityConvertIndexToMask(index);
