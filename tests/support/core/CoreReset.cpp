@@ -16,6 +16,8 @@ void resetCoreState() {
     errors.defaultMessage() = "Warning : ";
 
     kxCore::TestAccess::resetMessageManager();
+    kxCore::TestAccess::resetAttributeManager();
+    kxCore::TestAccess::resetCustomKeyCounter();
 }
 
 }  // namespace testSupport

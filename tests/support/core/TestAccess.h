@@ -1,8 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tlCore/data/AttrList.h"
+#include "tlCore/data/AttributeManager.h"
+#include "tlCore/data/kxOrderedPropertyList.h"
 
 namespace kxCore {
 
@@ -24,6 +28,16 @@ struct TestAccess {
     static void addAttrToGroup(AttrList& list, const std::string& name, unsigned int mask) {
         list.addAttrToGroup(name, mask);
     }
+
+    // Drops every dataset's typed-attribute registry.
+    static void resetAttributeManager() { AttributeManager::instance().m_registries.clear(); }
+    static std::size_t attributeRegistryCount() { return AttributeManager::instance().m_registries.size(); }
+
+    // The counter behind the custom keys of every kxOrderedPropertyList.
+    static unsigned int customKeyCounter() { return kxOrderedPropertyList::customKeyCounter(); }
+    static void setCustomKeyCounter(unsigned int value) { kxOrderedPropertyList::customKeyCounter() = value; }
+    static void resetCustomKeyCounter() { setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter); }
+
 };
 
 }  // namespace kxCore
