@@ -6,6 +6,7 @@
 
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/AttributeManager.h"
+#include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 
 namespace kxCore {
@@ -38,6 +39,12 @@ struct TestAccess {
     static void setCustomKeyCounter(unsigned int value) { kxOrderedPropertyList::customKeyCounter() = value; }
     static void resetCustomKeyCounter() { setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter); }
 
+    // The group columns as initDisplayGroups() makes them from the current
+    // dataset's groups: (name, attribute mask) in the order listed.
+    static bool setDisplayGroups(DataDisplayParams& params,
+                                 const std::vector<std::pair<std::string, unsigned int>>& groups) {
+        return params.setDisplayGroups(groups);
+    }
 };
 
 }  // namespace kxCore
