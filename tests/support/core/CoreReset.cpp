@@ -17,6 +17,8 @@ void resetCoreState() {
 
     kxCore::TestAccess::resetMessageManager();
     kxCore::TestAccess::resetFileManager();
+    kxCore::TestAccess::resetAttributeManager();
+    kxCore::TestAccess::resetCustomKeyCounter();
 }
 
 }  // namespace testSupport
