@@ -10,6 +10,8 @@ public:
 
     bool operator==(const AttributeId& other) const { return m_id == other.m_id; }
     bool operator!=(const AttributeId& other) const { return m_id != other.m_id; }
+    // Orders the name tables that are keyed by id.
+    bool operator<(const AttributeId& other) const { return m_id < other.m_id; }
 
     // Wraps at 16 bits, so 65535 steps to the bad id.
     AttributeId& operator++() {

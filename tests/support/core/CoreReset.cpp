@@ -16,6 +16,9 @@ void resetCoreState() {
     errors.defaultMessage() = "Warning : ";
 
     kxCore::TestAccess::resetMessageManager();
+    kxCore::TestAccess::resetFileManager();
+    kxCore::TestAccess::resetAttributeManager();
+    kxCore::TestAccess::resetCustomKeyCounter();
 }
 
 }  // namespace testSupport

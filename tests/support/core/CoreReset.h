@@ -6,7 +6,9 @@ namespace testSupport {
 
 // Puts the core's process-wide state back as a fresh process has it: the
 // error manager's report and default texts, the update-message subscriptions,
-// and the scripted "Message" service (installed, nothing recorded or queued).
+// the file manager's scratch file and temp path, the typed-attribute
+// registries, the custom column-key counter, and the scripted "Message"
+// service (installed, nothing recorded or queued).
 void resetCoreState();
 
 // A test that starts and ends with resetCoreState().

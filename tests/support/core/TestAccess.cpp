@@ -1,6 +1,7 @@
 #include "tests/support/core/TestAccess.h"
 
 #include "tlCore/data/kxMessageManager.h"
+#include "tlCore/files/FileManager.h"
 
 namespace kxCore {
 
@@ -13,6 +14,17 @@ void TestAccess::resetMessageManager() {
     static_cast<Subscriptions&>(held) = static_cast<const Subscriptions&>(manager);
     const kxMessageManager empty;
     static_cast<Subscriptions&>(manager) = static_cast<const Subscriptions&>(empty);
+}
+
+void TestAccess::resetFileManager() {
+    FileManager& manager = FileManager::instance();
+    manager.removeScratchFile();
+    manager.m_tempPath.clear();
+}
+
+void TestAccess::withFreshFileManager(const std::function<void(FileManager&)>& body) {
+    FileManager manager;
+    body(manager);
 }
 
 }  // namespace kxCore

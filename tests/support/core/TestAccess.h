@@ -1,8 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tlCore/data/AttrList.h"
+#include "tlCore/files/FileManager.h"
+#include "tlCore/data/AttributeManager.h"
+#include "tlCore/data/DataDisplayParams.h"
+#include "tlCore/data/kxOrderedPropertyList.h"
 
 namespace kxCore {
 
@@ -11,6 +18,13 @@ namespace kxCore {
 struct TestAccess {
     // Drops every subscription of kxMessageManager::instance().
     static void resetMessageManager();
+
+    // Removes FileManager::instance()'s scratch file and forgets it and the temp path.
+    static void resetFileManager();
+    // Runs the body on a file manager of its own, destroyed afterwards.
+    static void withFreshFileManager(const std::function<void(FileManager&)>& body);
+    static const std::string& scratchFileName(const FileManager& manager) { return manager.m_scratchFileName; }
+    static bool scratchFileMade(const FileManager& manager) { return manager.m_scratchFileMade; }
 
     static unsigned int compatibilityConvertIndexToMask(const AttrList& list, unsigned int index) {
         return list.compatibilityConvertIndexToMask(index);
@@ -23,6 +37,22 @@ struct TestAccess {
     }
     static void addAttrToGroup(AttrList& list, const std::string& name, unsigned int mask) {
         list.addAttrToGroup(name, mask);
+    }
+
+    // Drops every dataset's typed-attribute registry.
+    static void resetAttributeManager() { AttributeManager::instance().m_registries.clear(); }
+    static std::size_t attributeRegistryCount() { return AttributeManager::instance().m_registries.size(); }
+
+    // The counter behind the custom keys of every kxOrderedPropertyList.
+    static unsigned int customKeyCounter() { return kxOrderedPropertyList::customKeyCounter(); }
+    static void setCustomKeyCounter(unsigned int value) { kxOrderedPropertyList::customKeyCounter() = value; }
+    static void resetCustomKeyCounter() { setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter); }
+
+    // The group columns as initDisplayGroups() makes them from the current
+    // dataset's groups: (name, attribute mask) in the order listed.
+    static bool setDisplayGroups(DataDisplayParams& params,
+                                 const std::vector<std::pair<std::string, unsigned int>>& groups) {
+        return params.setDisplayGroups(groups);
     }
 };
 

@@ -10,7 +10,10 @@
 #include "platform/ornGui/ModalServiceFactory.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/core/MessageScript.h"
+#include "tests/support/core/TestAccess.h"
+#include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/kxOrderedPropertyList.h"
 #include "tlCore/data/kxMessageManager.h"
 
 namespace {
@@ -93,5 +96,21 @@ TEST(CoreReset, RestoresTheCoresProcessWideState) {
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Error");
     EXPECT_EQ(script.shown()[0].message, "Warning : ");
+    testSupport::resetCoreState();
+}
+
+TEST(CoreReset, DropsAttributeRegistriesAndRestartsCustomKeys) {
+    testSupport::resetCoreState();
+    kxCore::AttributeManager& manager = kxCore::AttributeManager::instance();
+    manager.registerAttribute(kxCore::DatasetId(3), "a");
+    kxCore::kxOrderedPropertyList list;
+    list.addCustomProperty("custom", 0);
+
+    testSupport::resetCoreState();
+
+    EXPECT_EQ(kxCore::TestAccess::attributeRegistryCount(), 0u);
+    EXPECT_EQ(kxCore::TestAccess::customKeyCounter(), 100u);
+    EXPECT_EQ(manager.registerAttribute(kxCore::DatasetId(3), "b"), kxCore::AttributeId(2));
+    EXPECT_EQ(kxCore::kxOrderedPropertyList().addCustomProperty("other", 0), 101u);
     testSupport::resetCoreState();
 }

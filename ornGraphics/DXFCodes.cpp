@@ -1,0 +1,69 @@
+#include "ornGraphics/DXFCodes.h"
+
+namespace ornGraphics {
+
+const char* const DXFCodes::Dxf_Code_Entity = "0";
+const char* const DXFCodes::Dxf_Code_Handle = "5";
+const char* const DXFCodes::Dxf_Code_Layer = "8";
+const char* const DXFCodes::Dxf_Code_LineType = "6";
+const char* const DXFCodes::Dxf_Code_Color = "62";
+const char* const DXFCodes::Dxf_Code_Color_ByLayer = "256";
+const char* const DXFCodes::Dxf_Code_Color_ByBlock = "0";
+const char* const DXFCodes::Dxf_Code_Entity_Start = "100";
+const char* const DXFCodes::Dxf_Code_XVertex = "10";
+const char* const DXFCodes::Dxf_Code_YVertex = "20";
+const char* const DXFCodes::Dxf_Code_ZVertex = "30";
+const char* const DXFCodes::Dxf_Code_StartingWidth = "40";
+const char* const DXFCodes::Dxf_Code_EndingWidth = "41";
+const char* const DXFCodes::Dxf_Code_Bulge = "42";
+const char* const DXFCodes::Dxf_Code_Text = "AcDbText";
+const char* const DXFCodes::Dxf_Code_TextThickness = "39";
+const char* const DXFCodes::Dxf_Code_TextAlign1_1 = "10";
+const char* const DXFCodes::Dxf_Code_TextAlign1_2 = "20";
+const char* const DXFCodes::Dxf_Code_TextAlign1_3 = "30";
+const char* const DXFCodes::Dxf_Code_TextAlign2_1 = "11";
+const char* const DXFCodes::Dxf_Code_TextAlign2_2 = "21";
+const char* const DXFCodes::Dxf_Code_TextAlign2_3 = "31";
+const char* const DXFCodes::Dxf_Code_TextHeight = "40";
+const char* const DXFCodes::Dxf_Code_TextString = "1";
+const char* const DXFCodes::Dxf_Code_TextRotation = "50";
+const char* const DXFCodes::Dxf_Code_TextXScale = "41";
+const char* const DXFCodes::Dxf_Code_TextObliqueAngle = "51";
+const char* const DXFCodes::Dxf_Code_TextStyleName = "7";
+const char* const DXFCodes::Dxf_Code_TextGeneration = "71";
+const char* const DXFCodes::Dxf_Code_TextGenerationBackward = "2";
+const char* const DXFCodes::Dxf_Code_TextGenerationUpsideDown = "4";
+const char* const DXFCodes::Dxf_Code_TextJustify = "72";
+const char* const DXFCodes::Dxf_Code_TextJustifyLeft = "0";
+const char* const DXFCodes::Dxf_Code_TextJustifyCenter = "1";
+const char* const DXFCodes::Dxf_Code_TextJustifyRight = "2";
+const char* const DXFCodes::Dxf_Code_TextJustifyAligned = "3";
+const char* const DXFCodes::Dxf_Code_TextJustifyAlignedVertical = "0";
+const char* const DXFCodes::Dxf_Code_TextJustifyMiddle = "4";
+const char* const DXFCodes::Dxf_Code_TextJustifyMiddleVertical = "4";
+const char* const DXFCodes::Dxf_Code_TextJustifyFit = "5";
+const char* const DXFCodes::Dxf_Code_Vertex = "AcDbVertex";
+const char* const DXFCodes::Dxf_Code_2DVertex = "AcDb2dVertex";
+const char* const DXFCodes::Dxf_Code_3DVertex = "AcDb3dPolylineVertex";
+const char* const DXFCodes::Dxf_Code_VertexFlag = "70";
+const char* const DXFCodes::Dxf_Code_VertexFlag3DPolyLine = "32";
+const char* const DXFCodes::Dxf_Code_VertexFlag3DPolygonMesh = "64";
+const char* const DXFCodes::Dxf_Code_VertexFlagPolyfaceMesh = "128";
+const char* const DXFCodes::Dxf_Code_VertexFlagPolyfaceMeshIndex1 = "71";
+const char* const DXFCodes::Dxf_Code_VertexFlagPolyfaceMeshIndex2 = "72";
+const char* const DXFCodes::Dxf_Code_VertexFlagPolyfaceMeshIndex3 = "73";
+const char* const DXFCodes::Dxf_Code_VertexFlagPolyfaceMeshIndex4 = "74";
+const char* const DXFCodes::Dxf_Code_PolyFaceMesh = "AcDbPolyFaceMesh";
+const char* const DXFCodes::Dxf_Code_PolyFaceVertex = "AcDbPolyFaceMeshVertex";
+const char* const DXFCodes::Dxf_Code_2DPolyLine = "AcDb2dPolyline";
+const char* const DXFCodes::Dxf_Code_3DPolyLine = "AcDb3dPolyline";
+const char* const DXFCodes::Dxf_Code_2DPolyLineThickness = "39";
+const char* const DXFCodes::Dxf_Code_PolylineFlagClosed = "1";
+const char* const DXFCodes::Dxf_Code_PolylineFlag3DPolyline = "8";
+const char* const DXFCodes::Dxf_Code_PolylineFlag3DPolygonMesh = "16";
+const char* const DXFCodes::Dxf_Code_PolylineFlagNClosed = "32";
+const char* const DXFCodes::Dxf_Code_PolylineFlagPolyfaceMesh = "64";
+const char* const DXFCodes::Dxf_Code_PolylineFlagContinuousLineType = "128";
+const char* const DXFCodes::Dxf_Code_Comment = " 999";
+
+}  // namespace ornGraphics
