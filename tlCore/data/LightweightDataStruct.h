@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ornGraphics/ThreeDPoint.h"
+#include "ornShared/MaskedBase.h"
+#include "tlCore/data/GDTypes.h"
+
+namespace kxCore {
+
+class DataStruct;
+
+// The compact numeric record a datum keeps: what every datum has (legacy
+// attributes, flags, type, station, location, magnitude, depth and well
+// values) here, the angles in the subclasses. Every angle can be asked for,
+// tested and set on every kind: a record without it answers absent (-1) and
+// ignores the write.
+class LightweightDataStruct {
+public:
+    virtual ~LightweightDataStruct() = default;
+
+    virtual int getDip() const { return -1; }
+    virtual int getDipDir() const { return -1; }
+    virtual int getPlunge() const { return -1; }
+    virtual int getRake() const { return -1; }
+    virtual unsigned char getSlip() const { return 0; }
+    virtual int getStrike() const { return -1; }
+    virtual int getTrend() const { return -1; }
+    virtual bool hasDip() const { return false; }
+    virtual bool hasDipDir() const { return false; }
+    virtual bool hasPlunge() const { return false; }
+    virtual bool hasRake() const { return false; }
+    virtual bool hasSlip() const { return false; }
+    virtual bool hasStrike() const { return false; }
+    virtual bool hasTrend() const { return false; }
+    virtual bool isLinear() const { return false; }
+    virtual bool isPlanar() const { return false; }
+    virtual bool hasCCWSlip() const { return false; }
+    virtual bool hasCWSlip() const { return false; }
+    virtual bool hasSlipInStrikeDirection() const { return false; }
+    // Every field back to its reset value.
+    virtual void reset();
+    virtual void setDip(int) {}
+    virtual void setPlunge(int) {}
+    virtual void setRake(int) {}
+    virtual void setSlip(unsigned char) {}
+    virtual void setStrike(int) {}
+    virtual void setTrend(int) {}
+    // Writes only what the record has; the other fields of out keep their values.
+    virtual void get(DataStruct& out) const;
+    virtual void set(const DataStruct& in);
+    virtual void setNull() { reset(); }
+    virtual std::unique_ptr<LightweightDataStruct> clone() const = 0;
+    virtual std::shared_ptr<LightweightDataStruct> cloneShared() const = 0;
+
+    // Each of the four attribute writers keeps the attributes flag in step with the mask.
+    const ornShared::MaskedBase<unsigned int>& getAttributes() const { return m_attributes; }
+    void setAttributes(unsigned int mask);
+    void setAttributes(const ornShared::MaskedBase<unsigned int>& mask) {
+        setAttributes(mask.get());
+    }
+    void addAttributes(unsigned int mask);
+    void unsetAttributes(unsigned int mask);
+    bool hasAttribute(unsigned int mask) const { return m_attributes.has(mask); }
+    bool hasAttributes() const { return m_attributes.good(); }
+
+    ornShared::MaskedBase<unsigned short> getFlags() const { return m_flags; }
+    void setFlags(ornShared::MaskedBase<unsigned short> flags) { m_flags = flags; }
+
+    bool hasComment() const;
+    // The length field, 0 to 511.
+    int getCommentSize() const;
+    // 1 to 255 is stored with the comment bit; 0, or a length the field cannot
+    // hold, clears both.
+    void setCommentSize(unsigned int size);
+
+    GDTypes::GDType getType() const { return m_type; }
+    void setType(GDTypes::GDType type) { m_type = type; }
+    // The reset value 20 counts as a type; only -1 does not.
+    bool hasType() const { return m_type != -1; }
+    bool getType(std::string& label) const;
+
+    int getStation() const { return m_station; }
+    void setStation(int index) { m_station = index; }
+    bool hasStation() const;
+
+    const ornGraphics::ThreeDPoint<double>& getLocation() const { return m_location; }
+    void setLocation(const ornGraphics::ThreeDPoint<double>& location) { m_location = location; }
+    void setLocation(double x, double y, double z) {
+        m_location = ornGraphics::ThreeDPoint<double>(x, y, z);
+    }
+    void setX(double value) { m_location.setX(value); }
+    void setY(double value) { m_location.setY(value); }
+    void setZ(double value) { m_location.setZ(value); }
+    bool hasX() const;
+    bool hasY() const;
+    bool hasZ() const;
+    bool hasLocation() const { return hasX() || hasY() || hasZ(); }
+
+    double md() const { return m_md; }
+    double& md() { return m_md; }
+    void setMD(double value) { m_md = value; }
+    bool hasMD() const;
+    float wellAz() const { return m_wellAz; }
+    float& wellAz() { return m_wellAz; }
+    void setWellAz(float value) { m_wellAz = value; }
+    bool hasWellAz() const;
+    float wellPl() const { return m_wellPl; }
+    float& wellPl() { return m_wellPl; }
+    void setWellPl(float value) { m_wellPl = value; }
+    bool hasWellPl() const;
+    float magnitude() const { return m_magnitude; }
+    float& magnitude() { return m_magnitude; }
+
+    // The common fields, reals compared exactly; each kind adds its angles.
+    bool operator==(const LightweightDataStruct& other) const;
+    // Resets, then copies the common fields: the mask (with its flag), then
+    // the source's whole flag word.
+    LightweightDataStruct& operator=(const LightweightDataStruct& other);
+
+protected:
+    LightweightDataStruct();
+    // The common fields as given, flag word and mask included.
+    explicit LightweightDataStruct(const DataStruct& in);
+    LightweightDataStruct(const LightweightDataStruct& other) = default;
+
+    void setFlag(unsigned short bits, bool on);
+    bool hasFlag(unsigned short bits) const { return m_flags.has(bits); }
+
+private:
+    void resetBase();
+    void syncAttributesFlag();
+
+    ornShared::MaskedBase<unsigned int> m_attributes;
+    ornShared::MaskedBase<unsigned short> m_flags;
+    GDTypes::GDType m_type;
+    int m_station;
+    ornGraphics::ThreeDPoint<double> m_location;
+    float m_magnitude;
+    double m_md;
+    float m_wellAz;
+    float m_wellPl;
+};
+
+}  // namespace kxCore

@@ -1,0 +1,61 @@
+#include "tlCore/data/LinearDataStruct.h"
+
+#include "tlCore/data/DataStruct.h"
+
+namespace kxCore {
+
+LinearDataStruct::LinearDataStruct() = default;
+
+LinearDataStruct::LinearDataStruct(const DataStruct& in) : LightweightDataStruct(in) {
+    setTrend(in.getTrend());
+    setPlunge(in.getPlunge());
+}
+
+LinearDataStruct::LinearDataStruct(const LinearDataStruct& other) : LightweightDataStruct(other) {
+    setTrend(other.getTrend());
+    setPlunge(other.getPlunge());
+}
+
+LinearDataStruct& LinearDataStruct::operator=(const LinearDataStruct& other) {
+    if (this != &other) {
+        LightweightDataStruct::operator=(other);
+        setTrend(other.getTrend());
+        setPlunge(other.getPlunge());
+    }
+    return *this;
+}
+
+void LinearDataStruct::reset() {
+    LightweightDataStruct::reset();
+    m_line.init(-1, -1);
+}
+
+void LinearDataStruct::get(DataStruct& out) const {
+    LightweightDataStruct::get(out);
+    if (hasPlunge()) {
+        out.setPlunge(getPlunge());
+    }
+    if (hasTrend()) {
+        out.setTrend(getTrend());
+    }
+}
+
+void LinearDataStruct::set(const DataStruct& in) {
+    LightweightDataStruct::set(in);
+    setPlunge(in.getPlunge());
+    setTrend(in.getTrend());
+}
+
+std::unique_ptr<LightweightDataStruct> LinearDataStruct::clone() const {
+    return std::make_unique<LinearDataStruct>(*this);
+}
+
+std::shared_ptr<LightweightDataStruct> LinearDataStruct::cloneShared() const {
+    return std::make_shared<LinearDataStruct>(*this);
+}
+
+bool LinearDataStruct::operator==(const LinearDataStruct& other) const {
+    return LightweightDataStruct::operator==(other) && m_line == other.m_line;
+}
+
+}  // namespace kxCore

@@ -1,0 +1,66 @@
+#include "tlCore/data/PlanarDataStruct.h"
+
+#include "ornShared/MyMath.h"
+#include "tlCore/data/DataStruct.h"
+
+namespace kxCore {
+
+PlanarDataStruct::PlanarDataStruct() = default;
+
+PlanarDataStruct::PlanarDataStruct(const DataStruct& in) : LightweightDataStruct(in) {
+    setStrike(in.getStrike());
+    setDip(in.getDip());
+}
+
+PlanarDataStruct::PlanarDataStruct(const PlanarDataStruct& other) : LightweightDataStruct(other) {
+    setStrike(other.getStrike());
+    setDip(other.getDip());
+}
+
+PlanarDataStruct& PlanarDataStruct::operator=(const PlanarDataStruct& other) {
+    if (this != &other) {
+        LightweightDataStruct::operator=(other);
+        setStrike(other.getStrike());
+        setDip(other.getDip());
+    }
+    return *this;
+}
+
+int PlanarDataStruct::getDipDir() const {
+    return ornShared::MyMath::computeDipDir(getStrike());
+}
+
+void PlanarDataStruct::reset() {
+    LightweightDataStruct::reset();
+    m_plane.init(-1, -1);
+}
+
+void PlanarDataStruct::get(DataStruct& out) const {
+    LightweightDataStruct::get(out);
+    if (hasDip()) {
+        out.setDip(getDip());
+    }
+    if (hasStrike()) {
+        out.setStrike(getStrike());
+    }
+}
+
+void PlanarDataStruct::set(const DataStruct& in) {
+    LightweightDataStruct::set(in);
+    setDip(in.getDip());
+    setStrike(in.getStrike());
+}
+
+std::unique_ptr<LightweightDataStruct> PlanarDataStruct::clone() const {
+    return std::make_unique<PlanarDataStruct>(*this);
+}
+
+std::shared_ptr<LightweightDataStruct> PlanarDataStruct::cloneShared() const {
+    return std::make_shared<PlanarDataStruct>(*this);
+}
+
+bool PlanarDataStruct::operator==(const PlanarDataStruct& other) const {
+    return LightweightDataStruct::operator==(other) && m_plane == other.m_plane;
+}
+
+}  // namespace kxCore
