@@ -1,0 +1,173 @@
+#include "tlCore/data/FaultData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "ornShared/FloatToInt.h"
+#include "ornShared/Matrix_1.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDSlipTypes.h"
+#include "tlCore/files/TokenStruct.h"
+
+namespace kxCore {
+
+namespace {
+
+constexpr double Rad_To_Deg = 57.2957795130823;
+
+}  // namespace
+
+FaultData::FaultData() {
+    m_data = std::make_unique<CompositeDataStruct>();
+    m_tokens = std::make_unique<CompositeTokenStruct>();
+    m_data->setType(GDTypes::GDType_Fault);
+    syncCommentSize();
+}
+
+FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values) {
+    m_data = std::make_unique<CompositeDataStruct>(values);
+    m_tokens = std::make_unique<CompositeTokenStruct>(tokens);
+    m_data->setType(GDTypes::GDType_Fault);
+    syncCommentSize();
+    finishValues();
+}
+
+FaultData::FaultData(const FaultData& other) : GeoData(other) {
+    if (m_data) {
+        m_data->setType(GDTypes::GDType_Fault);
+    }
+    syncCommentSize();
+    finishValues();
+}
+
+void FaultData::finishValues() {
+    if (data() && tokens()) {
+        generateSlipToken();
+        computeSlipDirections();
+    }
+}
+
+void FaultData::generateTokenValues() {
+    CompositeDataStruct* record = data();
+    CompositeTokenStruct* texts = tokens();
+    if (!record || !texts) {
+        return;
+    }
+    texts->setDip(record->getDip());
+    texts->setStrike(record->getStrike());
+    if (record->hasRake()) {
+        texts->setRake(record->getRake());
+    } else {
+        texts->setRake("");
+    }
+    generateSlipToken();
+}
+
+void FaultData::generateSlipLineTokenValues() {
+    CompositeDataStruct* record = data();
+    CompositeTokenStruct* texts = tokens();
+    if (!record || !texts) {
+        return;
+    }
+    if (record->hasPlunge()) {
+        texts->setPlunge(record->getPlunge());
+    } else {
+        texts->setPlunge("");
+    }
+    if (record->hasRake()) {
+        texts->setRake(record->getRake());
+    } else {
+        texts->setRake("");
+    }
+    if (record->hasTrend()) {
+        texts->setTrend(record->getTrend());
+    } else {
+        texts->setTrend("");
+    }
+}
+
+void FaultData::modifyValues(const DataStruct& values, const TokenStruct& tokens) {
+    if (m_data) {
+        m_data->set(values);
+    } else {
+        m_data = std::make_unique<CompositeDataStruct>(values);
+    }
+    if (m_tokens) {
+        m_tokens->set(tokens);
+    } else {
+        m_tokens = std::make_unique<CompositeTokenStruct>(tokens);
+    }
+    syncCommentSize();
+    finishValues();
+}
+
+std::unique_ptr<GeoData> FaultData::clone() const {
+    return std::make_unique<FaultData>(*this);
+}
+
+std::shared_ptr<GeoData> FaultData::cloneShared() const {
+    return std::make_shared<FaultData>(*this);
+}
+
+void FaultData::generateSlipToken() {
+    CompositeDataStruct* record = data();
+    CompositeTokenStruct* texts = tokens();
+    if (!record->hasSlip()) {
+        texts->setSlip("");
+        return;
+    }
+    std::string label;
+    if (ornShared::Singleton<GDSlipTypes>::instance().get(record->getSlip(), label)) {
+        texts->setSlip(label.c_str());
+    } else {
+        texts->setSlip("");
+        record->setSlipFlag(false);
+    }
+}
+
+void FaultData::computeSlipDirections() {
+    CompositeDataStruct* record = data();
+    const bool hadSlip = record->hasSlip();
+    record->clearSlipDirections();
+    record->setSlipFlag(hadSlip);
+    if (!tokens()->hasSlip()) {
+        return;
+    }
+    // Without the strike or the slip line there is no direction to tell.
+    if (!record->hasStrike() || !record->hasTrend() || !record->hasPlunge()) {
+        return;
+    }
+    const ornShared::Matrix_1 strikeLine(record->getStrike(), 0);
+    const ornShared::Matrix_1 slipLine(record->getTrend(), record->getPlunge());
+    // Rounding can carry the dot product of two unit vectors past 1.
+    const double cosine = std::clamp(strikeLine.dotProduct(slipLine), -1.0, 1.0);
+    const int c = ornShared::FloatToInt_Global(std::acos(cosine) * Rad_To_Deg);
+
+    record->setSlipInStrikeDirection(c <= 90);
+
+    const unsigned char code = record->getSlip();
+    const bool leftLat = code == GDSlipTypes::GDSlipType_LeftLatSlip;
+    const bool rightLat = code == GDSlipTypes::GDSlipType_RightLatSlip;
+    const bool normal = code == GDSlipTypes::GDSlipType_NormalSlip;
+    const bool reverse = code == GDSlipTypes::GDSlipType_ReverseSlip;
+    bool ccw = false;
+    bool cw = false;
+    if (c == 0 || c == 180) {
+        ccw = leftLat;
+        cw = rightLat;
+    } else if (c == 90) {
+        ccw = normal;
+        cw = reverse;
+    } else if (c < 90) {
+        ccw = leftLat || normal;
+        cw = rightLat || reverse;
+    } else {
+        ccw = leftLat || reverse;
+        cw = rightLat || normal;
+    }
+    record->setCCWSlip(ccw);
+    record->setCWSlip(cw);
+}
+
+}  // namespace kxCore
