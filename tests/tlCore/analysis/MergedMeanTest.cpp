@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/tlCore/analysis/DecimateTestData.h"
+#include "tlCore/analysis/AxialMean.h"
+#include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/data/LinearTokenStruct.h"
+
+using namespace decimateTest;
+using kxCore::DecimateParams;
+using kxCore::GDTypes;
+
+namespace {
+
+// Merges the whole list into one datum (a count decimation with one group).
+std::shared_ptr<kxCore::GeoData> mergeAll(const DataList& input) {
+    DecimateParams p;
+    p.type() = DecimateParams::Decimate_Count;
+    p.interval() = static_cast<double>(input.size());
+    DataList output;
+    if (!p.decimate(input, output) || output.size() != 1) return nullptr;
+    return output.front();
+}
+
+constexpr double Deg = 3.14159265358979323846 / 180.0;
+
+}  // namespace
+
+// Hand values: each pair is symmetric about its mean, so the normalised sum
+// is the bisector, and its plunge follows from the two unit vectors alone.
+TEST(MergedMean, LinesAverageTheirNormalisedDirectionCosines) {
+    struct Row {
+        int t1, p1, t2, p2;
+        int trend, plunge;
+        const char* why;
+    };
+    for (const Row& r : std::vector<Row>{
+             // plunge atan(tan 20 / cos 10) = 20.28
+             {10, 20, 30, 20, 20, 20, "documented pair"},
+             // plunge atan(sqrt 2 * tan 40) = 49.88; scaled by 1/2 without
+             // normalising, the sum would give 40
+             {0, 40, 90, 40, 45, 50, "normalised before conversion"},
+             // trend 0 lies between 359 and 1; it must not round to 360
+             {359, 10, 1, 10, 0, 10, "trend wraps at north"},
+             // as axes: 185/2 is 5/-2, so the mean is 5/-1, that is 185/1;
+             // as plain vectors the two nearly cancel into a steep line
+             {5, 0, 185, 2, 185, 1, "axial"},
+         }) {
+        const auto merged = mergeAll({line(r.t1, r.p1), line(r.t2, r.p2)});
+        ASSERT_NE(merged, nullptr) << r.why;
+        EXPECT_EQ(rec(merged).getTrend(), r.trend) << r.why;
+        EXPECT_EQ(rec(merged).getPlunge(), r.plunge) << r.why;
+        EXPECT_EQ(rec(merged).getType(), GDTypes::GDType_Line);
+    }
+}
+
+TEST(MergedMean, AxialMeanAgreesWithTheHandComputedVector) {
+    kxCore::AxialMean mean;
+    mean.add(10, 20);
+    mean.add(30, 20);
+    double trend = 0;
+    double plunge = 0;
+    ASSERT_TRUE(mean.mean(trend, plunge));
+    EXPECT_NEAR(trend, 20.0, 1e-4);
+    EXPECT_NEAR(plunge, std::atan(std::tan(20 * Deg) / std::cos(10 * Deg)) / Deg, 1e-4);
+
+    kxCore::AxialMean none;
+    EXPECT_FALSE(none.mean(trend, plunge));
+}
+
+TEST(MergedMean, PlanesAverageByTheirPoles) {
+    struct Row {
+        int s1, d1, s2, d2;
+        int strike, dip;
+        const char* why;
+    };
+    for (const Row& r : std::vector<Row>{
+             // poles 280/70 and 300/70: mean pole 290/70.28, plane 20/19.72
+             {10, 20, 30, 20, 20, 20, "gentle pair"},
+             // poles 270/80 and 90/60 lean 10 W and 30 E of vertical: the mean
+             // pole leans 10 E (90/80), the plane dips 10 W. Averaged as lines
+             // (0, 10) and (180, 30) the pair would give a plane 0/80.
+             {0, 10, 180, 30, 180, 10, "opposite dips"},
+             // poles 270/0 and 90/2 are nearly one axis: mean 90/1
+             {0, 90, 180, 88, 180, 89, "steep planes across the vertical"},
+         }) {
+        const auto merged = mergeAll({plane(r.s1, r.d1), plane(r.s2, r.d2)});
+        ASSERT_NE(merged, nullptr) << r.why;
+        EXPECT_EQ(rec(merged).getStrike(), r.strike) << r.why;
+        EXPECT_EQ(rec(merged).getDip(), r.dip) << r.why;
+        EXPECT_EQ(rec(merged).getType(), GDTypes::GDType_Plane);
+    }
+    // Mirror-image gentle dips average to a horizontal plane.
+    const auto flat = mergeAll({plane(0, 10), plane(180, 10)});
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(rec(flat).getDip(), 0);
+}
+
+TEST(MergedMean, FaultSlipLinesComeOnlyFromFaultsThatHaveThem) {
+    const auto some = mergeAll({fault(10, 20, 5, 0), fault(30, 20, -1, -1), fault(20, 20, 185, 2)});
+    ASSERT_NE(some, nullptr);
+    // Poles 280/70, 300/70 and 290/70: symmetric about 290.
+    EXPECT_EQ(rec(some).getStrike(), 20);
+    EXPECT_EQ(rec(some).getDip(), 20);
+    EXPECT_EQ(rec(some).getTrend(), 185);
+    EXPECT_EQ(rec(some).getPlunge(), 1);
+    // A merged fault has no rake and no slip sense.
+    EXPECT_FALSE(rec(some).hasRake());
+    EXPECT_EQ(rec(some).getSlip(), 0);
+    EXPECT_EQ(rec(some).getType(), GDTypes::GDType_Fault);
+    EXPECT_EQ(std::string(some->tokens()->getTrend()), "185");
+    EXPECT_EQ(std::string(some->tokens()->getStrike()), "20");
+
+    const auto none = mergeAll({fault(10, 20, -1, -1), fault(30, 20, -1, -1)});
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(rec(none).getStrike(), 20);
+    EXPECT_FALSE(rec(none).hasTrend());
+    EXPECT_FALSE(rec(none).hasPlunge());
+}
+
+TEST(MergedMean, SpecialDataKeepTheFirstTypeAndLoseTheirExtras) {
+    auto first = special(10, 20, GDTypes::GDType_Fish, {.x = 2});
+    first->data()->setStation(4);
+    first->data()->setAttributes(0x5);
+    const auto merged = mergeAll({first, special(30, 20, GDTypes::GDType_Eig1, {.x = 4})});
+    ASSERT_NE(merged, nullptr);
+    EXPECT_TRUE(merged->isSpecial());
+    EXPECT_EQ(rec(merged).getType(), GDTypes::GDType_Fish);
+    EXPECT_EQ(rec(merged).getTrend(), 20);
+    EXPECT_EQ(rec(merged).getPlunge(), 20);
+    EXPECT_DOUBLE_EQ(rec(merged).getLocation().x(), 3.0);
+    EXPECT_FALSE(rec(merged).hasStation());
+    EXPECT_FALSE(rec(merged).hasAttributes());
+    EXPECT_FALSE(merged->tokens()->hasComment());
+    EXPECT_EQ(std::string(merged->tokens()->getTrend()), "20");
+    // The source keeps everything.
+    EXPECT_EQ(rec(first).getStation(), 4);
+    EXPECT_TRUE(first->tokens()->hasComment());
+}
+
+TEST(MergedMean, LocationMeansCountEachCoordinateOnItsOwn) {
+    const auto merged = mergeAll({line(10, 10, {.x = 1, .y = 10, .md = 100}),
+                                  line(10, 10, {.x = 3, .z = -4}),
+                                  line(10, 10, {.x = 8, .y = 20, .md = 200})});
+    ASSERT_NE(merged, nullptr);
+    EXPECT_DOUBLE_EQ(rec(merged).getLocation().x(), 4.0);
+    EXPECT_DOUBLE_EQ(rec(merged).getLocation().y(), 15.0);
+    EXPECT_DOUBLE_EQ(rec(merged).getLocation().z(), -4.0);
+    EXPECT_DOUBLE_EQ(rec(merged).md(), 150.0);
+
+    // Depth-only data (a well log) keep their mean depth.
+    const auto depthOnly = mergeAll({line(10, 10, {.md = 10}), line(10, 10, {.md = 20})});
+    ASSERT_NE(depthOnly, nullptr);
+    EXPECT_FALSE(rec(depthOnly).hasLocation());
+    EXPECT_DOUBLE_EQ(rec(depthOnly).md(), 15.0);
+
+    const auto nowhere = mergeAll({line(10, 10), line(30, 10)});
+    ASSERT_NE(nowhere, nullptr);
+    EXPECT_FALSE(rec(nowhere).hasLocation());
+    EXPECT_FALSE(rec(nowhere).hasMD());
+}
+
+TEST(MergedMean, OnlyMembersOfTheKindWithValuesContribute) {
+    // The plane leads, so the group merges as planes: the line and the plane
+    // without a strike are left out.
+    const auto merged = mergeAll({plane(10, 20), line(200, 70), plane(-1, 45), plane(30, 20)});
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(rec(merged).getStrike(), 20);
+    EXPECT_EQ(rec(merged).getDip(), 20);
+
+    // No member with values: nothing is merged.
+    EXPECT_EQ(mergeAll({plane(-1, -1), line(10, 10)}), nullptr);
+}
+
+TEST(MergedMean, SingleDatumGroupsKeepTheirOrientation) {
+    for (int trend : {0, 45, 90, 179, 180, 270, 359}) {
+        for (int plunge : {0, 1, 45, 89, 90}) {
+            const auto l = mergeAll({line(trend, plunge)});
+            ASSERT_NE(l, nullptr);
+            if (plunge != 90) {
+                EXPECT_EQ(rec(l).getTrend(), trend) << trend << '/' << plunge;
+            }
+            EXPECT_EQ(rec(l).getPlunge(), plunge) << trend << '/' << plunge;
+            if (plunge == 0) continue;
+            const auto p = mergeAll({plane(trend, plunge)});
+            ASSERT_NE(p, nullptr);
+            EXPECT_EQ(rec(p).getDip(), plunge) << trend << '/' << plunge;
+            // Vertical planes too: the pole's sense is kept.
+            EXPECT_EQ(rec(p).getStrike(), trend) << trend << '/' << plunge;
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "ornShared/Matrix_1.h"
+
+namespace kxCore {
+
+// The mean of a group of axes (lines, slip lines, poles of planes) given as
+// whole-degree azimuth and plunge. An axis has no sense, so each direction is
+// first turned to the side of the group's principal axis (the leading
+// eigenvector of the orientation tensor, taken in the sense of the first
+// direction) and only then summed: two nearly
+// horizontal lines that point opposite ways still average to the line they
+// share rather than cancelling out. The sum is normalised before it is turned
+// back into angles.
+class AxialMean {
+public:
+    void add(int azimuth, int plunge);
+    std::size_t count() const { return m_vectors.size(); }
+    bool empty() const { return m_vectors.empty(); }
+
+    // The mean as azimuth [0, 360) and plunge [0, 90] in degrees, lower
+    // hemisphere. False for an empty group.
+    bool mean(double& azimuth, double& plunge) const;
+    // The mean rounded to whole degrees; an azimuth rounded up to 360 is 0.
+    bool mean(int& azimuth, int& plunge) const;
+    // The group as poles of planes: the mean pole turned back into its plane,
+    // rounded to whole degrees (strike by the right-hand rule).
+    bool meanPlane(int& strike, int& dip) const;
+
+private:
+    bool resultant(ornShared::Matrix_1& sum) const;
+
+    std::vector<ornShared::Matrix_1> m_vectors;
+};
+
+// Whole degrees, halves away from zero; an azimuth that rounds to 360 is 0.
+int roundAzimuth(double azimuth);
+
+}  // namespace kxCore

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+#include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/analysis/Decimator.h"
+
+namespace kxCore {
+
+// Merges the data that fall into windows of a fixed width along one
+// coordinate into one datum per window, placed at the window's start, middle
+// or end. The windows are [minimum, minimum + width], then
+// (start, start + width] for each later start = minimum + i * width. Data
+// without the coordinate are left out; the output is in ascending order of
+// the coordinate.
+template <typename List, typename Has, typename Get, typename Comp>
+class DistanceDecimator : public Decimator<List> {
+public:
+    DistanceDecimator(const List& input, List& output, double width,
+                      DecimateParams::Decimate_Data_Loc loc)
+        : Decimator<List>(input, output), m_width(width), m_loc(loc), m_comp(true) {}
+
+    double width() const { return m_width; }
+    DecimateParams::Decimate_Data_Loc loc() const { return m_loc; }
+
+    // True when at least one datum was appended. False, with the output as it
+    // was, for an empty input, no datum carrying the coordinate, a width that
+    // is not a positive finite number, or one too small to step the windows
+    // across the data's range.
+    bool run() override;
+
+private:
+    bool prepare();
+    // The coordinate set to where loc puts it in the window that starts at start.
+    void place(const std::shared_ptr<GeoData>& merged, double start) const;
+
+    // Beyond this many windows across the range the width cannot be told
+    // apart from rounding; and a run must not walk that many empty windows.
+    static constexpr double Max_Windows = 1e15;
+
+    double m_width;
+    DecimateParams::Decimate_Data_Loc m_loc;
+    Has m_has;
+    Get m_get;
+    Comp m_comp;
+    double m_windowStart = 0.0;
+};
+
+template <typename List, typename Has, typename Get, typename Comp>
+bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
+    if (this->input().empty()) return false;
+    List& work = this->workList();
+    work.clear();
+    for (const auto& item : this->input()) {
+        // A value that is not a number would break the ordering.
+        if (item && m_has(item) && std::isfinite(m_get(item))) work.push_back(item);
+    }
+    std::stable_sort(work.begin(), work.end(), m_comp);
+    return !work.empty();
+}
+
+template <typename List, typename Has, typename Get, typename Comp>
+bool DistanceDecimator<List, Has, Get, Comp>::run() {
+    if (!(m_width > 0.0) || !std::isfinite(m_width)) return false;
+    if (!prepare()) return false;
+    const List& work = this->workList();
+    const double minimum = m_get(work.front());
+    const double maximum = m_get(work.back());
+    if (!((maximum - minimum) / m_width <= Max_Windows)) return false;
+
+    List& out = this->output();
+    const std::size_t before = out.size();
+    auto first = work.begin();
+    double index = 0.0;
+    // The first window is formed even when every datum has the same value:
+    // those data share one window.
+    while (first != work.end()) {
+        m_windowStart = minimum + index * m_width;
+        const double end = minimum + (index + 1.0) * m_width;
+        if (!(end > m_windowStart)) {
+            // The width vanishes against the coordinate's magnitude.
+            out.resize(before);
+            return false;
+        }
+        const auto last = std::upper_bound(first, work.end(), end, m_comp);
+        if (first != last && this->mergeGroup(first, last)) place(out.back(), m_windowStart);
+        first = last;
+        if (first == work.end()) break;
+
+        // Skip the empty windows at once: go to the one holding the next datum,
+        // the window (minimum + j * width, minimum + (j + 1) * width] around it.
+        const double value = m_get(*first);
+        double next = std::ceil((value - minimum) / m_width) - 1.0;
+        if (next > index + 1.0 && minimum + next * m_width >= value) next -= 1.0;
+        if (minimum + (next + 1.0) * m_width < value) next += 1.0;
+        index = std::max(index + 1.0, next);
+    }
+    return out.size() > before;
+}
+
+template <typename List, typename Has, typename Get, typename Comp>
+void DistanceDecimator<List, Has, Get, Comp>::place(const std::shared_ptr<GeoData>& merged,
+                                                    double start) const {
+    double value = start;
+    if (m_loc == DecimateParams::Data_Loc_Midpoint) {
+        value += m_width / 2.0;
+    } else if (m_loc == DecimateParams::Data_Loc_End) {
+        value += m_width;
+    }
+    m_get(merged, value);
+}
+
+}  // namespace kxCore
