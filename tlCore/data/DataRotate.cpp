@@ -70,13 +70,17 @@ void rotateFault(ornShared::MyMath& math, GeoData& item) {
     const bool lineTurned = rotateLine(math, record);
     FaultData* fault = dynamic_cast<FaultData*>(&item);
     if (lineTurned) {
+        // A rake is measured from the strike: without a plane there is none to give.
         int rake = -1;
-        ornShared::MyMath::computeRakeFromTP(record.getStrike(), record.getTrend(), record.getPlunge(), rake);
+        if (record.hasStrike()) {
+            ornShared::MyMath::computeRakeFromTP(record.getStrike(), record.getTrend(), record.getPlunge(), rake);
+        }
         if (rake >= 0 && rake <= 180) {
             record.setRake(rake);
-            if (fault) {
-                fault->generateSlipLineTokenValues();
-            }
+        }
+        // The texts of the turned line, whether or not a rake came of it.
+        if (fault) {
+            fault->generateSlipLineTokenValues();
         }
     }
     if (fault && (planeTurned || lineTurned)) {

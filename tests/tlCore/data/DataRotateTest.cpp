@@ -180,6 +180,14 @@ TEST_F(DataRotateTest, AFaultWithoutSlipLineKeepsItsRake) {
     EXPECT_FALSE(item->data()->hasTrend());
 }
 
+TEST_F(DataRotateTest, AFaultWithoutPlaneGetsNoRake) {
+    const auto item = data.addData(fault(-1, -1, 10, 20, -1, 0));
+    rotate(ornShared::Z_Axis, 90);
+    EXPECT_EQ(lineOf(*item), Orientation(100, 20));
+    EXPECT_FALSE(item->data()->hasRake());
+    EXPECT_STREQ(item->tokens()->getTrend(), "100");
+}
+
 TEST_F(DataRotateTest, OnlyTheListedItemsTurn) {
     fill(data);
     const std::vector<int> before = orientations(data);
