@@ -19,6 +19,7 @@ void resetCoreState() {
     kxCore::TestAccess::resetFileManager();
     kxCore::TestAccess::resetAttributeManager();
     kxCore::TestAccess::resetCustomKeyCounter();
+    kxCore::TestAccess::resetSortDirections();
 }
 
 }  // namespace testSupport

@@ -7,8 +7,9 @@ namespace testSupport {
 // Puts the core's process-wide state back as a fresh process has it: the
 // error manager's report and default texts, the update-message subscriptions,
 // the file manager's scratch file and temp path, the typed-attribute
-// registries, the custom column-key counter, and the scripted "Message"
-// service (installed, nothing recorded or queued).
+// registries, the custom column-key counter, the remembered sort
+// directions, and the scripted "Message" service (installed, nothing
+// recorded or queued).
 void resetCoreState();
 
 // A test that starts and ends with resetCoreState().

@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "tlCore/data/AttrList.h"
+#include "tlCore/data/Data.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GeoData.h"
+#include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/FileManager.h"
 #include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -47,6 +51,20 @@ struct TestAccess {
     static unsigned int customKeyCounter() { return kxOrderedPropertyList::customKeyCounter(); }
     static void setCustomKeyCounter(unsigned int value) { kxOrderedPropertyList::customKeyCounter() = value; }
     static void resetCustomKeyCounter() { setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter); }
+
+    // A dataset's item-id counter: the last id it handed out.
+    static GeoDataId itemCounter(const Data& data) { return data.m_counter; }
+    static void setItemCounter(Data& data, const GeoDataId& counter) { data.m_counter = counter; }
+    // The dataset's private way of building an item from the transfer records.
+    static std::shared_ptr<GeoData> addRecord(Data& data, const DataStruct& record, const TokenStruct& tokens) {
+        return data.addData(record, tokens);
+    }
+
+    // Every remembered sort direction back to ascending.
+    static void resetSortDirections() { Data::sortDirections().fill(true); }
+    // The direction the next sort of a slot uses without a direction of its
+    // own: keys 5 to 18 are slots 0 to 13, key 20 slot 14, the order of entry 15.
+    static bool sortDirection(std::size_t slot) { return Data::sortDirections().at(slot); }
 
     // The group columns as initDisplayGroups() makes them from the current
     // dataset's groups: (name, attribute mask) in the order listed.

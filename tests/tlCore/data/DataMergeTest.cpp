@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "tests/support/core/CoreReset.h"
+#include "tests/support/core/MessageScript.h"
+#include "tests/tlCore/data/DataFixtures.h"
+#include "tlCore/data/Data.h"
+#include "tlCore/data/GDFlags.h"
+
+using namespace dataFixtures;
+using kxCore::Data;
+using kxCore::DataStruct;
+using kxCore::GeoData;
+using kxCore::GeoDataId;
+using kxCore::StationList;
+using testSupport::MessageScript;
+using Labels = std::list<std::string>;
+
+namespace {
+
+class DataMergeTest : public testSupport::CleanCoreTest {
+protected:
+    MessageScript& script = MessageScript::instance();
+
+    // Adds an item linked to the named station (added when new) and attributes.
+    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item, const std::string& station,
+                                          const Labels& labels = {}) {
+        const auto added = data.addData(item);
+        if (!station.empty()) {
+            DataStruct record;
+            data.initStationId(station, record);
+            added->data()->setStation(record.getStationIndex());
+        }
+        if (!labels.empty()) {
+            EXPECT_TRUE(data.assignAttributes(labels, *added, true));
+        }
+        return added;
+    }
+
+    static std::string stationOf(const Data& data, const GeoData& item) {
+        std::string name;
+        data.getStationIdFromIndex(item.data()->getStation(), name);
+        return name;
+    }
+
+    static Labels labelsOf(const Data& data, const GeoData& item) {
+        Labels labels;
+        data.getAttributeStrings(item, labels);
+        return labels;
+    }
+};
+
+}  // namespace
+
+TEST_F(DataMergeTest, MergingADatasetIntoItselfChangesNothing) {
+    Data data = dataset();
+    data.addData(plane(1, 1));
+    EXPECT_EQ(data.addData(data), -67);
+    EXPECT_EQ(data.size(), 1u);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DataMergeTest, ItemsAreCopiedUnderNewIdsIntoTheirKindLists) {
+    Data target = dataset(2);
+    target.addData(line(5, 5));
+    Data source = dataset(3);
+    const auto p = source.addData(plane(10, 20));
+    source.addData(fault(10, 20, 100, 19, 90, 4));
+    source.addData(special(1, 2));
+
+    EXPECT_EQ(target.addData(source), 1);
+    EXPECT_EQ(ids(target), (std::vector<GeoDataId>{id(2, 2), id(2, 3), id(2, 4), id(2, 5)}));
+    EXPECT_EQ(target.getNumPlanes(), 1u);
+    EXPECT_EQ(target.getNumFaults(), 1u);
+    EXPECT_EQ(target.getNumSpecial(), 1u);
+    EXPECT_EQ(target.getNumLines(), 1u);
+    EXPECT_NE(target.getPlanes().front(), p);
+    EXPECT_EQ(target.getPlanes().front()->data()->getStrike(), 10);
+    EXPECT_EQ(source.size(), 3u);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DataMergeTest, AttributesAreMatchedByLabel) {
+    Data target = dataset(1);
+    ASSERT_TRUE(target.createAttribute("b"));
+    ASSERT_TRUE(target.createAttribute("z"));
+    Data source = dataset(2);
+    ASSERT_TRUE(source.createAttribute("a"));
+    ASSERT_TRUE(source.createAttribute("b"));
+    addAt(source, plane(1, 1), "", {"a"});
+    addAt(source, plane(2, 2), "", {"a", "b"});
+    addAt(source, plane(3, 3), "");
+    // The two lists give the same label different bits.
+    ASSERT_NE(source.getAttributeIndexMask("b"), target.getAttributeIndexMask("b"));
+
+    ASSERT_EQ(target.addData(source), 1);
+    EXPECT_EQ(target.getAttributeCount(), 3u);
+    EXPECT_EQ(labelsOf(target, *target.getSpecificData(0u)), (Labels{"a"}));
+    EXPECT_EQ(labelsOf(target, *target.getSpecificData(1u)), (Labels{"a", "b"}));
+    EXPECT_EQ(labelsOf(target, *target.getSpecificData(2u)), Labels{});
+    EXPECT_EQ(target.getSpecificData(1u)->data()->getAttributes().get(),
+              target.getAttributeIndexMask("a") | target.getAttributeIndexMask("b"));
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DataMergeTest, AFullAttributeListWarnsOnceAndStillCopiesEveryItem) {
+    Data target = dataset(1);
+    for (int i = 0; i < 32; ++i) {
+        ASSERT_TRUE(target.createAttribute("t" + std::to_string(i)));
+    }
+    Data source = dataset(2);
+    addAt(source, plane(1, 1), "", {"new1", "t3"});
+    addAt(source, plane(2, 2), "", {"new2"});
+
+    ASSERT_EQ(target.addData(source), 1);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
+    EXPECT_EQ(script.shown()[0].message,
+              "Check to see if there are too many attributes.\nNote: You may also see this message if there are "
+              "duplicates.");
+    EXPECT_EQ(script.shown()[0].buttons, "Ok");
+    ASSERT_EQ(target.size(), 2u);
+    EXPECT_EQ(labelsOf(target, *target.getSpecificData(0u)), (Labels{"t3"}));
+    EXPECT_EQ(target.getSpecificData(1u)->data()->getAttributes().get(), 0u);
+    EXPECT_FALSE(target.getSpecificData(1u)->data()->hasAttributes());
+}
+
+TEST_F(DataMergeTest, GroupsAreRebuiltFromTheirLabels) {
+    Data target = dataset(1);
+    ASSERT_TRUE(target.createAttribute("x"));
+    ASSERT_TRUE(target.createAttributeGroup("Shared", {}));
+    Data source = dataset(2);
+    ASSERT_TRUE(source.createAttribute("a"));
+    ASSERT_TRUE(source.createAttribute("b"));
+    ASSERT_TRUE(source.createAttributeGroup("G", {"b"}));
+    ASSERT_TRUE(source.createAttributeGroup("Shared", {"a"}));
+
+    ASSERT_EQ(target.addData(source), 1);
+    EXPECT_EQ(target.getAttributeGroupIndexMask("G"), target.getAttributeIndexMask("b"));
+    Labels inGroup;
+    ASSERT_TRUE(target.getAttributesInGroup("G", inGroup));
+    EXPECT_EQ(inGroup, (Labels{"b"}));
+    // An existing group is left as it was, without a warning.
+    EXPECT_EQ(target.getAttributeGroupCount(), 3u);
+    EXPECT_TRUE(script.shown().empty());
+}
+
+TEST_F(DataMergeTest, TooManyGroupsWarnsAfterTheLoop) {
+    Data target = dataset(1);
+    for (int i = 0; i < 9; ++i) {
+        ASSERT_TRUE(target.createAttributeGroup("T" + std::to_string(i), {}));
+    }
+    Data source = dataset(2);
+    ASSERT_TRUE(source.createAttributeGroup("G1", {}));
+    ASSERT_TRUE(source.createAttributeGroup("G2", {}));
+    source.addData(plane(1, 1));
+
+    ASSERT_EQ(target.addData(source), 1);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
+    EXPECT_EQ(script.shown()[0].message, "Too many attribute groups.\nSome group information may have been lost.");
+    EXPECT_EQ(target.size(), 1u);
+}
+
+TEST_F(DataMergeTest, StationsAreMatchedByName) {
+    Data target = dataset(1);
+    DataStruct record;
+    target.initStationId("X", record);
+    target.initStationId("A", record);
+    Data source = dataset(2);
+    addAt(source, plane(1, 1), "A");
+    addAt(source, plane(2, 2), "B");
+    addAt(source, plane(3, 3), "");
+    ASSERT_NE(source.getStationIndexFromId("A"), target.getStationIndexFromId("A"));
+
+    ASSERT_EQ(target.addData(source), 1);
+    EXPECT_EQ(target.getNumStations(), 3u);
+    EXPECT_EQ(stationOf(target, *target.getSpecificData(0u)), "A");
+    EXPECT_EQ(target.getSpecificData(0u)->data()->getStation(), target.getStationIndexFromId("A"));
+    EXPECT_EQ(stationOf(target, *target.getSpecificData(1u)), "B");
+    EXPECT_FALSE(target.getSpecificData(2u)->data()->hasStation());
+    EXPECT_TRUE(script.shown().empty());
+}
+
+// A station the target cannot name must not leave the copy pointing at
+// whatever station the source's index happens to name here.
+TEST_F(DataMergeTest, ACopyNeverKeepsAForeignStationIndex) {
+    Data target = dataset(1);
+    DataStruct record;
+    for (unsigned int i = 0; i < StationList::maxNumStations(); ++i) {
+        target.initStationId("T" + std::to_string(i), record);
+    }
+    ASSERT_EQ(target.getNumStations(), StationList::maxNumStations());
+    Data source = dataset(2);
+    const auto atNew = addAt(source, plane(1, 1), "New");
+    addAt(source, plane(2, 2), "T7");
+    // An index that names no station of the source dataset.
+    const auto dangling = addAt(source, plane(3, 3), "");
+    dangling->data()->setStation(12);
+    ASSERT_EQ(atNew->data()->getStation(), 0);
+
+    ASSERT_EQ(target.addData(source), 1);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].title, "Station merging warning");
+    EXPECT_EQ(script.shown()[0].message, "An error occurred merging stations.\n  Not all stations may be available.");
+    ASSERT_EQ(target.size(), 3u);
+    for (unsigned int i : {0u, 2u}) {
+        const auto copy = target.getSpecificData(i);
+        EXPECT_FALSE(copy->data()->hasStation());
+        EXPECT_FALSE(copy->data()->getFlags().has(kxCore::GDFlags::Station));
+    }
+    EXPECT_EQ(stationOf(target, *target.getSpecificData(1u)), "T7");
+}
+
+TEST_F(DataMergeTest, AStationMissingFromTheTargetIsAddedForTheCopy) {
+    Data target = dataset(1);
+    DataStruct record;
+    target.initStationId("Other", record);
+    Data source = dataset(2);
+    addAt(source, plane(1, 1), "Only");
+    // The source numbers its station 0, which names another station here.
+    ASSERT_EQ(source.getStationIndexFromId("Only"), target.getStationIndexFromId("Other"));
+    ASSERT_EQ(target.addData(source), 1);
+    EXPECT_EQ(stationOf(target, *target.getSpecificData(0u)), "Only");
+    EXPECT_NE(target.getSpecificData(0u)->data()->getStation(), target.getStationIndexFromId("Other"));
+}

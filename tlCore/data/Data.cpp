@@ -1,0 +1,246 @@
+#include "tlCore/data/Data.h"
+
+#include <algorithm>
+
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/FaultData.h"
+#include "tlCore/data/GDTypes.h"
+#include "tlCore/data/HasCore.h"
+#include "tlCore/data/LineData.h"
+#include "tlCore/data/PlaneData.h"
+#include "tlCore/data/SpecialData.h"
+#include "tlCore/files/TokenStruct.h"
+
+namespace kxCore {
+
+Data::Data(const DatasetId& id, const ornShared::ComplexFileName& originalName, const std::string& displayName)
+    : m_id(id), m_counter(id.value(), 1), m_originalName(originalName), m_displayName(displayName) {}
+
+Data::Data(const DatasetId& id, const Data& source, const ornShared::ComplexFileName& originalName,
+           const std::string& displayName, bool copyData, const std::vector<GeoDataId>* ids)
+    : m_id(id),
+      m_counter(id.value(), 1),
+      m_originalName(originalName),
+      m_displayName(displayName),
+      m_attributes(source.m_attributes),
+      m_stations(source.m_stations) {
+    if (copyData) {
+        copyItems(source, ids);
+    }
+}
+
+Data::Data(const Data& other)
+    : m_id(other.m_id),
+      m_counter(other.m_id.value(), 1),
+      m_originalName(other.m_originalName),
+      m_displayName(other.m_displayName),
+      m_attributes(other.m_attributes),
+      m_stations(other.m_stations) {
+    copyItems(other, nullptr);
+}
+
+std::unique_ptr<Data> Data::clone() const {
+    return std::make_unique<Data>(*this);
+}
+
+std::shared_ptr<Data> Data::cloneShared() const {
+    return std::make_shared<Data>(*this);
+}
+
+// Masks and station indexes are kept: the attribute and station lists were copied whole.
+void Data::copyItems(const Data& source, const std::vector<GeoDataId>* ids) {
+    if (ids && !ids->empty()) {
+        for (const GeoDataId& id : *ids) {
+            if (const DataPtr item = source.getDataFromId(id)) {
+                addData(*item);
+            }
+        }
+        return;
+    }
+    for (const DataPtr& item : source.m_data) {
+        if (item) {
+            addData(*item);
+        }
+    }
+}
+
+unsigned int Data::getNumLineations() const {
+    return static_cast<unsigned int>(std::count_if(m_faults.begin(), m_faults.end(), HasTrendSimple()));
+}
+
+Data::DataList& Data::kindListFor(const GeoData& item) {
+    const LightweightDataStruct* record = item.data();
+    switch (record ? record->getType() : GDTypes::GDType_Unknown) {
+        case GDTypes::GDType_Plane:
+            return m_planes;
+        case GDTypes::GDType_Line:
+            return m_lines;
+        case GDTypes::GDType_Fault:
+            return m_faults;
+        default:
+            return m_special;
+    }
+}
+
+GeoDataId Data::generateGeoDataId() {
+    if (m_counter.data() == GeoDataId::maxId().data()) {
+        return GeoDataId::badId();
+    }
+    ++m_counter;
+    return m_counter;
+}
+
+bool Data::addToDataList(DataList& list, DataPtr item) {
+    if (!item) {
+        return false;
+    }
+    list.push_back(std::move(item));
+    return true;
+}
+
+Data::DataPtr Data::addDataImpl(DataPtr item, DataList& kindList) {
+    if (!item) {
+        return DataPtr();
+    }
+    const GeoDataId id = generateGeoDataId();
+    if (id.isBad()) {
+        return DataPtr();
+    }
+    item->id(id);
+    addToDataList(kindList, item);
+    addToDataList(m_data, item);
+    return item;
+}
+
+Data::DataPtr Data::addData(DataPtr item) {
+    if (!item) {
+        return DataPtr();
+    }
+    return addDataImpl(item, kindListFor(*item));
+}
+
+Data::DataPtr Data::addData(std::shared_ptr<PlaneData> item) {
+    return addDataImpl(std::move(item), m_planes);
+}
+
+Data::DataPtr Data::addData(std::shared_ptr<LineData> item) {
+    return addDataImpl(std::move(item), m_lines);
+}
+
+Data::DataPtr Data::addData(std::shared_ptr<FaultData> item) {
+    return addDataImpl(std::move(item), m_faults);
+}
+
+Data::DataPtr Data::addData(std::shared_ptr<SpecialData> item) {
+    return addDataImpl(std::move(item), m_special);
+}
+
+Data::DataPtr Data::addData(const GeoData& item) {
+    return addData(item.cloneShared());
+}
+
+// Analysis results take the common path, so they are numbered and survive a
+// rebuild of the kind lists like every other item.
+void Data::addData(const std::list<SpecialData>& items) {
+    for (const SpecialData& item : items) {
+        addDataImpl(item.cloneShared(), m_special);
+    }
+}
+
+Data::DataPtr Data::addData(const DataStruct& record, const TokenStruct& tokens) {
+    switch (record.getGDType()) {
+        case GDTypes::GDType_Plane:
+            return addPlaneData(record, tokens);
+        case GDTypes::GDType_Line:
+            return addLineData(record, tokens);
+        case GDTypes::GDType_Fault:
+            return addFaultData(record, tokens);
+        case GDTypes::GDType_NoUsed:
+        case GDTypes::GDType_Unknown:
+            return DataPtr();
+        default:
+            return addSpecialData(record, tokens);
+    }
+}
+
+Data::DataPtr Data::addPlaneData(const DataStruct& record, const TokenStruct& tokens) {
+    return addDataImpl(std::make_shared<PlaneData>(tokens, record), m_planes);
+}
+
+Data::DataPtr Data::addLineData(const DataStruct& record, const TokenStruct& tokens) {
+    return addDataImpl(std::make_shared<LineData>(tokens, record), m_lines);
+}
+
+Data::DataPtr Data::addFaultData(const DataStruct& record, const TokenStruct& tokens) {
+    return addDataImpl(std::make_shared<FaultData>(tokens, record), m_faults);
+}
+
+Data::DataPtr Data::addSpecialData(const DataStruct& record, const TokenStruct& tokens) {
+    return addDataImpl(std::make_shared<SpecialData>(record, tokens), m_special);
+}
+
+Data::DataPtr Data::getDataFromId(const GeoDataId& id) {
+    const auto it = std::find_if(m_data.begin(), m_data.end(), HasId(id));
+    return it == m_data.end() ? DataPtr() : *it;
+}
+
+Data::DataPtr Data::getDataFromId(const GeoDataId& id) const {
+    const auto it = std::find_if(m_data.begin(), m_data.end(), HasId(id));
+    return it == m_data.end() ? DataPtr() : *it;
+}
+
+Data::DataPtr Data::getSpecificData(const GeoDataId& id) {
+    return getDataFromId(id);
+}
+
+Data::DataPtr Data::getSpecificData(unsigned int index) {
+    if (index >= m_data.size()) {
+        return DataPtr();
+    }
+    return m_data[index];
+}
+
+void Data::deleteData(const GeoDataId& id) {
+    const HasId hasId(id);
+    const auto removed = std::remove_if(m_data.begin(), m_data.end(), hasId);
+    if (removed == m_data.end()) {
+        return;
+    }
+    m_data.erase(removed, m_data.end());
+    for (DataList* kindList : {&m_faults, &m_lines, &m_planes, &m_special}) {
+        const auto kindRemoved = std::remove_if(kindList->begin(), kindList->end(), hasId);
+        if (kindRemoved != kindList->end()) {
+            kindList->erase(kindRemoved, kindList->end());
+            return;
+        }
+    }
+}
+
+void Data::deleteData(const std::vector<GeoDataId>& ids) {
+    for (const GeoDataId& id : ids) {
+        deleteData(id);
+    }
+    rebuildDataLists();
+}
+
+void Data::clear() {
+    m_data.clear();
+    m_special.clear();
+    m_faults.clear();
+    m_lines.clear();
+    m_planes.clear();
+}
+
+void Data::rebuildDataLists() {
+    m_faults.clear();
+    m_lines.clear();
+    m_planes.clear();
+    m_special.clear();
+    for (const DataPtr& item : m_data) {
+        if (item) {
+            kindListFor(*item).push_back(item);
+        }
+    }
+}
+
+}  // namespace kxCore
