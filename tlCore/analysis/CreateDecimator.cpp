@@ -6,7 +6,7 @@
 #include "tlCore/analysis/CountDecimator.h"
 #include "tlCore/analysis/DistanceDecimator.h"
 #include "tlCore/analysis/KthDataDecimator.h"
-#include "tlCore/data/CompLocation.h"
+#include "tlCore/data/SortComparators.h"
 #include "tlCore/data/GetCore.h"
 #include "tlCore/data/HasCore.h"
 

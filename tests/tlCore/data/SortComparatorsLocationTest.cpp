@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "tlCore/data/CompLocation.h"
+#include "tlCore/data/SortComparators.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/NoValue.h"
@@ -39,7 +39,7 @@ TEST(CompLocation, ValueFormsAnswerGreaterThanForDataWithTheField) {
     EXPECT_FALSE(comp(2.0, at(2)));
     EXPECT_FALSE(comp(-1e300, at(No_Value)));
 
-    const CompMD depth;
+    const CompMD depth(true);
     EXPECT_TRUE(depth(at(0, 12.5), 12.0));
     EXPECT_FALSE(depth(at(0), -1e300));
 }
