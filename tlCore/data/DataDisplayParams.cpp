@@ -1,8 +1,11 @@
 #include "tlCore/data/DataDisplayParams.h"
 
+#include <list>
 #include <new>
+#include <string>
 
 #include "tlCore/data/AttrGroup.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 
 namespace kxCore {
 
@@ -177,8 +180,14 @@ bool DataDisplayParams::initDisplayGroups() {
 }
 
 DataDisplayParams::AttributeGroups DataDisplayParams::currentAttributeGroups() {
-    // Filled from the current dataset's attribute groups once the attribute facade exists.
-    return AttributeGroups();
+    const DeprecatedAttributeManager& attributes = DeprecatedAttributeManager::instance();
+    std::list<std::string> names;
+    attributes.enumerateAttributeGroups(names);
+    AttributeGroups groups;
+    for (const std::string& name : names) {
+        groups.emplace_back(name, attributes.getAttributeGroupIndexMask(name));
+    }
+    return groups;
 }
 
 bool DataDisplayParams::setDisplayGroups(const AttributeGroups& groups) {

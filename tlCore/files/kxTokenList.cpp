@@ -6,6 +6,7 @@
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/LightweightTokenStruct.h"
@@ -120,17 +121,14 @@ void kxTokenList::init(const kxIEColumnOptions& options, const DataStruct& recor
     fillRow(*this, column, rules, record, tokens, station, row);
 }
 
-void kxTokenList::init(const DataDisplayParams& display, const DataStruct& record,
-                       const LightweightTokenStruct& tokens, const std::string& station,
-                       unsigned int row) {
-    // The current dataset's labels come through the legacy attribute facade,
-    // which is not there yet: until it is, the group columns stay empty here.
-    init(display, record, tokens, station, row, nullptr);
-}
+namespace {
 
-void kxTokenList::init(const DataDisplayParams& display, const DataStruct& record,
-                       const LightweightTokenStruct& tokens, const std::string& station,
-                       unsigned int row, const AttrList* attributes) {
+// A data-window row; groupLabels(mask, group, text) appends the labels of the
+// record's attributes in one group.
+template <typename GroupLabels>
+void fillDisplayRow(kxTokenList& list, const DataDisplayParams& display, const DataStruct& record,
+                    const LightweightTokenStruct& tokens, const std::string& station,
+                    unsigned int row, const GroupLabels& groupLabels) {
     const RowRules rules{display.getDisplayOption(kxDisplayOptions::Display_RHR),
                          display.getDisplayOption(kxDisplayOptions::Display_Rake_As_Entered),
                          display.getDisplayOption(kxDisplayOptions::Display_Rake_RHR),
@@ -139,20 +137,41 @@ void kxTokenList::init(const DataDisplayParams& display, const DataStruct& recor
     const auto column = [&](unsigned int field) {
         return display.hasValidOrder(field) ? display.orderIndex(field) : -1;
     };
-    fillRow(*this, column, rules, record, tokens, station, row);
+    fillRow(list, column, rules, record, tokens, station, row);
 
     // The group columns are filled whether or not trend and plunge were left out.
     const DataDisplayParams::GroupMap* groups = display.getGroupMap();
-    if (groups == nullptr || attributes == nullptr) return;
+    if (groups == nullptr) return;
     std::list<unsigned int> keys;
     groups->enumerateKeys(keys);
     for (unsigned int key : keys) {
         const int index = column(key);
-        if (index < 0 || static_cast<unsigned int>(index) >= size()) continue;
+        if (index < 0 || static_cast<unsigned int>(index) >= list.size()) continue;
         std::string text;
-        appendGroupLabels(*attributes, record.getAttributes(), groups->propertyFromKey(key), text);
-        if (!text.empty()) (*this)[static_cast<unsigned int>(index)].set(text);
+        groupLabels(record.getAttributes(), groups->propertyFromKey(key), text);
+        if (!text.empty()) list[static_cast<unsigned int>(index)].set(text);
     }
+}
+
+}  // namespace
+
+void kxTokenList::init(const DataDisplayParams& display, const DataStruct& record,
+                       const LightweightTokenStruct& tokens, const std::string& station,
+                       unsigned int row) {
+    const DeprecatedAttributeManager& attributes = DeprecatedAttributeManager::instance();
+    fillDisplayRow(*this, display, record, tokens, station, row,
+                   [&](unsigned int mask, const std::string& group, std::string& text) {
+                       attributes.getAttributesFromGroup(mask, group, text);
+                   });
+}
+
+void kxTokenList::init(const DataDisplayParams& display, const DataStruct& record,
+                       const LightweightTokenStruct& tokens, const std::string& station,
+                       unsigned int row, const AttrList* attributes) {
+    fillDisplayRow(*this, display, record, tokens, station, row,
+                   [&](unsigned int mask, const std::string& group, std::string& text) {
+                       if (attributes != nullptr) appendGroupLabels(*attributes, mask, group, text);
+                   });
 }
 
 void kxTokenList::appendGroupLabels(const AttrList& attributes, unsigned int mask,

@@ -44,7 +44,7 @@ public:
     // A data-window row: the same values by the display's column order and
     // display options, reals with three decimals, and for each ordered
     // attribute-group column the labels of the record's attributes in that
-    // group, taken from the current dataset's attributes.
+    // group, taken from DeprecatedAttributeManager's current dataset.
     void init(const DataDisplayParams& display, const DataStruct& record,
               const LightweightTokenStruct& tokens, const std::string& station, unsigned int row);
     // The same with the group labels taken from the given attribute list (the

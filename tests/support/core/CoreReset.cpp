@@ -2,6 +2,7 @@
 
 #include "tests/support/core/MessageScript.h"
 #include "tests/support/core/TestAccess.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
 
 namespace testSupport {
@@ -20,6 +21,10 @@ void resetCoreState() {
     kxCore::TestAccess::resetAttributeManager();
     kxCore::TestAccess::resetCustomKeyCounter();
     kxCore::TestAccess::resetSortDirections();
+    // The facade shares its dataset with the data manager: release it first.
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(nullptr);
+    kxCore::TestAccess::resetDataManager();
+    kxCore::TestAccess::resetSelectionManager();
 }
 
 }  // namespace testSupport

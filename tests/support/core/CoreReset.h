@@ -8,8 +8,9 @@ namespace testSupport {
 // error manager's report and default texts, the update-message subscriptions,
 // the file manager's scratch file and temp path, the typed-attribute
 // registries, the custom column-key counter, the remembered sort
-// directions, and the scripted "Message" service (installed, nothing
-// recorded or queued).
+// directions, the data manager (no datasets, fresh id queue, dataset-name
+// counter at 1), both selections, the attribute facade's dataset, and the
+// scripted "Message" service (installed, nothing recorded or queued).
 void resetCoreState();
 
 // A test that starts and ends with resetCoreState().

@@ -1,5 +1,6 @@
 #include "tests/support/core/TestAccess.h"
 
+#include "tlCore/data/Data.h"
 #include "tlCore/data/kxMessageManager.h"
 #include "tlCore/files/FileManager.h"
 
@@ -20,6 +21,18 @@ void TestAccess::resetFileManager() {
     FileManager& manager = FileManager::instance();
     manager.removeScratchFile();
     manager.m_tempPath.clear();
+}
+
+void TestAccess::resetDataManager() {
+    DataManager& manager = DataManager::instance();
+    manager.m_currDataset.reset();
+    manager.m_currDatasetId = DatasetId::badId();
+    manager.m_datasets.clear();
+    manager.m_freeIds.clear();
+    manager.initializeDatasetIds();
+    manager.m_binaryClipboardFormat = -1;
+    manager.m_textClipboardFormat = 1;
+    DataManager::nameCounter() = 1;
 }
 
 void TestAccess::withFreshFileManager(const std::function<void(FileManager&)>& body) {

@@ -13,6 +13,8 @@
 #include "tlCore/files/FileManager.h"
 #include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/DataDisplayParams.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 
 namespace kxCore {
@@ -72,6 +74,17 @@ struct TestAccess {
                                  const std::vector<std::pair<std::string, unsigned int>>& groups) {
         return params.setDisplayGroups(groups);
     }
+
+    // The data manager as a fresh process has it: no datasets, none current,
+    // ids 1 to 253 queued in order, the clipboard formats unset and the
+    // counter of invented dataset names at 1.
+    static void resetDataManager();
+    static int datasetNameCounter() { return DataManager::nameCounter(); }
+    static void setDatasetNameCounter(int value) { DataManager::nameCounter() = value; }
+    static std::size_t freeDatasetIdCount() { return DataManager::instance().m_freeIds.size(); }
+
+    // Both selections empty with counts 0.
+    static void resetSelectionManager() { SelectionManager::instance() = SelectionManager(); }
 };
 
 }  // namespace kxCore

@@ -12,6 +12,10 @@
 #include "tests/support/core/MessageScript.h"
 #include "tests/support/core/TestAccess.h"
 #include "tlCore/data/AttributeManager.h"
+#include "tlCore/data/Data.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 #include "tlCore/data/kxMessageManager.h"
@@ -112,5 +116,36 @@ TEST(CoreReset, DropsAttributeRegistriesAndRestartsCustomKeys) {
     EXPECT_EQ(kxCore::TestAccess::customKeyCounter(), 100u);
     EXPECT_EQ(manager.registerAttribute(kxCore::DatasetId(3), "b"), kxCore::AttributeId(2));
     EXPECT_EQ(kxCore::kxOrderedPropertyList().addCustomProperty("other", 0), 101u);
+    testSupport::resetCoreState();
+}
+
+TEST(CoreReset, EmptiesTheDataManagerSelectionsAndAttributeFacade) {
+    testSupport::resetCoreState();
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::DatasetId id;
+    ASSERT_EQ(data.createDataset(id, "", false, kxCore::DatasetId()), 1);
+    ASSERT_EQ(data.createDataset(id, "", false, kxCore::DatasetId()), 1);
+    data.deleteDataset(kxCore::DatasetId(1));
+    data.clipboardId(kxCore::Clipboard_Binary, 49000);
+    std::weak_ptr<kxCore::Data> held = data.getDatasetFromId(id);
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(held.lock());
+    kxCore::SelectionManager& selection = kxCore::SelectionManager::instance();
+    selection.setSelectedData({kxCore::GeoDataId(2, 2)}, kxCore::SelectionManager::Copied_Data);
+    selection.addSelectedData(kxCore::GeoDataId(2, 3));
+
+    testSupport::resetCoreState();
+
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(data.getDatasetCount(), 0u);
+    EXPECT_EQ(data.getCurrDatasetId(), kxCore::DatasetId::badId());
+    EXPECT_EQ(data.clipboardId(kxCore::Clipboard_Binary), -1);
+    EXPECT_EQ(kxCore::TestAccess::freeDatasetIdCount(), 253u);
+    EXPECT_EQ(kxCore::TestAccess::datasetNameCounter(), 1);
+    EXPECT_EQ(kxCore::DeprecatedAttributeManager::instance().getAttributeCount(), 0u);
+    EXPECT_EQ(selection.getSelCount(kxCore::SelectionManager::Copied_Data), 0u);
+    EXPECT_TRUE(selection.getSelectedData(kxCore::SelectionManager::Current_Selection).empty());
+    ASSERT_EQ(data.createDataset(id, "", false, kxCore::DatasetId()), 1);
+    EXPECT_EQ(id, kxCore::DatasetId(1));
+    EXPECT_EQ(data.getDatasetName(id).getFullName(), "Trevalinor dataset 1");
     testSupport::resetCoreState();
 }

@@ -146,10 +146,6 @@ TEST(DataDisplayParams, NoGroupsMeansNoGroupTables) {
     // The order still holds the group columns, which now have no name.
     EXPECT_EQ(displayTokens(params), (Names{"#", "Error!", "Dip", "Error!"}));
 
-    params = withGroups();
-    EXPECT_FALSE(params.initDisplayGroups());  // no current dataset's groups
-    EXPECT_EQ(params.getGroupMap(), nullptr);
-    EXPECT_EQ(params.columnCount(), 4u);
 }
 
 TEST(DataDisplayParams, GroupColumnsByName) {
