@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <list>
@@ -7,6 +8,7 @@
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/ErrorReport.h"
+#include "tlCore/files/BinaryFormat.h"
 #include "tlCore/files/FileHeader.h"
 #include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
@@ -22,6 +24,8 @@ constexpr int Code_Bad_Stream = -14;
 constexpr int Code_Empty_Line = -18;
 // The long-line size of the text reader.
 constexpr std::size_t Line_Buffer_Size = 512;
+// A dataset numbers its items with 24 bits.
+constexpr std::size_t Max_Items = 0xFFFFFF;
 
 }  // namespace
 
@@ -57,39 +61,55 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
             errors.notify("Error reading binary file", "Could not interpret headers correctly", "Ok");
             return Code_File_Read;
         }
+        // The records left bound the number of items, so the data list can
+        // take them without growing step by step.
+        const std::streamoff left = BinaryFormat::bytesLeft(in);
+        if (left > 0) {
+            const auto bound = static_cast<std::size_t>(left) / BinaryFormat::Smallest_Record_Bytes;
+            m_data.reserve(m_data.size() + std::min(bound, Max_Items));
+        }
     }
 
-    for (;;) {
-        const int result =
-                parser.AutoFileParse(record, tokens, in, labels, stationName, binary, lineCount, line.data());
-        if (result == Code_End_Of_Data) return 1;
-        if (result < 1) {
-            if (result == Code_Bad_Stream) return Code_Bad_Stream;
-            if (result != Code_Empty_Line && reportLines) {
-                report.Init(result, lineCount, line.data());
-                errors.reportError(report);
-            }
-            if (errors.isFatal(result)) return result;
-        } else {
-            // A binary record carries its station index already.
-            bool stationInserted = false;
-            if (!binary && !stationName.empty()) stationInserted = initStationId(stationName, record);
-            const DataPtr item = addData(record, tokens);
-            if (!item) {
-                if (stationInserted) {
-                    uninitializeStationId(stationName);
-                    return Code_File_Read;
+    const auto importRecords = [&]() {
+        for (;;) {
+            const int result =
+                    parser.AutoFileParse(record, tokens, in, labels, stationName, binary, lineCount, line.data());
+            if (result == Code_End_Of_Data) return 1;
+            if (result < 1) {
+                if (result == Code_Bad_Stream) return Code_Bad_Stream;
+                if (result != Code_Empty_Line && reportLines) {
+                    report.Init(result, lineCount, line.data());
+                    errors.reportError(report);
                 }
-            } else if (importLabels && !labels.empty()) {
-                linkAttributesToCurrent(labels, declined, link, ask);
+                if (errors.isFatal(result)) return result;
+            } else {
+                // A binary record carries its station index already.
+                bool stationInserted = false;
+                if (!binary && !stationName.empty()) stationInserted = initStationId(stationName, record);
+                const DataPtr item = addData(record, tokens);
+                if (!item) {
+                    if (stationInserted) {
+                        uninitializeStationId(stationName);
+                        return Code_File_Read;
+                    }
+                } else if (importLabels && !labels.empty()) {
+                    linkAttributesToCurrent(labels, declined, link, ask);
+                }
             }
+            record.reset();
+            tokens.reset();
+            stationName.clear();
+            if (!binary) line.fill('\0');
+            labels.clear();
         }
-        record.reset();
-        tokens.reset();
-        stationName.clear();
-        if (!binary) line.fill('\0');
-        labels.clear();
+    };
+    const int result = importRecords();
+
+    // Lists grown one item at a time keep up to twice the room they use.
+    for (DataList* list : {&m_data, &m_planes, &m_lines, &m_faults, &m_special}) {
+        if (list->capacity() - list->size() > list->size() / 8) list->shrink_to_fit();
     }
+    return result;
 }
 
 }  // namespace kxCore

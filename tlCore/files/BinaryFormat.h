@@ -21,6 +21,9 @@ struct BinaryFormat {
     static constexpr std::size_t Old_Station_Name_Bytes = 16;
     // The header flags word of a file whose dataset holds special data.
     static constexpr std::uint32_t Special_Data_Header_Flag = 0x10000;
+    // The fewest bytes a record takes in any layout: flags, no comment, the
+    // 40-byte token block and the 60-byte data block of "Kestrix_3.1".
+    static constexpr std::size_t Smallest_Record_Bytes = 102;
     // The 16-bit station index of the old layouts that stands for no station.
     static constexpr std::uint16_t Old_No_Station = 0xFFFF;
 

@@ -217,3 +217,17 @@ TEST_F(DataImportTest, OldStationIndexForNoStationLinksNone) {
     data.getStationIdFromIndex(data.getDataList()[1]->data()->getStation(), name);
     EXPECT_EQ(name, "A");
 }
+
+TEST_F(DataImportTest, SecondFileAddsToTheItemsAlreadyThere) {
+    DataFileBuilder first(FileHeader::Version_Trevlin_1_3);
+    first.emptyHeader().record(record(0, 1, 1)).record(record(1, -1, -1, 2, 2));
+    DataFileBuilder second(FileHeader::Version_Kestrix_3_1);
+    second.emptyHeader().record(record(0, 3, 3));
+    Data data = dataFixtures::dataset();
+    ASSERT_EQ(import(data, first.bytes()), 1);
+    ASSERT_EQ(import(data, second.bytes()), 1);
+    ASSERT_EQ(data.size(), 3u);
+    EXPECT_EQ(data.getNumPlanes(), 2u);
+    EXPECT_EQ(data.getDataList()[2]->data()->getStrike(), 3);
+    EXPECT_EQ(data.getPlanes()[1]->id(), data.getDataList()[2]->id());
+}
