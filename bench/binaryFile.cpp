@@ -21,9 +21,9 @@
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
 #include "tlCore/files/BinaryOutput.h"
+#include "tlCore/files/FileHeader.h"
 #include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
-#include "tlCore/files/FileHeader.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
 #include "tlCore/files/kxParser.h"
 
@@ -42,7 +42,9 @@ public:
 
 protected:
     pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
-        char* target = dir == std::ios_base::beg ? eback() : dir == std::ios_base::cur ? gptr() : egptr();
+        char* target = dir == std::ios_base::beg   ? eback()
+                       : dir == std::ios_base::cur ? gptr()
+                                                   : egptr();
         target += off;
         if (target < eback() || target > egptr()) return pos_type(off_type(-1));
         setg(eback(), target, egptr());
@@ -64,14 +66,15 @@ protected:
         return n;
     }
     int_type overflow(int_type c) override {
-        if (!traits_type::eq_int_type(c, traits_type::eof())) bytes.push_back(traits_type::to_char_type(c));
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            bytes.push_back(traits_type::to_char_type(c));
         return traits_type::not_eof(c);
     }
 };
 
 std::unique_ptr<kxCore::Data> makeDataset(bool comments) {
-    auto data = std::make_unique<kxCore::Data>(kxCore::DatasetId(1), ornShared::ComplexFileName(std::string("b.kxd")),
-                                               "Bench");
+    auto data = std::make_unique<kxCore::Data>(
+        kxCore::DatasetId(1), ornShared::ComplexFileName(std::string("b.kxd")), "Bench");
     const char* labels[] = {"Soft", "Hard", "Wet", "Dry", "Old", "New", "Red", "Grey"};
     for (const char* label : labels) data->createAttribute(label);
     data->createAttributeGroup("Colour", {"Red", "Grey"});
@@ -117,8 +120,8 @@ std::unique_ptr<kxCore::Data> makeDataset(bool comments) {
             fault->generateSlipLineTokenValues();
             item = data->addData(fault);
         } else {
-            item = data->addData(std::make_shared<kxCore::SpecialData>(azimuth(random), plunge(random),
-                                                                       kxCore::GDTypes::GDType_Fish, std::string()));
+            item = data->addData(std::make_shared<kxCore::SpecialData>(
+                azimuth(random), plunge(random), kxCore::GDTypes::GDType_Fish, std::string()));
         }
         item->data()->setAttributes(mask(random));
         item->data()->setStation(station(random));
@@ -161,8 +164,8 @@ int load(kxCore::Data& data, const std::string& bytes) {
 }
 
 std::unique_ptr<kxCore::Data> emptyDataset() {
-    return std::make_unique<kxCore::Data>(kxCore::DatasetId(2), ornShared::ComplexFileName(std::string("r.kxd")),
-                                          "Read");
+    return std::make_unique<kxCore::Data>(kxCore::DatasetId(2),
+                                          ornShared::ComplexFileName(std::string("r.kxd")), "Read");
 }
 
 void BM_WriteBinaryFile(benchmark::State& state) {
@@ -192,7 +195,8 @@ void BM_ReadBinaryFile(benchmark::State& state) {
         if (load(*data, bytes) != 1) state.SkipWithError("import failed");
         count = data->size();
         if (firstSeconds == 0) {
-            firstSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            firstSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         state.PauseTiming();
         data.reset();

@@ -29,7 +29,8 @@ constexpr std::size_t Max_Items = 0xFFFFFF;
 
 }  // namespace
 
-int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order, std::istream& in) {
+int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
+                  std::istream& in) {
     ErrorManager& errors = ErrorManager::instance();
     ErrorReport report;
     TokenStruct tokens;
@@ -58,7 +59,8 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
         } catch (int code) {
             return code;
         } catch (const std::exception&) {
-            errors.notify("Error reading binary file", "Could not interpret headers correctly", "Ok");
+            errors.notify("Error reading binary file", "Could not interpret headers correctly",
+                          "Ok");
             return Code_File_Read;
         }
         // The records left bound the number of items, so the data list can
@@ -72,8 +74,8 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
 
     const auto importRecords = [&]() {
         for (;;) {
-            const int result =
-                    parser.AutoFileParse(record, tokens, in, labels, stationName, binary, lineCount, line.data());
+            const int result = parser.AutoFileParse(record, tokens, in, labels, stationName, binary,
+                                                    lineCount, line.data());
             if (result == Code_End_Of_Data) return 1;
             if (result < 1) {
                 if (result == Code_Bad_Stream) return Code_Bad_Stream;
@@ -85,7 +87,8 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
             } else {
                 // A binary record carries its station index already.
                 bool stationInserted = false;
-                if (!binary && !stationName.empty()) stationInserted = initStationId(stationName, record);
+                if (!binary && !stationName.empty())
+                    stationInserted = initStationId(stationName, record);
                 const DataPtr item = addData(record, tokens);
                 if (!item) {
                     if (stationInserted) {

@@ -34,9 +34,12 @@ struct BinaryFormat {
         return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
                (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
     }
-    static std::int32_t getI32(const unsigned char* p) { return static_cast<std::int32_t>(getU32(p)); }
+    static std::int32_t getI32(const unsigned char* p) {
+        return static_cast<std::int32_t>(getU32(p));
+    }
     static std::uint64_t getU64(const unsigned char* p) {
-        return static_cast<std::uint64_t>(getU32(p)) | (static_cast<std::uint64_t>(getU32(p + 4)) << 32);
+        return static_cast<std::uint64_t>(getU32(p)) |
+               (static_cast<std::uint64_t>(getU32(p + 4)) << 32);
     }
     static float getF32(const unsigned char* p) { return std::bit_cast<float>(getU32(p)); }
     static double getF64(const unsigned char* p) { return std::bit_cast<double>(getU64(p)); }
@@ -60,8 +63,12 @@ struct BinaryFormat {
         putU32(p, static_cast<std::uint32_t>(v & 0xFFFFFFFFu));
         return putU32(p + 4, static_cast<std::uint32_t>(v >> 32));
     }
-    static unsigned char* putF32(unsigned char* p, float v) { return putU32(p, std::bit_cast<std::uint32_t>(v)); }
-    static unsigned char* putF64(unsigned char* p, double v) { return putU64(p, std::bit_cast<std::uint64_t>(v)); }
+    static unsigned char* putF32(unsigned char* p, float v) {
+        return putU32(p, std::bit_cast<std::uint32_t>(v));
+    }
+    static unsigned char* putF64(unsigned char* p, double v) {
+        return putU64(p, std::bit_cast<std::uint64_t>(v));
+    }
 
     // Reads exactly n bytes; false on a short read.
     static bool readBytes(std::istream& in, unsigned char* buffer, std::size_t n) {
@@ -92,7 +99,7 @@ struct BinaryFormat {
     static std::string fieldText(const unsigned char* field, std::size_t n) {
         const void* zero = std::memchr(field, 0, n);
         const std::size_t length =
-                zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - field) : n;
+            zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - field) : n;
         return std::string(reinterpret_cast<const char*>(field), length);
     }
 };

@@ -73,7 +73,8 @@ bool BinaryInput_v2::readAttrList(AttrList& attributes) {
     for (std::int32_t i = 0; i < groups; ++i) {
         std::uint32_t mask = 0;
         std::int32_t length = 0;
-        if (!BinaryFormat::readU32(m_in, mask) || !BinaryFormat::readI32(m_in, length)) return false;
+        if (!BinaryFormat::readU32(m_in, mask) || !BinaryFormat::readI32(m_in, length))
+            return false;
         if (length < 0 || beyondEnd(length, left)) return false;
         if (!BinaryFormat::readText(m_in, static_cast<std::size_t>(length), name)) return false;
         attributes.createAttrGroup(name, mask);
@@ -85,11 +86,13 @@ bool BinaryInput_v2::readAttrList(AttrList& attributes) {
     for (std::int32_t i = 0; i < count; ++i) {
         std::int32_t index = 0;
         std::int32_t length = 0;
-        if (!BinaryFormat::readI32(m_in, index) || !BinaryFormat::readI32(m_in, length)) return false;
+        if (!BinaryFormat::readI32(m_in, index) || !BinaryFormat::readI32(m_in, length))
+            return false;
         if (length < 0 || beyondEnd(length, left)) return false;
         if (!BinaryFormat::readText(m_in, static_cast<std::size_t>(length), name)) return false;
         // An index the list cannot take (above 31, taken, or a known name) drops the entry.
-        if (index >= 0) attributes.compatibilityInsertAttribute(static_cast<unsigned int>(index), name);
+        if (index >= 0)
+            attributes.compatibilityInsertAttribute(static_cast<unsigned int>(index), name);
     }
 
     m_in.ignore(4);
@@ -117,7 +120,8 @@ bool BinaryInput_v2::readRecord(TokenStruct& tokens, DataStruct& record) {
     return readLayoutRecord(tokens, record, Layout_v2);
 }
 
-bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record, const RecordLayout& layout) {
+bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
+                                      const RecordLayout& layout) {
     if (m_in.eof()) throw Code_End_Of_Data;
     m_comment.fill(0);
 
@@ -152,7 +156,8 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record, c
         // a fault works out its slip directions from its own values.
         unsigned short kept = record.getGDFlags() & Common_Flags;
         if (const std::string* comment = tokens.getComment()) {
-            kept |= static_cast<unsigned short>(GDFlags::Comment | (comment->size() << GDFlags::Comment_Size_Shift));
+            kept |= static_cast<unsigned short>(GDFlags::Comment |
+                                                (comment->size() << GDFlags::Comment_Size_Shift));
         }
         record.setGDFlags(kept);
     }
@@ -161,13 +166,15 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record, c
 
 void BinaryInput_v2::decodeTokens(const unsigned char* block, TokenStruct& tokens,
                                   const RecordLayout& layout) const {
-    char* const fields[] = {tokens.measType(), tokens.strike(), tokens.dip(),   tokens.rake(),
+    char* const fields[] = {tokens.measType(), tokens.strike(), tokens.dip(),  tokens.rake(),
                             tokens.trend(),    tokens.plunge(), tokens.slip(), tokens.magnitude()};
     const std::size_t count = layout.reservedTokens ? 7 : 8;
-    for (std::size_t i = 0; i < count; ++i) copyToken(fields[i], block + i * BinaryFormat::Token_Bytes);
+    for (std::size_t i = 0; i < count; ++i)
+        copyToken(fields[i], block + i * BinaryFormat::Token_Bytes);
 }
 
-void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record, const RecordLayout& layout) const {
+void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record,
+                                const RecordLayout& layout) const {
     using F = BinaryFormat;
     if (layout.flagsInDataBlock) {
         record.setGDFlags(F::getU16(p));
@@ -181,7 +188,8 @@ void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record, cons
     } else {
         const std::uint16_t station = F::getU16(p);
         // Old files hold -1, no station, cut to 16 bits.
-        record.setStationIndex(station == F::Old_No_Station ? StationList::badStationIndex() : station);
+        record.setStationIndex(station == F::Old_No_Station ? StationList::badStationIndex()
+                                                            : station);
         p += 2;
     }
     record.setStrike(F::getI32(p));

@@ -4,7 +4,8 @@
 
 namespace kxCore {
 
-// The reader of "Kestrix_3.1": the flags stored once and the comment length from bit 7; coordinates as stored.
+// The reader of "Kestrix_3.1": the flags stored once and the comment length from bit 7; coordinates
+// as stored.
 class BinaryInput_v3_1 : public BinaryInput_v3 {
 public:
     explicit BinaryInput_v3_1(std::istream& in) : BinaryInput_v3(in) {}

@@ -23,7 +23,7 @@ constexpr std::size_t Flush_Size = 64 * 1024;
 constexpr std::size_t Token_Block_Bytes = 40;
 constexpr std::size_t Data_Block_Bytes = 70;
 constexpr std::size_t Max_Record_Bytes =
-        2 + LightweightTokenStruct::Max_Comment_Size + Token_Block_Bytes + Data_Block_Bytes;
+    2 + LightweightTokenStruct::Max_Comment_Size + Token_Block_Bytes + Data_Block_Bytes;
 
 unsigned char* putToken(unsigned char* p, const char* token) {
     // Only the text goes out, padded with zero bytes: whatever a buffer held
@@ -88,7 +88,8 @@ bool BinaryOutput::setData(const DataList& items) {
 bool BinaryOutput::write() {
     writeHeader(FileHeader::current());
     unsigned char flags[4];
-    BinaryFormat::putU32(flags, m_data.getNumSpecial() != 0 ? BinaryFormat::Special_Data_Header_Flag : 0u);
+    BinaryFormat::putU32(flags,
+                         m_data.getNumSpecial() != 0 ? BinaryFormat::Special_Data_Header_Flag : 0u);
     m_out.write(reinterpret_cast<const char*>(flags), 4);
     if (!writeAttrList(m_data.attributes())) return false;
     if (!m_data.getStations().write(m_out)) return false;
@@ -153,9 +154,11 @@ bool BinaryOutput::writeRecords(DataList::const_iterator first, DataList::const_
         if (const std::string* text = tokens.getComment()) {
             comment = LightweightTokenStruct::capComment(text->substr(0, text->find('\0')));
         }
-        auto flags = static_cast<std::uint16_t>(record.getGDFlags() & ~(GDFlags::Comment_Size_Field | GDFlags::Comment));
+        auto flags = static_cast<std::uint16_t>(record.getGDFlags() &
+                                                ~(GDFlags::Comment_Size_Field | GDFlags::Comment));
         if (!comment.empty()) {
-            flags |= static_cast<std::uint16_t>(GDFlags::Comment | (comment.size() << GDFlags::Comment_Size_Shift));
+            flags |= static_cast<std::uint16_t>(GDFlags::Comment |
+                                                (comment.size() << GDFlags::Comment_Size_Shift));
         }
 
         unsigned char* p = BinaryFormat::putU16(buffer, flags);
@@ -170,7 +173,8 @@ bool BinaryOutput::writeRecords(DataList::const_iterator first, DataList::const_
         p = putToken(p, tokens.slip());
         p = putToken(p, tokens.magnitude());
         p = putData(p, record);
-        m_pending.append(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(p - buffer));
+        m_pending.append(reinterpret_cast<const char*>(buffer),
+                         static_cast<std::size_t>(p - buffer));
         if (m_pending.size() >= Flush_Size) flush();
     }
     flush();

@@ -13,8 +13,9 @@ namespace {
 
 constexpr int Code_Unsupported_Format = -31;
 
-constexpr std::array<const char*, 7> Tags = {"Talvio_1.1",  "Kestrix_2.0", "Kestrix_3.0", "Kestrix_3.1",
-                                             "Trevlin_1.0", "Trevlin_1.1", "Trevlin_1.3"};
+constexpr std::array<const char*, 7> Tags = {"Talvio_1.1",  "Kestrix_2.0", "Kestrix_3.0",
+                                             "Kestrix_3.1", "Trevlin_1.0", "Trevlin_1.1",
+                                             "Trevlin_1.3"};
 
 }  // namespace
 
@@ -37,7 +38,8 @@ std::string FileHeader::tagFromVersion(Version version) {
 void FileHeader::read(std::istream& in) {
     m_tag.clear();
     std::uint32_t length = 0;
-    if (!BinaryFormat::readU32(in, length) || length > BinaryFormat::Max_Tag_Length) throw Code_Unsupported_Format;
+    if (!BinaryFormat::readU32(in, length) || length > BinaryFormat::Max_Tag_Length)
+        throw Code_Unsupported_Format;
     unsigned char text[BinaryFormat::Max_Tag_Length] = {};
     if (!BinaryFormat::readBytes(in, text, length)) throw Code_Unsupported_Format;
     m_tag = BinaryFormat::fieldText(text, length);

@@ -32,8 +32,8 @@ public:
     // the deprecated version, -9 when a section cannot be read, and the
     // attribute list's own codes. A stream without a single byte is the file
     // of an empty copy: it has no header and yields no record.
-    void parseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes, StationList& stations,
-                           unsigned int& flags);
+    void parseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes,
+                           StationList& stations, unsigned int& flags);
     // The next record: 1 when read, -13 at the end of the data, -14 for a
     // record that cannot be read or when no header was read. The end of the
     // file met inside a record's header is thrown as -13.

@@ -16,7 +16,8 @@ kxParser::kxParser() = default;
 
 kxParser::~kxParser() = default;
 
-int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order, std::istream&) {
+int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
+                         std::istream&) {
     m_fileParser.reset();
     m_options.reset();
     m_order.reset();
@@ -37,14 +38,15 @@ int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrd
     return 1;
 }
 
-void kxParser::ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes, StationList& stations,
-                                 unsigned int& count) {
+void kxParser::ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes,
+                                 StationList& stations, unsigned int& count) {
     if (!m_fileParser) throw Code_Parser_Initialization;
     m_fileParser->parseBinaryHeader(in, header, attributes, stations, count);
 }
 
-int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in, std::list<std::string>&,
-                            std::string&, bool binary, unsigned int&, char*) {
+int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
+                            std::list<std::string>&, std::string&, bool binary, unsigned int&,
+                            char*) {
     if (!m_options || !m_fileParser) return Code_Parser_Initialization;
     if (in.eof()) return Code_End_Of_Data;
     if (!in) return Code_Bad_Record;

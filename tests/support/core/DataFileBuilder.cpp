@@ -32,7 +32,8 @@ DataFileBuilder& DataFileBuilder::u16(std::uint16_t value) {
 }
 
 DataFileBuilder& DataFileBuilder::u32(std::uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) u8(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        u8(static_cast<std::uint8_t>((value >> shift) & 0xFF));
     return *this;
 }
 
@@ -95,8 +96,9 @@ DataFileBuilder& DataFileBuilder::headerFlags(std::uint32_t flags) {
     return u32(flags);
 }
 
-DataFileBuilder& DataFileBuilder::attributes(const std::vector<std::pair<std::uint32_t, std::string>>& groups,
-                                             const std::vector<std::pair<std::int32_t, std::string>>& entries) {
+DataFileBuilder& DataFileBuilder::attributes(
+    const std::vector<std::pair<std::uint32_t, std::string>>& groups,
+    const std::vector<std::pair<std::int32_t, std::string>>& entries) {
     i32(static_cast<std::int32_t>(groups.size()));
     for (const auto& [mask, name] : groups) {
         u32(mask);
@@ -118,8 +120,8 @@ DataFileBuilder& DataFileBuilder::oldStations(const std::vector<std::string>& na
     return *this;
 }
 
-DataFileBuilder& DataFileBuilder::stations(std::int32_t lastIndex,
-                                           const std::vector<std::pair<std::int32_t, std::string>>& entries) {
+DataFileBuilder& DataFileBuilder::stations(
+    std::int32_t lastIndex, const std::vector<std::pair<std::int32_t, std::string>>& entries) {
     i32(static_cast<std::int32_t>(entries.size()));
     i32(lastIndex);
     for (const auto& [index, name] : entries) {
@@ -163,7 +165,9 @@ DataFileBuilder& DataFileBuilder::record(const DataFileRecord& r) {
     }
     i32(r.type);
     if (oldest) {
-        i32(static_cast<std::int32_t>(r.x)).i32(static_cast<std::int32_t>(r.y)).i32(static_cast<std::int32_t>(r.z));
+        i32(static_cast<std::int32_t>(r.x))
+            .i32(static_cast<std::int32_t>(r.y))
+            .i32(static_cast<std::int32_t>(r.z));
     } else {
         f64(r.x).f64(r.y).f64(r.z);
     }

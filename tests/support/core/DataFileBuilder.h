@@ -73,12 +73,14 @@ public:
     DataFileBuilder& tag(const std::string& text);
     DataFileBuilder& headerFlags(std::uint32_t flags = 0);
     // Groups as (mask, name), attributes as (bit index, name); then the terminator.
-    DataFileBuilder& attributes(const std::vector<std::pair<std::uint32_t, std::string>>& groups = {},
-                                const std::vector<std::pair<std::int32_t, std::string>>& entries = {});
+    DataFileBuilder& attributes(
+        const std::vector<std::pair<std::uint32_t, std::string>>& groups = {},
+        const std::vector<std::pair<std::int32_t, std::string>>& entries = {});
     // The station section of the builder's version: names at indexes 0, 1, ...
     // in the old layouts; (index, name) pairs and the last index in the newest.
     DataFileBuilder& oldStations(const std::vector<std::string>& names);
-    DataFileBuilder& stations(std::int32_t lastIndex, const std::vector<std::pair<std::int32_t, std::string>>& entries);
+    DataFileBuilder& stations(std::int32_t lastIndex,
+                              const std::vector<std::pair<std::int32_t, std::string>>& entries);
     // An empty attribute section and no stations, after the tag and a zero flags word.
     DataFileBuilder& emptyHeader();
     DataFileBuilder& record(const DataFileRecord& record);
@@ -86,7 +88,9 @@ public:
     const std::string& bytes() const { return m_bytes; }
     std::size_t size() const { return m_bytes.size(); }
     // The bytes less the last n.
-    std::string cut(std::size_t n) const { return m_bytes.substr(0, n > m_bytes.size() ? 0 : m_bytes.size() - n); }
+    std::string cut(std::size_t n) const {
+        return m_bytes.substr(0, n > m_bytes.size() ? 0 : m_bytes.size() - n);
+    }
 
 private:
     Version m_version;

@@ -30,13 +30,14 @@ kxCore::kxIEColumnOptions binaryOptions() {
     return options;
 }
 
-int import(Data& data, const std::string& bytes, const kxCore::kxIEColumnOptions& options = binaryOptions()) {
+int import(Data& data, const std::string& bytes,
+           const kxCore::kxIEColumnOptions& options = binaryOptions()) {
     std::istringstream in(bytes);
     return data.addData(options, kxCore::kxIEDataTypeOrder(), in);
 }
 
-DataFileRecord record(std::int32_t type, std::int32_t strike, std::int32_t dip, std::int32_t trend = -1,
-                      std::int32_t plunge = -1) {
+DataFileRecord record(std::int32_t type, std::int32_t strike, std::int32_t dip,
+                      std::int32_t trend = -1, std::int32_t plunge = -1) {
     DataFileRecord r;
     r.type = type;
     r.strike = strike;
@@ -54,7 +55,10 @@ DataFileRecord record(std::int32_t type, std::int32_t strike, std::int32_t dip, 
 
 TEST_F(DataImportTest, BinaryFileBecomesItemsStationsAndAttributes) {
     DataFileBuilder file(FileHeader::Version_Trevlin_1_3);
-    file.tag().headerFlags(0x10000).attributes({{0x2, "Group"}}, {{1, "Soft"}}).stations(3, {{3, "North"}});
+    file.tag()
+        .headerFlags(0x10000)
+        .attributes({{0x2, "Group"}}, {{1, "Soft"}})
+        .stations(3, {{3, "North"}});
     DataFileRecord plane = record(0, 30, 40);
     plane.attributes = 0x2;
     plane.flags = GDFlags::Attributes | GDFlags::Station;
@@ -84,9 +88,10 @@ TEST_F(DataImportTest, BinaryFileBecomesItemsStationsAndAttributes) {
 }
 
 TEST_F(DataImportTest, EveryVersionLoadsThroughTheDataset) {
-    for (FileHeader::Version v : {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0,
-                                  FileHeader::Version_Kestrix_3_1, FileHeader::Version_Trevlin_1_0,
-                                  FileHeader::Version_Trevlin_1_1, FileHeader::Version_Trevlin_1_3}) {
+    for (FileHeader::Version v :
+         {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0,
+          FileHeader::Version_Kestrix_3_1, FileHeader::Version_Trevlin_1_0,
+          FileHeader::Version_Trevlin_1_1, FileHeader::Version_Trevlin_1_3}) {
         SCOPED_TRACE(FileHeader::tagFromVersion(v));
         DataFileBuilder file(v);
         file.emptyHeader().record(record(0, 10, 20)).record(record(1, -1, -1, 30, 40));
@@ -98,7 +103,8 @@ TEST_F(DataImportTest, EveryVersionLoadsThroughTheDataset) {
 }
 
 TEST_F(DataImportTest, OldFaultsWorkOutTheirSlipDirectionsFromTheirValues) {
-    for (FileHeader::Version v : {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0}) {
+    for (FileHeader::Version v :
+         {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0}) {
         SCOPED_TRACE(FileHeader::tagFromVersion(v));
         // A 15-byte comment fills bits 3 to 6 of the old flags; a plane keeps
         // none of them, a fault has exactly those its values give.
@@ -121,11 +127,14 @@ TEST_F(DataImportTest, OldFaultsWorkOutTheirSlipDirectionsFromTheirValues) {
         const auto planeFlags = data.getDataList()[0]->data()->getFlags().get();
         EXPECT_EQ(planeFlags, GDFlags::Comment | (15 << GDFlags::Comment_Size_Shift));
 
-        auto expected = dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip);
+        auto expected =
+            dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip);
         expected->setComment("fifteen chars..");
-        EXPECT_EQ(data.getDataList()[1]->data()->getFlags().get(), expected->data()->getFlags().get());
+        EXPECT_EQ(data.getDataList()[1]->data()->getFlags().get(),
+                  expected->data()->getFlags().get());
         EXPECT_TRUE(data.getDataList()[1]->data()->hasSlipInStrikeDirection() ||
-                    data.getDataList()[1]->data()->hasCCWSlip() || data.getDataList()[1]->data()->hasCWSlip());
+                    data.getDataList()[1]->data()->hasCCWSlip() ||
+                    data.getDataList()[1]->data()->hasCWSlip());
     }
 }
 

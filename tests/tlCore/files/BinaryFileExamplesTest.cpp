@@ -14,8 +14,8 @@
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
 
-using binaryFileReading::Parsed;
 using binaryFileReading::parse;
+using binaryFileReading::Parsed;
 using kxCore::FileHeader;
 using kxCore::No_Value;
 using testSupport::DataFileBuilder;
@@ -140,8 +140,7 @@ void checkExample(FileHeader::Version version, const std::string& annotatedHex) 
 }  // namespace
 
 TEST(BinaryFileExamplesTest, Kestrix_2_0) {
-    checkExample(FileHeader::Version_Kestrix_2_0,
-                 std::string(R"(
+    checkExample(FileHeader::Version_Kestrix_2_0, std::string(R"(
     0b 00 00 00 4b 65 73 74 72 69 78 5f 32 2e 30   # 11, "Kestrix_2.0"
 )") + Old_Header_Sections + R"(
     17 00                          # flags: comment, attributes, station; length 2 from bit 3
@@ -162,8 +161,7 @@ TEST(BinaryFileExamplesTest, Kestrix_2_0) {
 }
 
 TEST(BinaryFileExamplesTest, Kestrix_3_0) {
-    checkExample(FileHeader::Version_Kestrix_3_0,
-                 std::string(R"(
+    checkExample(FileHeader::Version_Kestrix_3_0, std::string(R"(
     0b 00 00 00 4b 65 73 74 72 69 78 5f 33 2e 30   # 11, "Kestrix_3.0"
 )") + Old_Header_Sections + R"(
     17 00                          # flags: comment, attributes, station; length 2 from bit 3
@@ -189,7 +187,8 @@ void checkKestrix31Layout(FileHeader::Version version, const char* tagHex) {
     checkExample(version, std::string(tagHex) + Old_Header_Sections + R"(
     07 01                          # flags 0x107: comment, attributes, station; length 2 from bit 7
     48 69                          # "Hi"
-)" + Tokens_Without_Magnitude + R"(
+)" + Tokens_Without_Magnitude +
+                              R"(
     32 2e 35 00 00                 # magnitude token "2.5"
     01 00 00 00                    # attribute mask (no second flags word)
     00 00                          # station index 0 (uint16)
@@ -217,8 +216,7 @@ TEST(BinaryFileExamplesTest, Trevlin_1_0) {
 }
 
 TEST(BinaryFileExamplesTest, Trevlin_1_1) {
-    checkExample(FileHeader::Version_Trevlin_1_1,
-                 std::string(R"(
+    checkExample(FileHeader::Version_Trevlin_1_1, std::string(R"(
     0b 00 00 00 54 72 65 76 6c 69 6e 5f 31 2e 31   # 11, "Trevlin_1.1"
 )") + Old_Header_Sections + R"(
     07 01                          # flags 0x107: comment, attributes, station; length 2 from bit 7

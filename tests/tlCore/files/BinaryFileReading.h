@@ -42,7 +42,8 @@ inline Parsed parse(std::istream& in) {
     }
     kxCore::FileHeader header;
     try {
-        parser.ParseBinaryHeader(in, header, parsed.attributes, parsed.stations, parsed.headerFlags);
+        parser.ParseBinaryHeader(in, header, parsed.attributes, parsed.stations,
+                                 parsed.headerFlags);
     } catch (int code) {
         parsed.headerCode = code;
         return parsed;
@@ -56,7 +57,8 @@ inline Parsed parse(std::istream& in) {
     for (int guard = 0; guard < 10000; ++guard) {
         kxCore::TokenStruct tokens;
         kxCore::DataStruct record;
-        const int answer = parser.AutoFileParse(record, tokens, in, labels, station, true, count, line);
+        const int answer =
+            parser.AutoFileParse(record, tokens, in, labels, station, true, count, line);
         if (answer != 1) {
             parsed.endCode = answer;
             break;

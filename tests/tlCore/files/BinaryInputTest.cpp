@@ -12,8 +12,8 @@
 #include "tlCore/data/NoValue.h"
 #include "tlCore/files/kxFileParser.h"
 
-using binaryFileReading::Parsed;
 using binaryFileReading::parse;
+using binaryFileReading::Parsed;
 using kxCore::FileHeader;
 using kxCore::GDFlags;
 using kxCore::No_Value;
@@ -48,7 +48,8 @@ DataFileRecord plane(int strike = 30) {
 }
 
 DataFileRecord withComment(DataFileRecord r, Version v, const std::string& text) {
-    r.flags = static_cast<std::uint16_t>((r.flags & 0x7) | DataFileRecord::commentFlags(v, text.size()));
+    r.flags =
+        static_cast<std::uint16_t>((r.flags & 0x7) | DataFileRecord::commentFlags(v, text.size()));
     r.dataFlags = r.flags;
     r.comment = text;
     return r;
@@ -83,7 +84,8 @@ Parsed parseOneWay(const std::string& bytes) {
 TEST(BinaryInputTest, OneRecordReadsAlikeFromEveryVersion) {
     for (Version v : All_Versions) {
         SCOPED_TRACE(FileHeader::tagFromVersion(v));
-        const Parsed parsed = parse(file(v).record(plane(30)).record(withComment(plane(31), v, "two")).bytes());
+        const Parsed parsed =
+            parse(file(v).record(plane(30)).record(withComment(plane(31), v, "two")).bytes());
         ASSERT_EQ(parsed.headerCode, 1);
         ASSERT_EQ(parsed.size(), 2u);
         EXPECT_EQ(parsed.endCode, -13);
@@ -104,13 +106,15 @@ TEST(BinaryInputTest, OneRecordReadsAlikeFromEveryVersion) {
         EXPECT_EQ(d.magnitude(), v == FileHeader::Version_Trevlin_1_3 ? 2.5f : 1.0f);
         EXPECT_STREQ(parsed.tokens[0].measType(), "p");
         EXPECT_STREQ(parsed.tokens[0].strike(), "30");
-        EXPECT_STREQ(parsed.tokens[0].magnitude(), v == FileHeader::Version_Kestrix_2_0 ? "" : "2.5");
+        EXPECT_STREQ(parsed.tokens[0].magnitude(),
+                     v == FileHeader::Version_Kestrix_2_0 ? "" : "2.5");
         EXPECT_FALSE(parsed.tokens[0].hasComment());
 
         EXPECT_EQ(binaryFileReading::comment(parsed.tokens[1]), "two");
         EXPECT_EQ(parsed.records[1].getStrike(), 31);
-        EXPECT_EQ(parsed.records[1].getGDFlags(),
-                  GDFlags::Attributes | GDFlags::Station | GDFlags::Comment | (3 << GDFlags::Comment_Size_Shift));
+        EXPECT_EQ(parsed.records[1].getGDFlags(), GDFlags::Attributes | GDFlags::Station |
+                                                      GDFlags::Comment |
+                                                      (3 << GDFlags::Comment_Size_Shift));
     }
 }
 
@@ -134,7 +138,11 @@ TEST(BinaryInputTest, DeprecatedAndUnknownTagsAreRefused) {
     const struct {
         std::string tag;
         int code;
-    } cases[] = {{"Talvio_1.1", -50}, {"Kestrix_1.0", -31}, {"TREVLIN_1.3", -31}, {"", -31}, {"Trevlin_1.3x", -31}};
+    } cases[] = {{"Talvio_1.1", -50},
+                 {"Kestrix_1.0", -31},
+                 {"TREVLIN_1.3", -31},
+                 {"", -31},
+                 {"Trevlin_1.3x", -31}};
     for (const auto& c : cases) {
         DataFileBuilder builder(FileHeader::Version_Trevlin_1_3);
         builder.tag(c.tag).headerFlags(0).attributes().stations(-1, {});
@@ -196,7 +204,8 @@ TEST(BinaryInputTest, CommentFlagsOfTheNewerLayouts) {
 TEST(BinaryInputTest, CommentLimitOfTheOldLayoutsIs128) {
     for (Version v : {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0}) {
         SCOPED_TRACE(FileHeader::tagFromVersion(v));
-        Parsed parsed = parse(file(v).record(withComment(plane(), v, std::string(128, 'x'))).bytes());
+        Parsed parsed =
+            parse(file(v).record(withComment(plane(), v, std::string(128, 'x'))).bytes());
         ASSERT_EQ(parsed.size(), 1u);
         EXPECT_EQ(binaryFileReading::comment(parsed.tokens[0]).size(), 128u);
         parsed = parse(file(v).record(withComment(plane(), v, std::string(129, 'x'))).bytes());
@@ -222,8 +231,8 @@ TEST(BinaryInputTest, CommentEndsAtItsFirstZeroByte) {
 TEST(BinaryInputTest, TokensOfFiveCharactersAndBytesAfterAZero) {
     const Version v = FileHeader::Version_Trevlin_1_3;
     DataFileRecord r = plane();
-    r.tokens[1] = "N30Wx";                          // five characters, no zero byte
-    r.tokens[2] = std::string("4\0ZZZ", 5);          // junk after the terminator
+    r.tokens[1] = "N30Wx";                   // five characters, no zero byte
+    r.tokens[2] = std::string("4\0ZZZ", 5);  // junk after the terminator
     const Parsed parsed = parse(file(v).record(r).bytes());
     ASSERT_EQ(parsed.size(), 1u);
     EXPECT_STREQ(parsed.tokens[0].strike(), "N30Wx");
@@ -309,10 +318,12 @@ TEST(BinaryInputTest, NewestStationSection) {
 
 TEST(BinaryInputTest, AttributeEntriesTheListRefusesAreDropped) {
     DataFileBuilder builder(FileHeader::Version_Trevlin_1_3);
-    builder.tag().headerFlags(0)
-            .attributes({{0x5, "G"}}, {{0, "A"}, {32, "Wide"}, {-1, "Negative"}, {2, "C"}, {5, ""}, {0, "Taken"},
-                                       {3, "A"}})
-            .stations(-1, {});
+    builder.tag()
+        .headerFlags(0)
+        .attributes(
+            {{0x5, "G"}},
+            {{0, "A"}, {32, "Wide"}, {-1, "Negative"}, {2, "C"}, {5, ""}, {0, "Taken"}, {3, "A"}})
+        .stations(-1, {});
     const Parsed parsed = parse(builder.bytes());
     ASSERT_EQ(parsed.headerCode, 1);
     EXPECT_EQ(parsed.attributes.getAttrCount(), 2u);
@@ -328,12 +339,29 @@ TEST(BinaryInputTest, GroupsTheListRefusesFailWithItsCode) {
         std::vector<std::pair<std::uint32_t, std::string>> groups;
         int code;
     } cases[] = {
-            {{{1, ""}}, -45},
-            {{{1, "G"}, {2, "G"}}, -46},
-            {{{1, "G1"}, {1, "G2"}, {1, "G3"}, {1, "G4"}, {1, "G5"}, {1, "G6"}, {1, "G7"}, {1, "G8"}, {1, "G9"}}, 1},
-            {{{1, "G1"}, {1, "G2"}, {1, "G3"}, {1, "G4"}, {1, "G5"}, {1, "G6"}, {1, "G7"}, {1, "G8"}, {1, "G9"},
-              {1, "G10"}},
-             -44},
+        {{{1, ""}}, -45},
+        {{{1, "G"}, {2, "G"}}, -46},
+        {{{1, "G1"},
+          {1, "G2"},
+          {1, "G3"},
+          {1, "G4"},
+          {1, "G5"},
+          {1, "G6"},
+          {1, "G7"},
+          {1, "G8"},
+          {1, "G9"}},
+         1},
+        {{{1, "G1"},
+          {1, "G2"},
+          {1, "G3"},
+          {1, "G4"},
+          {1, "G5"},
+          {1, "G6"},
+          {1, "G7"},
+          {1, "G8"},
+          {1, "G9"},
+          {1, "G10"}},
+         -44},
     };
     for (const auto& c : cases) {
         DataFileBuilder builder(FileHeader::Version_Trevlin_1_3);
@@ -355,11 +383,15 @@ TEST(BinaryInputTest, FalseCountsAndLengthsFailWithoutAllocating) {
     cases.emplace_back("negative group name length", start().i32(1).u32(1).i32(-5).raw("Group"));
     cases.emplace_back("attribute count", start().i32(0).i32(huge).i32(0).i32(1).raw("A"));
     cases.emplace_back("attribute name length", start().i32(0).i32(1).i32(0).i32(huge).raw("A"));
-    cases.emplace_back("negative attribute name length", start().i32(0).i32(1).i32(0).i32(-1).raw("A"));
-    cases.emplace_back("station count", start().attributes().i32(huge).i32(-1).i32(0).i32(1).raw("S"));
-    cases.emplace_back("station name length", start().attributes().i32(1).i32(0).i32(0).i32(huge).raw("S"));
-    cases.emplace_back("old station count",
-                       start(FileHeader::Version_Trevlin_1_1).attributes().i32(huge).field("S", 16));
+    cases.emplace_back("negative attribute name length",
+                       start().i32(0).i32(1).i32(0).i32(-1).raw("A"));
+    cases.emplace_back("station count",
+                       start().attributes().i32(huge).i32(-1).i32(0).i32(1).raw("S"));
+    cases.emplace_back("station name length",
+                       start().attributes().i32(1).i32(0).i32(0).i32(huge).raw("S"));
+    cases.emplace_back(
+        "old station count",
+        start(FileHeader::Version_Trevlin_1_1).attributes().i32(huge).field("S", 16));
     for (auto& [what, builder] : cases) {
         EXPECT_EQ(parse(builder.bytes()).headerCode, -9) << what;
         // A stream that cannot tell its size stops at its end instead.
@@ -386,18 +418,19 @@ TEST(BinaryInputTest, FileCutInsideARecordKeepsTheRecordsBefore) {
         const std::size_t secondStart = builder.size();
         builder.record(withComment(plane(2), v, "cut"));
         const std::size_t tokensStart = secondStart + 2 + 3;
-        const std::size_t dataStart = tokensStart + (v == FileHeader::Version_Kestrix_2_0 ? 48 : 40);
+        const std::size_t dataStart =
+            tokensStart + (v == FileHeader::Version_Kestrix_2_0 ? 48 : 40);
         const std::string& whole = builder.bytes();
         const struct {
             std::size_t size;
             int code;
         } cuts[] = {
-                {secondStart + 1, -13},          // inside the flags: the record is lost silently
-                {secondStart + 3, -13},          // inside the comment
-                {tokensStart, -14},              // the token block missing
-                {tokensStart + 7, -14},          // inside the token block
-                {dataStart + 3, -14},            // inside the data block
-                {whole.size() - 1, -14},         // one byte short
+            {secondStart + 1, -13},   // inside the flags: the record is lost silently
+            {secondStart + 3, -13},   // inside the comment
+            {tokensStart, -14},       // the token block missing
+            {tokensStart + 7, -14},   // inside the token block
+            {dataStart + 3, -14},     // inside the data block
+            {whole.size() - 1, -14},  // one byte short
         };
         for (const auto& cut : cuts) {
             const Parsed parsed = parse(whole.substr(0, cut.size));
@@ -418,8 +451,9 @@ TEST(BinaryInputTest, OldFlagsKeepCommentAttributeAndStationBitsOnly) {
         ASSERT_EQ(r.flags & 0x78, 0x78);
         Parsed parsed = parse(file(v).record(r).bytes());
         ASSERT_EQ(parsed.size(), 1u);
-        EXPECT_EQ(parsed.records[0].getGDFlags(),
-                  GDFlags::Attributes | GDFlags::Station | GDFlags::Comment | (15 << GDFlags::Comment_Size_Shift));
+        EXPECT_EQ(parsed.records[0].getGDFlags(), GDFlags::Attributes | GDFlags::Station |
+                                                      GDFlags::Comment |
+                                                      (15 << GDFlags::Comment_Size_Shift));
         EXPECT_FALSE(parsed.records[0].hasCWSlip());
         EXPECT_FALSE(parsed.records[0].hasCCWSlip());
         EXPECT_FALSE(parsed.records[0].hasSlipFlag());
@@ -447,7 +481,8 @@ TEST(BinaryInputTest, NewerLayoutsKeepTheStoredFlags) {
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed.records[0].getGDFlags(), 0);
     EXPECT_FALSE(parsed.tokens[0].hasComment());
-    EXPECT_EQ(parsed.records[1].getGDFlags(), GDFlags::CWSlip | GDFlags::SlipSet | GDFlags::Station);
+    EXPECT_EQ(parsed.records[1].getGDFlags(),
+              GDFlags::CWSlip | GDFlags::SlipSet | GDFlags::Station);
 }
 
 TEST(BinaryInputTest, SlipCodeIsTheLowByte) {
@@ -472,7 +507,8 @@ TEST(BinaryInputTest, ReadingBeforeAnyHeaderAnswersMinus14) {
     std::string station;
     unsigned int count = 0;
     char line[512] = {};
-    EXPECT_EQ(uninitialised.AutoFileParse(record, tokens, in, labels, station, true, count, line), -11);
+    EXPECT_EQ(uninitialised.AutoFileParse(record, tokens, in, labels, station, true, count, line),
+              -11);
 }
 
 TEST(BinaryInputTest, SecondHeaderReplacesTheFirstReader) {

@@ -14,8 +14,8 @@
 #include "tlCore/data/NoValue.h"
 #include "tlCore/files/BinaryOutput.h"
 
-using binaryFileReading::Parsed;
 using binaryFileReading::parse;
+using binaryFileReading::Parsed;
 using kxCore::BinaryOutput;
 using kxCore::Data;
 using kxCore::DataStruct;
@@ -79,13 +79,16 @@ Data richDataset() {
     l->data()->magnitude() = 3.5f;
     l->data()->setWellAz(45.0f);  // never stored
 
-    auto f = data.addData(dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip));
+    auto f = data.addData(
+        dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip));
     f->setComment(std::string(127, 'c'));
     f->data()->setStation(south);
     data.assignAttributes({"Old"}, *f, false);
 
-    data.addData(dataFixtures::fault(90, 45, -1, -1, 30, kxCore::GDSlipTypes::GDSlipType_ReverseSlip));
-    data.addData(dataFixtures::fault(10, 80, 100, 0, -1, kxCore::GDSlipTypes::GDSlipType_RightLatSlip));
+    data.addData(
+        dataFixtures::fault(90, 45, -1, -1, 30, kxCore::GDSlipTypes::GDSlipType_ReverseSlip));
+    data.addData(
+        dataFixtures::fault(10, 80, 100, 0, -1, kxCore::GDSlipTypes::GDSlipType_RightLatSlip));
     data.addData(dataFixtures::line(0, 90));
     auto s = data.addData(dataFixtures::special(300, 25, kxCore::GDTypes::GDType_Fish));
     s->data()->setLocation(kxCore::No_Value, 7.0, kxCore::No_Value);
@@ -142,9 +145,10 @@ TEST_F(BinaryOutputTest, AttributesGroupsAndStationsInListOrder) {
     station(data, "S0");
 
     DataFileBuilder expected(FileHeader::Version_Trevlin_1_3);
-    expected.tag().headerFlags(0)
-            .attributes({{0x3, "Rock"}}, {{1, "Hard"}, {0, "Soft"}})
-            .stations(1, {{0, "S1"}, {1, "S0"}});
+    expected.tag()
+        .headerFlags(0)
+        .attributes({{0x3, "Rock"}}, {{1, "Hard"}, {0, "Soft"}})
+        .stations(1, {{0, "S1"}, {1, "S0"}});
     EXPECT_EQ(toHex(written(data)), toHex(expected.bytes()));
 }
 
@@ -184,10 +188,12 @@ TEST_F(BinaryOutputTest, ChosenItemsOnly) {
 
 TEST_F(BinaryOutputTest, LineAfterFaultCarriesNoPlaneValues) {
     Data data = dataFixtures::dataset();
-    data.addData(dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip));
+    data.addData(
+        dataFixtures::fault(120, 60, 210, 10, -1, kxCore::GDSlipTypes::GDSlipType_NormalSlip));
     data.addData(dataFixtures::line(45, 30));
     const std::string bytes = written(data);
-    const std::size_t headerBytes = DataFileBuilder(FileHeader::Version_Trevlin_1_3).emptyHeader().size();
+    const std::size_t headerBytes =
+        DataFileBuilder(FileHeader::Version_Trevlin_1_3).emptyHeader().size();
     ASSERT_EQ(bytes.size(), headerBytes + 2 * Record_Bytes_Without_Comment);
 
     // The line's record, field by field.
@@ -228,7 +234,8 @@ TEST_F(BinaryOutputTest, CommentsAreWrittenAsEveryReaderTakesThem) {
     EXPECT_EQ(binaryFileReading::comment(parsed.tokens[0]), std::string(127, 'L'));
     EXPECT_EQ(parsed.records[0].getGDFlags() & 0xFF81, 0x3F81);
     EXPECT_EQ(binaryFileReading::comment(parsed.tokens[1]), "ab");
-    EXPECT_EQ(parsed.records[1].getGDFlags() & 0xFF81, GDFlags::Comment | (2 << GDFlags::Comment_Size_Shift));
+    EXPECT_EQ(parsed.records[1].getGDFlags() & 0xFF81,
+              GDFlags::Comment | (2 << GDFlags::Comment_Size_Shift));
 }
 
 TEST_F(BinaryOutputTest, WriteReadWriteIsByteIdentical) {
@@ -241,7 +248,8 @@ TEST_F(BinaryOutputTest, WriteReadWriteIsByteIdentical) {
     expectSameItems(original, reread);
     EXPECT_EQ(reread.getAttributeCount(), 3u);
     EXPECT_EQ(reread.getAttributeGroupCount(), 3u);
-    EXPECT_EQ(reread.getAttributeGroupIndexMask("Rock"), original.getAttributeGroupIndexMask("Rock"));
+    EXPECT_EQ(reread.getAttributeGroupIndexMask("Rock"),
+              original.getAttributeGroupIndexMask("Rock"));
     EXPECT_EQ(reread.getAttributeIndexMask("Wet"), original.getAttributeIndexMask("Wet"));
     EXPECT_EQ(reread.getStationIndexFromId("South"), original.getStationIndexFromId("South"));
     EXPECT_EQ(reread.getStations().lastIndex(), original.getStations().lastIndex());

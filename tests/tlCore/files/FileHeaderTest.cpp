@@ -29,12 +29,17 @@ TEST(FileHeaderTest, EveryTagNamesItsVersionExactly) {
         const char* tag;
         FileHeader::Version version;
     } cases[] = {
-            {"Talvio_1.1", FileHeader::Version_Talvio_1_1},  {"Kestrix_2.0", FileHeader::Version_Kestrix_2_0},
-            {"Kestrix_3.0", FileHeader::Version_Kestrix_3_0}, {"Kestrix_3.1", FileHeader::Version_Kestrix_3_1},
-            {"Trevlin_1.0", FileHeader::Version_Trevlin_1_0}, {"Trevlin_1.1", FileHeader::Version_Trevlin_1_1},
-            {"Trevlin_1.3", FileHeader::Version_Trevlin_1_3}, {"trevlin_1.3", FileHeader::Version_Unknown},
-            {"Trevlin_1.3 ", FileHeader::Version_Unknown},     {"Trevlin_1.2", FileHeader::Version_Unknown},
-            {"", FileHeader::Version_Unknown},
+        {"Talvio_1.1", FileHeader::Version_Talvio_1_1},
+        {"Kestrix_2.0", FileHeader::Version_Kestrix_2_0},
+        {"Kestrix_3.0", FileHeader::Version_Kestrix_3_0},
+        {"Kestrix_3.1", FileHeader::Version_Kestrix_3_1},
+        {"Trevlin_1.0", FileHeader::Version_Trevlin_1_0},
+        {"Trevlin_1.1", FileHeader::Version_Trevlin_1_1},
+        {"Trevlin_1.3", FileHeader::Version_Trevlin_1_3},
+        {"trevlin_1.3", FileHeader::Version_Unknown},
+        {"Trevlin_1.3 ", FileHeader::Version_Unknown},
+        {"Trevlin_1.2", FileHeader::Version_Unknown},
+        {"", FileHeader::Version_Unknown},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FileHeader::versionFromTag(c.tag), c.version) << c.tag;
@@ -80,10 +85,13 @@ TEST(FileHeaderTest, LengthOf128IsReadAndLongerIsRefusedBeforeTheText) {
     EXPECT_THROW(other.read(refused), int);
     EXPECT_EQ(refused.tellg(), 4);  // no byte of the text was read
     EXPECT_EQ(readError(tooLong.bytes()), -31);
-    EXPECT_EQ(readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(0xFFFFFFFFu).bytes()), -31);
+    EXPECT_EQ(readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(0xFFFFFFFFu).bytes()),
+              -31);
 }
 
 TEST(FileHeaderTest, TagCutShortIsRefused) {
-    EXPECT_EQ(readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(11).raw("Trevlin").bytes()), -31);
+    EXPECT_EQ(
+        readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(11).raw("Trevlin").bytes()),
+        -31);
     EXPECT_EQ(readError(std::string("\x0b\x00", 2)), -31);
 }
