@@ -1,18 +1,118 @@
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <list>
+#include <string>
+
 #include "tlCore/data/Data.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/ErrorReport.h"
+#include "tlCore/files/BinaryFormat.h"
+#include "tlCore/files/FileHeader.h"
+#include "tlCore/files/TokenStruct.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxParser.h"
 
 namespace kxCore {
 
 namespace {
 
-constexpr int Code_Parser_Initialization = -11;
+constexpr int Code_File_Read = -9;
+constexpr int Code_End_Of_Data = -13;
+constexpr int Code_Bad_Stream = -14;
+constexpr int Code_Empty_Line = -18;
+// The long-line size of the text reader.
+constexpr std::size_t Line_Buffer_Size = 512;
+// A dataset numbers its items with 24 bits.
+constexpr std::size_t Max_Items = 0xFFFFFF;
 
 }  // namespace
 
-// Reading records needs the file layer's text and binary parser, which is
-// not part of the library yet. Until it is, every import fails as a parser
-// that cannot be set up does, and leaves the dataset unchanged.
-int Data::addData(const kxIEColumnOptions&, const kxIEDataTypeOrder&, std::istream&) {
-    return Code_Parser_Initialization;
+int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
+                  std::istream& in) {
+    ErrorManager& errors = ErrorManager::instance();
+    ErrorReport report;
+    TokenStruct tokens;
+    DataStruct record;
+    std::list<std::string> labels;
+    std::list<std::string> declined;
+    std::string stationName;
+    std::array<char, Line_Buffer_Size> line{};
+    unsigned int lineCount = 0;
+    unsigned int headerCount = 0;
+    kxParser parser;
+
+    const int ready = parser.Initialize(options, order, in);
+    if (ready < 0) return ready;
+
+    const bool binary = options.getIEOption(kxIEColumnOptions::Binary_File);
+    const bool reportLines = options.getIEOption(kxIEColumnOptions::Report_Errors);
+    const bool importLabels = options.getIEOption(kxIEColumnOptions::Import_Attributes);
+    const bool link = !options.getIEOption(kxIEColumnOptions::Attributes_Not_Linked);
+    const bool ask = options.getIEOption(kxIEColumnOptions::Query_New_Attribute);
+
+    if (binary) {
+        try {
+            FileHeader header;
+            parser.ParseBinaryHeader(in, header, m_attributes, m_stations, headerCount);
+        } catch (int code) {
+            return code;
+        } catch (const std::exception&) {
+            errors.notify("Error reading binary file", "Could not interpret headers correctly",
+                          "Ok");
+            return Code_File_Read;
+        }
+        // The records left bound the number of items, so the data list can
+        // take them without growing step by step.
+        const std::streamoff left = BinaryFormat::bytesLeft(in);
+        if (left > 0) {
+            const auto bound = static_cast<std::size_t>(left) / BinaryFormat::Smallest_Record_Bytes;
+            m_data.reserve(m_data.size() + std::min(bound, Max_Items));
+        }
+    }
+
+    const auto importRecords = [&]() {
+        for (;;) {
+            const int result = parser.AutoFileParse(record, tokens, in, labels, stationName, binary,
+                                                    lineCount, line.data());
+            if (result == Code_End_Of_Data) return 1;
+            if (result < 1) {
+                if (result == Code_Bad_Stream) return Code_Bad_Stream;
+                if (result != Code_Empty_Line && reportLines) {
+                    report.Init(result, lineCount, line.data());
+                    errors.reportError(report);
+                }
+                if (errors.isFatal(result)) return result;
+            } else {
+                // A binary record carries its station index already.
+                bool stationInserted = false;
+                if (!binary && !stationName.empty())
+                    stationInserted = initStationId(stationName, record);
+                const DataPtr item = addData(record, tokens);
+                if (!item) {
+                    if (stationInserted) {
+                        uninitializeStationId(stationName);
+                        return Code_File_Read;
+                    }
+                } else if (importLabels && !labels.empty()) {
+                    linkAttributesToCurrent(labels, declined, link, ask);
+                }
+            }
+            record.reset();
+            tokens.reset();
+            stationName.clear();
+            if (!binary) line.fill('\0');
+            labels.clear();
+        }
+    };
+    const int result = importRecords();
+
+    // Lists grown one item at a time keep up to twice the room they use.
+    for (DataList* list : {&m_data, &m_planes, &m_lines, &m_faults, &m_special}) {
+        if (list->capacity() - list->size() > list->size() / 8) list->shrink_to_fit();
+    }
+    return result;
 }
 
 }  // namespace kxCore

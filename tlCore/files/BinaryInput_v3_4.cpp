@@ -1,0 +1,17 @@
+#include "tlCore/files/BinaryInput_v3_4.h"
+
+#include "tlCore/data/StationList.h"
+
+namespace kxCore {
+
+BinaryInput_v3_4::~BinaryInput_v3_4() = default;
+
+bool BinaryInput_v3_4::readRecord(TokenStruct& tokens, DataStruct& record) {
+    return readLayoutRecord(tokens, record, Layout_v3_4);
+}
+
+bool BinaryInput_v3_4::readStationList(StationList& stations) {
+    return stations.read(m_in);
+}
+
+}  // namespace kxCore

@@ -1,0 +1,7 @@
+#include "tlCore/files/InputBase.h"
+
+namespace kxCore {
+
+InputBase::~InputBase() = default;
+
+}  // namespace kxCore
