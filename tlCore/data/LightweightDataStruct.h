@@ -132,15 +132,17 @@ private:
     void resetBase();
     void syncAttributesFlag();
 
+    // Widest fields first and the 16-bit flags last, so the derived records'
+    // packed orientation fills the tail padding: every datum is held in memory.
+    ornGraphics::ThreeDPoint<double> m_location;
+    double m_md;
     ornShared::MaskedBase<unsigned int> m_attributes;
-    ornShared::MaskedBase<unsigned short> m_flags;
     GDTypes::GDType m_type;
     int m_station;
-    ornGraphics::ThreeDPoint<double> m_location;
     float m_magnitude;
-    double m_md;
     float m_wellAz;
     float m_wellPl;
+    ornShared::MaskedBase<unsigned short> m_flags;
 };
 
 }  // namespace kxCore
