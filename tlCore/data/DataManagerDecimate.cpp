@@ -1,11 +1,96 @@
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/GeoData.h"
 
 namespace kxCore {
 
-// Thinning a dataset into a new one is not wired to the decimators yet:
-// until it is, no dataset is made and the bad id says so.
-DatasetId DataManager::decimateData(DatasetId, const DecimateParams&) {
-    return DatasetId::badId();
+namespace {
+
+const char* const Decimated_Suffix = " : Decimated";
+
+// The dataset's own list of one kind, in the order its items were added;
+// null for a type that has no list of its own.
+const Data::DataList* kindList(const Data& data, GDTypes::GDType type) {
+    switch (type) {
+        case GDTypes::GDType_Plane:
+            return &data.getPlanes();
+        case GDTypes::GDType_Line:
+            return &data.getLines();
+        case GDTypes::GDType_Fault:
+            return &data.getFaults();
+        case GDTypes::GDType_Spec:
+            return &data.getSpecialDataList();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) {
+    const DatasetPtr source = find(id);
+    if (!source) {
+        return DatasetId::badId();
+    }
+    const DatasetId previousCurrent = m_currDatasetId;
+    DatasetId newId;
+    try {
+        const DecimateParams work(params);
+        DataList input;
+        if (work.order() == DecimateParams::Data_Order_Original) {
+            const DataList* list = kindList(*source, work.dataType());
+            if (!list) {
+                return DatasetId::badId();
+            }
+            input = *list;
+        } else {
+            for (const DataPtr& item : source->getDataList()) {
+                if (item && item->data() && item->data()->getType() == work.dataType()) {
+                    input.push_back(item);
+                }
+            }
+            if (input.empty()) {
+                return DatasetId::badId();
+            }
+        }
+
+        DataList output;
+        if (!work.decimate(input, output)) {
+            return DatasetId::badId();
+        }
+
+        const ornShared::ComplexFileName fileName = source->originalName();
+        std::string displayName;
+        generateDisplayName(fileName, displayName);
+        displayName += Decimated_Suffix;
+
+        if (createDataset(newId, displayName, true, id) != 1) {
+            return DatasetId::badId();
+        }
+        const DatasetPtr target = find(newId);
+        target->originalName() = fileName;
+        target->displayName() = displayName;
+        target->clear();
+        for (const DataPtr& item : output) {
+            if (item) {
+                target->addData(*item);
+            }
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "kxDataManager::decimateData() exception <" << e.what() << ">" << std::endl;
+        // A half-filled dataset nobody knows the id of would only linger.
+        if (newId.good() && isValidDatasetId(newId)) {
+            deleteDataset(newId);
+            setCurrDataset(previousCurrent);
+        }
+        return DatasetId::badId();
+    }
+    return newId;
 }
 
 }  // namespace kxCore

@@ -1,25 +1,36 @@
+#include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/files/Emitter.h"
 
 namespace kxCore {
 
 namespace {
 
-constexpr int Code_File_Writing = -7;
 constexpr int Code_Invalid_Dataset_Id = -48;
 
 }  // namespace
 
-// Writing a dataset needs the exchange-format writers of the file layer,
-// which are not part of the library yet. Until they are, every write fails
-// as one whose options choose no format does, and nothing is written.
-int DataManager::exportDataset(DatasetId id, kxIEColumnOptions&, kxIEDataTypeOrder&,
-                               const kxIEDataTypeOptions&, std::ostream&) const {
-    return isValidDatasetId(id) ? Code_File_Writing : Code_Invalid_Dataset_Id;
+int DataManager::exportDataset(DatasetId id, kxIEColumnOptions& options, kxIEDataTypeOrder& order,
+                               const kxIEDataTypeOptions& typeOptions, std::ostream& out) const {
+    const DatasetPtr data = find(id);
+    if (!data) {
+        return Code_Invalid_Dataset_Id;
+    }
+    Emitter emitter(*data, data->getDataList(), order, options, typeOptions, true);
+    return emitter.emit(out);
 }
 
-int DataManager::exportData(DatasetId id, const DataList&, kxIEColumnOptions&, kxIEDataTypeOrder&,
-                            const kxIEDataTypeOptions&, std::ostream&) const {
-    return isValidDatasetId(id) ? Code_File_Writing : Code_Invalid_Dataset_Id;
+// The dataset is still handed to the writer: its stations and attributes
+// belong in the file beside the chosen items.
+int DataManager::exportData(DatasetId id, const DataList& items, kxIEColumnOptions& options,
+                            kxIEDataTypeOrder& order, const kxIEDataTypeOptions& typeOptions,
+                            std::ostream& out) const {
+    const DatasetPtr data = find(id);
+    if (!data) {
+        return Code_Invalid_Dataset_Id;
+    }
+    Emitter emitter(*data, items, order, options, typeOptions, true);
+    return emitter.emit(out);
 }
 
 }  // namespace kxCore
