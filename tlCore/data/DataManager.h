@@ -19,6 +19,7 @@
 namespace kxCore {
 
 class Data;
+class DataDisplayParams;
 class DecimateParams;
 class GDTypeCollector;
 class GenerateDataParams;
@@ -112,6 +113,22 @@ public:
     // The registered number of a clipboard format; -1 for an unknown format.
     int clipboardId(Clipboard_Format format) const;
     void clipboardId(Clipboard_Format format, int id);
+
+    // Copying rows between data windows. With Clipboard_Text, text becomes the
+    // rows at the positions (in the data window's columns, tab-separated, each
+    // row ended by "\r\n"); with Clipboard_Binary the items are written as a
+    // binary data file to the file manager's scratch file and text stays
+    // empty. Positions that find no item are passed over. 1, -48 for an
+    // unknown id, -67 when no scratch file can be made, or the writer's code.
+    int dataToClipboard(Clipboard_Format format, const DatasetId& id, std::string& text,
+                        const std::vector<unsigned int>& rows,
+                        const DataDisplayParams& display) const;
+    // With Clipboard_Binary, adds the items of the last binary copy to the
+    // target, with their attributes and stations by name: the merge's result,
+    // or -67 when there is no copy to read, it cannot be read, or the target
+    // does not exist. Clipboard_Text changes nothing and gives 1 (the window
+    // pastes text through an import). text is not read.
+    int dataFromClipboard(Clipboard_Format format, const DatasetId& target, std::string& text);
 
     // Adding data.
     // Imports the stream into the dataset: the import's result, or -37 when
