@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "ornShared/CharClass.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 
 namespace kxCore {
@@ -26,6 +27,14 @@ kxIEDataTypeOrder presetOrder(const kxIEColumnOptions& options) {
     else
         return kxIEDataTypeOrder();
     return kxIEDataTypeOrder(kxIEDataTypeOptions(), preset);
+}
+
+// A line of nothing but white space is as empty as an empty one.
+bool isBlank(const char* line) {
+    for (; *line != '\0'; ++line) {
+        if (!ornShared::isSpaceC(*line)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -107,7 +116,7 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
             ++count;
             return read;
         }
-        if (line[0] == '\0') return Code_Null_Line;
+        if (isBlank(line)) return Code_Null_Line;
         if (read < 0) return read;
 
         bool strikeIsDipDir = false;
