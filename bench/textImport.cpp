@@ -85,7 +85,8 @@ void BM_ImportColumnText(benchmark::State& state) {
     options.setIEOption(kxIEColumnOptions::Report_Errors);
     options.setIEOption(kxIEColumnOptions::Import_Attributes);
     int column = 0;
-    for (IE_Data_Type type : {IE_Type, IE_Strike, IE_Dip, IE_Trend, IE_Plunge, IE_Station, IE_Attr1})
+    for (IE_Data_Type type :
+         {IE_Type, IE_Strike, IE_Dip, IE_Trend, IE_Plunge, IE_Station, IE_Attr1})
         options.setColumnChoice(column++, type);
     const kxIEDataTypeOrder order(kxIEDataTypeOptions(), options);
 
@@ -102,9 +103,9 @@ void BM_ImportColumnText(benchmark::State& state) {
         data.reset();
         state.ResumeTiming();
     }
-    state.counters["lines_per_second"] =
-        benchmark::Counter(static_cast<double>(Line_Count) * static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate);
+    state.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(Line_Count) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate);
     if (ErrorManager::instance().errorsOccurred()) state.SkipWithError("lines were reported");
 }
 

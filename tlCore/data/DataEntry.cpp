@@ -28,7 +28,7 @@ int refuseLongTexts(const GeoDataParams& params) {
         const std::string& text;
         int code;
     } fields[] = {
-        {params.strike(), Code_Strike}, {params.dip(), Code_Dip},      {params.rake(), Code_Rake},
+        {params.strike(), Code_Strike}, {params.dip(), Code_Dip},       {params.rake(), Code_Rake},
         {params.trend(), Code_Trend},   {params.plunge(), Code_Plunge},
     };
     for (const auto& field : fields) {
@@ -113,8 +113,9 @@ int Data::modifyData(GeoData& item, GeoDataParams& params, const GeoDataChanged&
     for (const auto& c : coordinates) {
         if (!changed.has(c.bit)) continue;
         const std::string none;
-        const int r = parser.ParseLocation(c.index == 0 ? c.text : none, c.index == 1 ? c.text : none,
-                                           c.index == 2 ? c.text : none, record, true);
+        const int r =
+            parser.ParseLocation(c.index == 0 ? c.text : none, c.index == 1 ? c.text : none,
+                                 c.index == 2 ? c.text : none, record, true);
         if (r < 0) return r;
         // Cleared by the edit: no value, unless several items keep their own.
         if (c.text.empty() && !merge) {

@@ -151,8 +151,9 @@ void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std
         } catch (int code) {
             declined.push_back(label);
             if (code == Code_Too_Many_Attributes) {
-                errors.tableNotify(Code_Too_Many_Attributes, "Cannot auto import any more attributes",
-                                   "Attribute error", "Ok");
+                errors.tableNotify(Code_Too_Many_Attributes,
+                                   "Cannot auto import any more attributes", "Attribute error",
+                                   "Ok");
                 creationStopped = true;
             }
         }

@@ -26,13 +26,13 @@ public:
     // The layouts of Stereonet data lines, named on the file's type lines.
     enum Stereonet_Type : unsigned int {
         Stereonet_None = 0,
-        Stereonet_TP = 0x1,        // trend, plunge
-        Stereonet_PT = 0x10,       // plunge, trend
-        Stereonet_PQ = 0x100,      // plunge, bearing in three tokens (N 45 E)
-        Stereonet_AD = 0x1000,     // strike, dip, dip quadrant
-        Stereonet_AZ = 0x10000,    // strike, dip
-        Stereonet_QD = 0x100000,   // strike in three tokens, dip, dip quadrant
-        Stereonet_DD = 0x1000000   // dip, dip direction
+        Stereonet_TP = 0x1,       // trend, plunge
+        Stereonet_PT = 0x10,      // plunge, trend
+        Stereonet_PQ = 0x100,     // plunge, bearing in three tokens (N 45 E)
+        Stereonet_AD = 0x1000,    // strike, dip, dip quadrant
+        Stereonet_AZ = 0x10000,   // strike, dip
+        Stereonet_QD = 0x100000,  // strike in three tokens, dip, dip quadrant
+        Stereonet_DD = 0x1000000  // dip, dip direction
     };
 
     // A record line longer than the reader takes; the import reports it and

@@ -215,8 +215,8 @@ int kxFileParser::tokenizeDXF(char*, std::istream&, kxTokenList&) {
 
 bool kxFileParser::previewFile(char* buffer, int size, int lines, std::istream& in) {
     if (size <= 0 || lines <= 0) return true;
-    return FileParser::previewFile(buffer, static_cast<unsigned>(size), static_cast<unsigned>(lines),
-                                   in);
+    return FileParser::previewFile(buffer, static_cast<unsigned>(size),
+                                   static_cast<unsigned>(lines), in);
 }
 
 int kxFileParser::previewFile(std::list<kxTokenList>& out, const kxIEColumnOptions& options,

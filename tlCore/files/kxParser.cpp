@@ -50,6 +50,7 @@ int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrd
     m_fileParser.reset();
     m_options.reset();
     m_order.reset();
+    m_firstTextLine = true;
     try {
         m_options = std::make_unique<kxIEColumnOptions>(options);
         // An exchange format's lines have the layout of its preset; an order
@@ -59,7 +60,8 @@ int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrd
         for (int type = 0; type < Num_IE_Data_Types; ++type)
             m_columnOf[type] = m_order->getOrderIndex(type);
         m_fileParser = std::make_unique<kxFileParser>(*m_options);
-        if (!options.getIEOption(kxIEColumnOptions::Binary_File)) m_fileParser->init(*m_options, in);
+        if (!options.getIEOption(kxIEColumnOptions::Binary_File))
+            m_fileParser->init(*m_options, in);
     } catch (int code) {
         m_fileParser.reset();
         m_options.reset();
@@ -109,6 +111,13 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
             read = m_fileParser->tokenizeShalebin(line, in, m_tokenList);
         else if (!m_fileParser->tokenizeLine(line, in, m_tokenList))
             read = m_fileParser->lineTooLong() ? kxFileParser::Code_Line_Too_Long : Code_Null_Line;
+        else if (m_firstTextLine && !isBlank(line)) {
+            m_firstTextLine = false;
+            if (isHeadingRow()) {
+                ++count;
+                return Code_Null_Line;
+            }
+        }
 
         // A line too long to read is a line all the same: it is counted, so
         // that its report names it, and the import goes on after it.
@@ -129,6 +138,18 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
     } catch (const std::exception&) {
         return Code_Bad_Record;
     }
+}
+
+bool kxParser::isHeadingRow() const {
+    static const kxIEDataTypeOptions labels;
+    bool any = false;
+    for (unsigned int i = 0; i < m_tokenList.size(); ++i) {
+        const std::string& text = m_tokenList[i].get();
+        if (text.empty()) continue;
+        if (labels.getDataTypeIndex(text) == kxIEDataTypeOptions::Bad_Data_Type_Index) return false;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace kxCore

@@ -50,7 +50,9 @@ public:
     // Keeps copies of the options and the order and sets up the file parser
     // on the stream, checking the first line of an exchange format. 1 when
     // ready; the check's code (-59, -60, -66; -31 for DXF); -11 when it cannot
-    // be set up.
+    // be set up. A first line of column text made of data-type labels only
+    // ("Strike", "Dip", ...) is the writer's heading row: it is counted and
+    // answered as an empty line (-18), so it is never reported.
     int Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
                    std::istream& in);
     // Reads the binary data file's header into the arguments; failures are
@@ -131,6 +133,9 @@ private:
     // Reads the text after a number into the direction letters: true when it
     // is one or two letters ending the text.
     bool readDirectionLetters(const char* text);
+    // True when the token list holds nothing but data-type labels: the
+    // heading row that the column-text writer puts first.
+    bool isHeadingRow() const;
     // Fills the record and the tokens from the token list by the data-type
     // order; answers 1 or the code of a text too long for its token.
     int fillFromTokenList(DataStruct& record, TokenStruct& tokens,
@@ -143,7 +148,10 @@ private:
     bool m_dipAgrees = false;
     // The column of each data type, -1 for none, taken from the order once.
     int m_columnOf[Num_IE_Data_Types] = {};
-    kxTokenList m_tokenList{kxTokenList::Parser_Tokens};
+    // Set until the first line of column text was read.
+    bool m_firstTextLine = true;
+    // One token for every column the options can choose.
+    kxTokenList m_tokenList{kxIEColumnOptions::Num_Columns};
 
     std::unique_ptr<kxIEColumnOptions> m_options;
     std::unique_ptr<kxIEDataTypeOrder> m_order;

@@ -375,8 +375,7 @@ int kxParser::ParseNumberGeneric(int& value, const char* text) {
     if (textLongerThan(text, Max_Text_Chars)) return Code_Number;
     double number = 0.0;
     const char* end = nullptr;
-    if (!scanNumber(text, true, Max_Text_Chars, number, end) || *end != '\0')
-        return Code_Number;
+    if (!scanNumber(text, true, Max_Text_Chars, number, end) || *end != '\0') return Code_Number;
     const double rounded = std::floor(number + 0.5);
     if (rounded > 2147483647.0) return Code_Number;
     value = ornShared::FloatToInt_Global(number);

@@ -234,8 +234,8 @@ int kxParser::fillFromTokenList(DataStruct& record, TokenStruct& tokens,
         strikeIsDipDir = true;
     } else {
         put(tokens.strike(), text(IE_Strike), Code_Strike);
-        strikeIsDipDir = m_options->getIEOption(kxIEColumnOptions::DipDir_Column) &&
-                         m_columnOf[IE_DipDir] < 0;
+        strikeIsDipDir =
+            m_options->getIEOption(kxIEColumnOptions::DipDir_Column) && m_columnOf[IE_DipDir] < 0;
     }
     put(tokens.dip(), text(IE_Dip), Code_Dip);
     put(tokens.rake(), text(IE_Rake), Code_Rake);

@@ -170,9 +170,9 @@ TEST_F(DataEntryTest, EditingChosenFields) {
     p.wellAz() = "90";
     p.station() = "S2";
     p.comment() = "";
-    const GeoDataChanged changed(GeoDataChanged::X | GeoDataChanged::MD | GeoDataChanged::Magnitude |
-                                 GeoDataChanged::WellAz | GeoDataChanged::Station |
-                                 GeoDataChanged::Comment);
+    const GeoDataChanged changed(GeoDataChanged::X | GeoDataChanged::MD |
+                                 GeoDataChanged::Magnitude | GeoDataChanged::WellAz |
+                                 GeoDataChanged::Station | GeoDataChanged::Comment);
     ASSERT_EQ(data.modifyData(*item, p, changed, false, false), 1);
     const auto& record = *item->data();
     EXPECT_EQ(record.getLocation().x(), 7.0);
@@ -187,7 +187,8 @@ TEST_F(DataEntryTest, EditingChosenFields) {
 
     // Replacing the attributes starts from none; the caller then links the
     // dialog's labels.
-    ASSERT_EQ(data.modifyData(*item, p, GeoDataChanged(GeoDataChanged::Attributes), false, true), 1);
+    ASSERT_EQ(data.modifyData(*item, p, GeoDataChanged(GeoDataChanged::Attributes), false, true),
+              1);
     EXPECT_FALSE(data.hasAttribute(*item, "soft"));
 }
 

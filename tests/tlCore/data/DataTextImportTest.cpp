@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ornShared/Singleton.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
-#include "ornShared/Singleton.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDSlipTypes.h"
@@ -95,7 +95,8 @@ TEST_F(DataTextImportTest, BadLineIsReportedAndTheImportGoesOn) {
     // Without reporting: the same items, no entry.
     testSupport::resetCoreState();
     Data quiet = dataFixtures::dataset();
-    ASSERT_EQ(import(quiet, columns({IE_Type, IE_Strike, IE_Dip, IE_Trend, IE_Plunge}, {}), text), 1);
+    ASSERT_EQ(import(quiet, columns({IE_Type, IE_Strike, IE_Dip, IE_Trend, IE_Plunge}, {}), text),
+              1);
     EXPECT_EQ(quiet.size(), 3u);
     EXPECT_FALSE(ErrorManager::instance().errorsOccurred());
 }
@@ -119,7 +120,8 @@ TEST_F(DataTextImportTest, EmptyStreamAddsNothing) {
 TEST_F(DataTextImportTest, FaultKinWithABadRecord) {
     const std::string block = "\n 0  0    0\n\n\n0 0 0 0 0 0\n\n\n\n";
     const std::string text = "MomentFormat\n" + block + "TR\n 120 60 210 10 0 0 0 0\n" + block +
-                             "NL\n 130 95 220 10 0 0 0 0\n" + block + "TL\n 140 50 230 20 0 0 0 0\n";
+                             "NL\n 130 95 220 10 0 0 0 0\n" + block +
+                             "TL\n 140 50 230 20 0 0 0 0\n";
     ASSERT_EQ(import(preset(&kxIEColumnOptions::initFaultKin), text), 1);
     ASSERT_EQ(data.size(), 2u);
     EXPECT_EQ(data.getNumFaults(), 2u);
@@ -128,7 +130,8 @@ TEST_F(DataTextImportTest, FaultKinWithABadRecord) {
     EXPECT_EQ(first.getTrend(), 210);
     EXPECT_EQ(first.getSlip(), kxCore::GDSlipTypes::GDSlipType_ReverseSlip);
     EXPECT_EQ(data.getDataList()[1]->data()->getStrike(), 140);
-    EXPECT_EQ(report(), entry(" 130 95 220 10 0 0 0 0", 2, "Error on input value\nInvalid dip value"));
+    EXPECT_EQ(report(),
+              entry(" 130 95 220 10 0 0 0 0", 2, "Error on input value\nInvalid dip value"));
 }
 
 TEST_F(DataTextImportTest, StereonetSectionsAsTheWriterMakesThem) {
@@ -174,7 +177,8 @@ TEST_F(DataTextImportTest, WrongFirstLinesStopBeforeAnything) {
 
 TEST_F(DataTextImportTest, StationsAreMadeOnceAndShared) {
     using namespace kxCore;
-    ASSERT_EQ(import(columns({IE_Strike, IE_Dip, IE_Station}), "10\t20\tS\n30\t40\tS\n50\t60\n"), 1);
+    ASSERT_EQ(import(columns({IE_Strike, IE_Dip, IE_Station}), "10\t20\tS\n30\t40\tS\n50\t60\n"),
+              1);
     ASSERT_EQ(data.size(), 3u);
     EXPECT_EQ(data.getNumStations(), 1u);
     const int index = data.getStationIndexFromId("S");
@@ -262,8 +266,16 @@ TEST_F(DataTextImportTest, EveryFormatLoadsThroughTheDataManager) {
     DatasetId id;
     ASSERT_EQ(manager.createDataset(id, "file.txt", false, DatasetId()), 1);
     std::istringstream in("AD\n 120 30\n");
-    EXPECT_EQ(manager.addData(id, preset(&kxIEColumnOptions::initStereonet), kxIEDataTypeOrder(), in),
-              1);
+    EXPECT_EQ(
+        manager.addData(id, preset(&kxIEColumnOptions::initStereonet), kxIEDataTypeOrder(), in), 1);
     EXPECT_EQ(manager.getNumPlanes(id), 1u);
+    EXPECT_FALSE(ErrorManager::instance().errorsOccurred());
+}
+
+TEST_F(DataTextImportTest, ColumnTextWithItsHeadingRow) {
+    using namespace kxCore;
+    const std::string text = "Type\tStrike\tDip\tTrend\tPlunge\r\np\t120\t30\r\nl\t\t\t200\t10\r\n";
+    ASSERT_EQ(import(columns({IE_Type, IE_Strike, IE_Dip, IE_Trend, IE_Plunge}), text), 1);
+    EXPECT_EQ(orientations(), (Pairs{{120, 30}, {200, 10}}));
     EXPECT_FALSE(ErrorManager::instance().errorsOccurred());
 }

@@ -99,16 +99,17 @@ TEST(kxFileParserText, StereonetTypeCodes) {
         const char* line;
         unsigned int type;
     } cases[] = {
-        {"TP", kxFileParser::Stereonet_TP}, {"PT", kxFileParser::Stereonet_PT},
-        {"PQ", kxFileParser::Stereonet_PQ}, {"AD", kxFileParser::Stereonet_AD},
-        {"AZ", kxFileParser::Stereonet_AZ}, {"QD", kxFileParser::Stereonet_QD},
-        {"DD", kxFileParser::Stereonet_DD}, {"PT and TP", kxFileParser::Stereonet_TP},
+        {"TP", kxFileParser::Stereonet_TP},  {"PT", kxFileParser::Stereonet_PT},
+        {"PQ", kxFileParser::Stereonet_PQ},  {"AD", kxFileParser::Stereonet_AD},
+        {"AZ", kxFileParser::Stereonet_AZ},  {"QD", kxFileParser::Stereonet_QD},
+        {"DD", kxFileParser::Stereonet_DD},  {"PT and TP", kxFileParser::Stereonet_TP},
         {"ADD", kxFileParser::Stereonet_AD}, {"tp", kxFileParser::Stereonet_None},
         {"", kxFileParser::Stereonet_None},
     };
     kxFileParser parser(optionsFor(Format::Stereonet));
     for (const auto& c : cases) {
-        EXPECT_EQ(parser.parseStereonetType(c.line), c.type != kxFileParser::Stereonet_None) << c.line;
+        EXPECT_EQ(parser.parseStereonetType(c.line), c.type != kxFileParser::Stereonet_None)
+            << c.line;
         EXPECT_EQ(parser.stereonetType(), c.type) << c.line;
     }
     EXPECT_FALSE(parser.parseStereonetType(nullptr));

@@ -186,11 +186,11 @@ TEST(kxParserRecord, TokensCompleteForTheirType) {
         Tokens tokens;
         int code;
     } cases[] = {
-        {{"f", "120", "60", "", "", "", ""}, 1},  {{"f", "120", "", "", "", "", ""}, -38},
-        {{"p", "120", "30", "", "", "", ""}, 1},  {{"p", "", "30", "", "", "", ""}, -40},
-        {{"l", "", "", "", "200", "10", ""}, 1},  {{"l", "", "", "", "200", "", ""}, -39},
-        {{"s", "200", "10", "", "", "", ""}, 1},  {{"s", "", "", "", "200", "10", ""}, -39},
-        {{"P", "", "", "", "", "", ""}, 1},       {{"", "", "", "", "", "", ""}, 1},
+        {{"f", "120", "60", "", "", "", ""}, 1}, {{"f", "120", "", "", "", "", ""}, -38},
+        {{"p", "120", "30", "", "", "", ""}, 1}, {{"p", "", "30", "", "", "", ""}, -40},
+        {{"l", "", "", "", "200", "10", ""}, 1}, {{"l", "", "", "", "200", "", ""}, -39},
+        {{"s", "200", "10", "", "", "", ""}, 1}, {{"s", "", "", "", "200", "10", ""}, -39},
+        {{"P", "", "", "", "", "", ""}, 1},      {{"", "", "", "", "", "", ""}, 1},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -298,12 +298,14 @@ TEST(kxParserRecord, TextsLongerThanATokenAreRefused) {
         const char* line;
         int code;
     } cases[] = {
-        {"P\t120.5\t30\t\t\t", 1},        {"P\t120.25\t30\t\t\t", -5}, {"P\t120\t45.5NE\t\t\t", -1},
-        {"F\t120\t60\t100.55\t\t", -3},    {"L\t\t\t\t200.25\t10", -42}, {"L\t\t\t\t200\t10.125", -17},
+        {"P\t120.5\t30\t\t\t", 1},       {"P\t120.25\t30\t\t\t", -5},
+        {"P\t120\t45.5NE\t\t\t", -1},    {"F\t120\t60\t100.55\t\t", -3},
+        {"L\t\t\t\t200.25\t10", -42},    {"L\t\t\t\t200\t10.125", -17},
         {"Lineation\t\t\t\t200\t10", 1}, {"F\t120\t60\t\t210\t10\tNormal", -43},
     };
     for (const auto& c : cases) {
-        ColumnText text({IE_Type, IE_Strike, IE_Dip, IE_Rake, IE_Trend, IE_Plunge, IE_Slip}, c.line);
+        ColumnText text({IE_Type, IE_Strike, IE_Dip, IE_Rake, IE_Trend, IE_Plunge, IE_Slip},
+                        c.line);
         const Read r = text.next();
         EXPECT_EQ(r.code, c.code) << c.line;
         EXPECT_EQ(text.count(), 1u);
@@ -362,4 +364,45 @@ TEST(kxParserRecord, DxfIsRefusedAtTheStart) {
     unsigned int count = 0;
     std::array<char, 512> line{};
     EXPECT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, line.data()), -11);
+}
+
+TEST(kxParserRecord, HeadingRowOfTheWriterIsSkipped) {
+    using namespace kxCore;
+    ColumnText text({IE_Row_Number, IE_Strike, IE_Dip, IE_Station},
+                    "\n#\tStrike\tDip\tStation\n1\t10\t20\tS\nStrike\tDip\n");
+    EXPECT_EQ(text.next().code, -18);
+    EXPECT_EQ(text.count(), 1u);
+    const Read r = text.next();
+    ASSERT_EQ(r.code, 1);
+    EXPECT_EQ(r.record.getStrike(), 10);
+    EXPECT_EQ(r.station, "S");
+    // Only the first line can be the heading.
+    EXPECT_EQ(text.next().code, -5);
+
+    // A first line that holds anything but labels is data.
+    ColumnText data({IE_Strike, IE_Dip}, "Strike\t20\n");
+    EXPECT_EQ(data.next().code, -5);
+}
+
+TEST(kxParserRecord, EveryColumnTheOptionsOfferIsRead) {
+    using namespace kxCore;
+    kxIEColumnOptions options;
+    options.setIEOption(kxIEColumnOptions::Text_File);
+    options.setColumnChoice(0, IE_Strike);
+    options.setColumnChoice(kxIEColumnOptions::Num_Columns - 1, IE_Dip);
+    std::string line = "10";
+    for (int i = 1; i < kxIEColumnOptions::Num_Columns; ++i) line += "\t";
+    line += "20\n";
+    std::istringstream in(line);
+    kxParser p;
+    ASSERT_EQ(p.Initialize(options, kxCore::kxIEDataTypeOrder(kxIEDataTypeOptions(), options), in),
+              1);
+    DataStruct record;
+    TokenStruct tokens;
+    std::list<std::string> labels;
+    std::string station;
+    unsigned int count = 0;
+    std::array<char, 512> buffer{};
+    ASSERT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, buffer.data()), 1);
+    EXPECT_EQ(record.getDip(), 20);
 }
