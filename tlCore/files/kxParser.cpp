@@ -126,7 +126,10 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
             return read;
         }
         if (isBlank(line)) return Code_Null_Line;
-        if (read < 0) return read;
+        if (read < 0) {
+            ++count;
+            return read;
+        }
 
         bool strikeIsDipDir = false;
         const int filled = fillFromTokenList(record, tokens, attributes, station, strikeIsDipDir);
