@@ -222,6 +222,11 @@ private:
     void relinkStation(const Data& other, const GeoData& source, GeoData& copy);
 
     bool assignAttributeToCurrent(unsigned int mask);
+    // linkAttributesToCurrent within one import: once the attribute list is
+    // full (creationStopped), no new label is asked about or created until
+    // the import ends, while known labels still link.
+    void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
+                                 bool ask, bool& creationStopped);
     void linkAttributes(GeoData& item, unsigned int mask);
     void uninitializeStationId(const std::string& name);
 

@@ -11,7 +11,6 @@ namespace kxCore {
 namespace {
 
 constexpr int Code_Duplicate_Attribute = -29;
-constexpr int Code_Too_Many_Attributes = -26;
 constexpr int Code_Duplicate_Group = -46;
 constexpr int Answer_Yes = 6;
 
@@ -280,44 +279,6 @@ bool Data::assignAttributeToCurrent(unsigned int mask) {
 void Data::linkAttributes(GeoData& item, unsigned int mask) {
     if (LightweightDataStruct* record = item.data()) {
         record->setAttributes(mask);
-    }
-}
-
-void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
-                                   bool ask) {
-    unsigned int mask = 0;
-    for (const std::string& label : labels) {
-        // Nothing can be made of an empty label; asking about it would only puzzle.
-        if (label.empty()) {
-            continue;
-        }
-        try {
-            if (m_attributes.hasAttr(label)) {
-                mask |= m_attributes.getAttrIndexMask(label);
-            } else if (ask) {
-                if (std::find(declined.begin(), declined.end(), label) != declined.end()) {
-                    continue;
-                }
-                const std::string question =
-                        "New attribute found: <" + label + ">\n\nDo you want to import this attribute?";
-                if (errors().query("Attribute import", question, "YesNo") == Answer_Yes) {
-                    mask |= m_attributes.createAttr(label);
-                } else {
-                    declined.push_back(label);
-                }
-            } else {
-                mask |= m_attributes.createAttr(label);
-            }
-        } catch (int code) {
-            if (code == Code_Too_Many_Attributes) {
-                errors().tableNotify(Code_Too_Many_Attributes, "Cannot auto import any more attributes",
-                                     "Attribute error", "Ok");
-                break;
-            }
-        }
-    }
-    if (mask != 0 && link) {
-        assignAttributeToCurrent(mask);
     }
 }
 

@@ -22,6 +22,8 @@ constexpr int Code_File_Read = -9;
 constexpr int Code_End_Of_Data = -13;
 constexpr int Code_Bad_Stream = -14;
 constexpr int Code_Empty_Line = -18;
+constexpr int Code_Too_Many_Attributes = -26;
+constexpr int Answer_Yes = 6;
 // The long-line size of the text reader.
 constexpr std::size_t Line_Buffer_Size = 512;
 // A dataset numbers its items with 24 bits.
@@ -37,6 +39,7 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
     DataStruct record;
     std::list<std::string> labels;
     std::list<std::string> declined;
+    bool attributesFull = false;
     std::string stationName;
     std::array<char, Line_Buffer_Size> line{};
     unsigned int lineCount = 0;
@@ -96,7 +99,7 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
                         return Code_File_Read;
                     }
                 } else if (importLabels && !labels.empty()) {
-                    linkAttributesToCurrent(labels, declined, link, ask);
+                    linkAttributesToCurrent(labels, declined, link, ask, attributesFull);
                 }
             }
             record.reset();
@@ -113,6 +116,49 @@ int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& ord
         if (list->capacity() - list->size() > list->size() / 8) list->shrink_to_fit();
     }
     return result;
+}
+
+void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
+                                   bool link, bool ask) {
+    bool creationStopped = false;
+    linkAttributesToCurrent(labels, declined, link, ask, creationStopped);
+}
+
+void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
+                                   bool link, bool ask, bool& creationStopped) {
+    ErrorManager& errors = ErrorManager::instance();
+    unsigned int mask = 0;
+    for (const std::string& label : labels) {
+        // Nothing can be made of an empty label; asking about it would only puzzle.
+        if (label.empty()) continue;
+        if (m_attributes.hasAttr(label)) {
+            mask |= m_attributes.getAttrIndexMask(label);
+            continue;
+        }
+        // A label is asked about, or tried, once per import.
+        if (creationStopped) continue;
+        if (std::find(declined.begin(), declined.end(), label) != declined.end()) continue;
+        if (ask) {
+            const std::string question =
+                "New attribute found: <" + label + ">\n\nDo you want to import this attribute?";
+            if (errors.query("Attribute import", question, "YesNo") != Answer_Yes) {
+                declined.push_back(label);
+                continue;
+            }
+        }
+        try {
+            mask |= m_attributes.createAttr(label);
+        } catch (int code) {
+            declined.push_back(label);
+            if (code == Code_Too_Many_Attributes) {
+                errors.tableNotify(Code_Too_Many_Attributes,
+                                   "Cannot auto import any more attributes", "Attribute error",
+                                   "Ok");
+                creationStopped = true;
+            }
+        }
+    }
+    if (mask != 0 && link) assignAttributeToCurrent(mask);
 }
 
 }  // namespace kxCore

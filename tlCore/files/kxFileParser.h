@@ -1,6 +1,7 @@
 #pragma once
 
 #include <istream>
+#include <list>
 #include <memory>
 
 #include "ornShared/FileParser.h"
@@ -14,16 +15,67 @@ class FileHeader;
 class StationList;
 class TokenStruct;
 class kxIEColumnOptions;
+class kxTokenList;
 
-// Reads the records of one import file. For the program's binary data file
-// it owns the reader of the file's version.
+// Reads the records of one import file: plain delimited text, FaultKin,
+// Stereonet and ShaleBin text, each record cut into the columns of its
+// format's import preset. For the program's binary data file it owns the
+// reader of the file's version.
 class kxFileParser : public ornShared::FileParser {
 public:
+    // The layouts of Stereonet data lines, named on the file's type lines.
+    enum Stereonet_Type : unsigned int {
+        Stereonet_None = 0,
+        Stereonet_TP = 0x1,       // trend, plunge
+        Stereonet_PT = 0x10,      // plunge, trend
+        Stereonet_PQ = 0x100,     // plunge, bearing in three tokens (N 45 E)
+        Stereonet_AD = 0x1000,    // strike, dip, dip quadrant
+        Stereonet_AZ = 0x10000,   // strike, dip
+        Stereonet_QD = 0x100000,  // strike in three tokens, dip, dip quadrant
+        Stereonet_DD = 0x1000000  // dip, dip direction
+    };
+
+    // A record line longer than the reader takes; the import reports it and
+    // goes on with the next line.
+    static constexpr int Code_Line_Too_Long = -19;
+
     explicit kxFileParser(const kxIEColumnOptions& options);
     ~kxFileParser() override;
 
     kxFileParser(const kxFileParser&) = delete;
     kxFileParser& operator=(const kxFileParser&) = delete;
+
+    // Takes the parsing flags and delimiters from the options again and, for
+    // an exchange format, reads and checks its first line, which is never
+    // data. Throws -60 (Stereonet line without a type), -66 (ShaleBin line
+    // without "Data Set,"), -59 (FaultKin file empty or without
+    // "MomentFormat" or "FaultKin"); -31 for DXF, which is not read.
+    void init(const kxIEColumnOptions& options, std::istream& in);
+
+    // The type of the first code found in the line (searched TP, PT, PQ, AD,
+    // AZ, QD, DD); false and Stereonet_None when there is none.
+    bool parseStereonetType(const char* line);
+    unsigned int stereonetType() const { return m_stereonetType; }
+
+    // The next record of each format into the list, placed in the columns of
+    // the format's preset; line is the caller's buffer of 512 bytes and holds
+    // the line read. 1 when a record was read; -14 at the end of the input;
+    // Code_Line_Too_Long for an over-long data line; -31 for a Stereonet
+    // line when no type is known.
+    int tokenizeFaultKin(char* line, std::istream& in, kxTokenList& list);
+    int tokenizeStereonet(char* line, std::istream& in, kxTokenList& list);
+    int tokenizeShalebin(char* line, std::istream& in, kxTokenList& list);
+    // DXF text is not read: -14 at once, so a loop driven by it ends.
+    int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
+
+    // The raw first lines of a file, each followed by "\r\n", appended to the
+    // terminated text in buffer (size bytes).
+    bool previewFile(char* buffer, int size, int lines, std::istream& in);
+    // After the format's first-line check, the next lines - 1 lines as token
+    // lists of 13 tokens split by the plain reader (every line for a count of
+    // 0 or less). 1, the code of a failed check, or -61.
+    int previewFile(std::list<kxTokenList>& out, const kxIEColumnOptions& options, int lines,
+                    std::istream& in);
 
     // Reads the version tag into the header, makes the reader of that
     // version (replacing an earlier one), then reads the header flags word,
@@ -40,6 +92,11 @@ public:
     int readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record);
 
 private:
+    // The next non-empty line into the buffer: 1, -14 at the end of the
+    // input, Code_Line_Too_Long for a line that is too long.
+    int readRecordLine(char* line, std::istream& in);
+
+    unsigned int m_stereonetType = Stereonet_None;
     std::unique_ptr<BinaryInput> m_binaryInput;
 };
 

@@ -2,6 +2,9 @@
 
 #include <exception>
 
+#include "ornShared/CharClass.h"
+#include "tlCore/files/kxIEDataTypeOptions.h"
+
 namespace kxCore {
 
 namespace {
@@ -9,30 +12,63 @@ namespace {
 constexpr int Code_Parser_Initialization = -11;
 constexpr int Code_End_Of_Data = -13;
 constexpr int Code_Bad_Record = -14;
+constexpr int Code_Null_Line = -18;
+
+// The fixed layout of an exchange format's lines, as its import preset
+// places them.
+kxIEDataTypeOrder presetOrder(const kxIEColumnOptions& options) {
+    kxIEColumnOptions preset;
+    if (options.getIEOption(kxIEColumnOptions::FaultKin_File))
+        preset.initFaultKin();
+    else if (options.getIEOption(kxIEColumnOptions::Stereonet_File))
+        preset.initStereonet();
+    else if (options.getIEOption(kxIEColumnOptions::ShaleBin_File))
+        preset.initShalebin();
+    else
+        return kxIEDataTypeOrder();
+    return kxIEDataTypeOrder(kxIEDataTypeOptions(), preset);
+}
+
+// A line of nothing but white space is as empty as an empty one.
+bool isBlank(const char* line) {
+    for (; *line != '\0'; ++line) {
+        if (!ornShared::isSpaceC(*line)) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-kxParser::kxParser() = default;
+kxParser::kxParser() {
+    for (int& column : m_columnOf) column = -1;
+}
 
 kxParser::~kxParser() = default;
 
 int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
-                         std::istream&) {
+                         std::istream& in) {
     m_fileParser.reset();
     m_options.reset();
     m_order.reset();
-    // Only the binary data file has a record reader here; column text would
-    // never reach the end of its stream.
-    if (!options.getIEOption(kxIEColumnOptions::Binary_File)) return Code_Parser_Initialization;
+    m_firstTextLine = true;
     try {
         m_options = std::make_unique<kxIEColumnOptions>(options);
-        m_order = std::make_unique<kxIEDataTypeOrder>(order);
+        // An exchange format's lines have the layout of its preset; an order
+        // that names no column at all stands for that layout.
+        m_order = std::make_unique<kxIEDataTypeOrder>(
+            order.getValidOrderCount() > 0 ? order : presetOrder(options));
+        for (int type = 0; type < Num_IE_Data_Types; ++type)
+            m_columnOf[type] = m_order->getOrderIndex(type);
         m_fileParser = std::make_unique<kxFileParser>(*m_options);
+        if (!options.getIEOption(kxIEColumnOptions::Binary_File))
+            m_fileParser->init(*m_options, in);
     } catch (int code) {
         m_fileParser.reset();
+        m_options.reset();
         return code;
     } catch (const std::exception&) {
         m_fileParser.reset();
+        m_options.reset();
         return Code_Parser_Initialization;
     }
     return 1;
@@ -45,19 +81,78 @@ void kxParser::ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList&
 }
 
 int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
-                            std::list<std::string>&, std::string&, bool binary, unsigned int&,
-                            char*) {
+                            std::list<std::string>& attributes, std::string& station, bool binary,
+                            unsigned int& count, char* line) {
     if (!m_options || !m_fileParser) return Code_Parser_Initialization;
     if (in.eof()) return Code_End_Of_Data;
     if (!in) return Code_Bad_Record;
-    if (!binary) return Code_Bad_Record;
+    if (binary) {
+        try {
+            return m_fileParser->readBinary(in, tokens, record);
+        } catch (int code) {
+            return code;
+        } catch (const std::exception&) {
+            return Code_Bad_Record;
+        }
+    }
+    if (line == nullptr) return Code_Parser_Initialization;
+
     try {
-        return m_fileParser->readBinary(in, tokens, record);
+        m_tokenList.reset();
+        int read = 1;
+        // DXF text is never read; answering its tokenizer's -14 ends the loop.
+        if (m_options->getIEOption(kxIEColumnOptions::DXF_File))
+            return m_fileParser->tokenizeDXF(line, in, m_tokenList);
+        if (m_options->getIEOption(kxIEColumnOptions::FaultKin_File))
+            read = m_fileParser->tokenizeFaultKin(line, in, m_tokenList);
+        else if (m_options->getIEOption(kxIEColumnOptions::Stereonet_File))
+            read = m_fileParser->tokenizeStereonet(line, in, m_tokenList);
+        else if (m_options->getIEOption(kxIEColumnOptions::ShaleBin_File))
+            read = m_fileParser->tokenizeShalebin(line, in, m_tokenList);
+        else if (!m_fileParser->tokenizeLine(line, in, m_tokenList))
+            read = m_fileParser->lineTooLong() ? kxFileParser::Code_Line_Too_Long : Code_Null_Line;
+        else if (m_firstTextLine && !isBlank(line)) {
+            m_firstTextLine = false;
+            if (isHeadingRow()) {
+                ++count;
+                return Code_Null_Line;
+            }
+        }
+
+        // A line too long to read is a line all the same: it is counted, so
+        // that its report names it, and the import goes on after it.
+        if (read == kxFileParser::Code_Line_Too_Long) {
+            ++count;
+            return read;
+        }
+        if (isBlank(line)) return Code_Null_Line;
+        if (read < 0) {
+            ++count;
+            return read;
+        }
+
+        bool strikeIsDipDir = false;
+        const int filled = fillFromTokenList(record, tokens, attributes, station, strikeIsDipDir);
+        ++count;
+        if (filled != 1) return filled;
+        return parseSingle(tokens, record, strikeIsDipDir);
     } catch (int code) {
         return code;
     } catch (const std::exception&) {
         return Code_Bad_Record;
     }
+}
+
+bool kxParser::isHeadingRow() const {
+    static const kxIEDataTypeOptions labels;
+    bool any = false;
+    for (unsigned int i = 0; i < m_tokenList.size(); ++i) {
+        const std::string& text = m_tokenList[i].get();
+        if (text.empty()) continue;
+        if (labels.getDataTypeIndex(text) == kxIEDataTypeOptions::Bad_Data_Type_Index) return false;
+        any = true;
+    }
+    return any;
 }
 
 }  // namespace kxCore

@@ -286,8 +286,8 @@ TEST_F(DataAttributesTest, ImportingPastTheLastAttributeStops) {
     EXPECT_EQ(script.shown()[0].title, "Attribute error");
     EXPECT_EQ(script.shown()[0].message,
               "Error creating new data attribute\nToo many existing attributes\nCannot auto import any more attributes");
-    // The labels after the failure are passed over, known or not.
-    EXPECT_EQ(labelsOf(*data.getSpecificData(0u)), (Labels{"new1"}));
+    // A full list stops the new labels; the known ones after it still link.
+    EXPECT_EQ(labelsOf(*data.getSpecificData(0u)), (Labels{"new1", "t0"}));
 }
 
 TEST_F(DataAttributesTest, Stations) {

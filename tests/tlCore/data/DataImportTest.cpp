@@ -201,14 +201,6 @@ TEST_F(DataImportTest, EmptyStreamIsAnEmptyDataset) {
     EXPECT_EQ(data.size(), 0u);
 }
 
-TEST_F(DataImportTest, ColumnTextCannotBeReadYet) {
-    Data data = dataFixtures::dataset();
-    kxCore::kxIEColumnOptions text;
-    text.setIEOption(kxCore::kxIEColumnOptions::Text_File);
-    EXPECT_EQ(import(data, "P\t30\t40\r\n", text), -11);
-    EXPECT_EQ(data.size(), 0u);
-}
-
 TEST_F(DataImportTest, OldStationIndexForNoStationLinksNone) {
     DataFileBuilder file(FileHeader::Version_Trevlin_1_1);
     file.tag().headerFlags(0).attributes().oldStations({"A"});

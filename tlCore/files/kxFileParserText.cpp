@@ -1,0 +1,245 @@
+#include <cstring>
+#include <exception>
+#include <istream>
+#include <string>
+
+#include "ornShared/ornIEConstants.h"
+#include "tlCore/data/GDSlipTypes.h"
+#include "tlCore/files/kxFileParser.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxTokenList.h"
+
+namespace kxCore {
+
+namespace {
+
+constexpr int Code_Bad_Record = -14;
+constexpr int Code_Unsupported_Format = -31;
+constexpr int Code_FaultKin_Format = -59;
+constexpr int Code_Stereonet_Format = -60;
+constexpr int Code_Preview = -61;
+constexpr int Code_ShaleBin_Format = -66;
+
+constexpr std::size_t Line_Buffer_Size = ornShared::ornIEConstants::Max_Long_Line_Size;
+
+// Columns of the exchange formats' import presets.
+constexpr unsigned int Strike_Column = 0;
+constexpr unsigned int Dip_Column = 1;
+constexpr unsigned int Trend_Column = 3;
+constexpr unsigned int Plunge_Column = 4;
+constexpr unsigned int FaultKin_Slip_Column = 4;
+
+// Stereonet type codes in the order they are searched.
+struct StereonetCode {
+    const char* text;
+    unsigned int type;
+};
+constexpr StereonetCode Stereonet_Codes[] = {
+    {"TP", kxFileParser::Stereonet_TP}, {"PT", kxFileParser::Stereonet_PT},
+    {"PQ", kxFileParser::Stereonet_PQ}, {"AD", kxFileParser::Stereonet_AD},
+    {"AZ", kxFileParser::Stereonet_AZ}, {"QD", kxFileParser::Stereonet_QD},
+    {"DD", kxFileParser::Stereonet_DD},
+};
+
+unsigned int findStereonetType(const char* line) {
+    if (line == nullptr) return kxFileParser::Stereonet_None;
+    for (const StereonetCode& code : Stereonet_Codes) {
+        if (std::strstr(line, code.text) != nullptr) return code.type;
+    }
+    return kxFileParser::Stereonet_None;
+}
+
+bool hasDigit(const char* line) {
+    for (; *line != '\0'; ++line) {
+        if (*line >= '0' && *line <= '9') return true;
+    }
+    return false;
+}
+
+bool isFaultKinSense(const char* line) {
+    return std::strcmp(line, "TR") == 0 || std::strcmp(line, "TL") == 0 ||
+           std::strcmp(line, "NR") == 0 || std::strcmp(line, "NL") == 0;
+}
+
+// Stereonet lines read their own flags whatever the options say.
+kxIEColumnOptions withStereonetFlags(const kxIEColumnOptions& options) {
+    kxIEColumnOptions copy(options);
+    copy.setColumnOption(ornShared::ieColumnOptions::Trim_White_Space);
+    copy.setColumnOption(ornShared::ieColumnOptions::Merge_Delims);
+    return copy;
+}
+
+}  // namespace
+
+void kxFileParser::init(const kxIEColumnOptions& options, std::istream& in) {
+    IEHandler::init(options);
+    FileParser::init(options);
+    m_stereonetType = Stereonet_None;
+    std::string line;
+
+    // DXF text has no reader: refusing it here keeps a parse loop from
+    // spinning on a tokenizer that reads nothing.
+    if (options.getIEOption(kxIEColumnOptions::DXF_File)) throw Code_Unsupported_Format;
+
+    if (options.getIEOption(kxIEColumnOptions::Stereonet_File)) {
+        FileParser::init(withStereonetFlags(options));
+        if (!grabLine(line, in)) {
+            if (lineTooLong()) throw Code_Stereonet_Format;
+            return;
+        }
+        if (!parseStereonetType(line.c_str())) throw Code_Stereonet_Format;
+    } else if (options.getIEOption(kxIEColumnOptions::ShaleBin_File)) {
+        if (!grabLine(line, in)) {
+            if (lineTooLong()) throw Code_ShaleBin_Format;
+            return;
+        }
+        if (line.find("Data Set,") == std::string::npos) throw Code_ShaleBin_Format;
+    } else if (options.getIEOption(kxIEColumnOptions::FaultKin_File)) {
+        if (!grabLine(line, in)) throw Code_FaultKin_Format;
+        if (line.find("MomentFormat") == std::string::npos &&
+            line.find("FaultKin") == std::string::npos)
+            throw Code_FaultKin_Format;
+        kxIEColumnOptions trimmed(options);
+        trimmed.setColumnOption(ornShared::ieColumnOptions::Trim_White_Space);
+        FileParser::init(trimmed);
+    }
+}
+
+bool kxFileParser::parseStereonetType(const char* line) {
+    m_stereonetType = findStereonetType(line);
+    return m_stereonetType != Stereonet_None;
+}
+
+int kxFileParser::readRecordLine(char* line, std::istream& in) {
+    if (grabLine(line, in)) return 1;
+    return lineTooLong() ? Code_Line_Too_Long : Code_Bad_Record;
+}
+
+int kxFileParser::tokenizeStereonet(char* line, std::istream& in, kxTokenList& list) {
+    // The writer starts a new section with a type line of its own; such a
+    // line names the layout of the lines after it and is no data.
+    for (;;) {
+        const int read = readRecordLine(line, in);
+        if (read != 1) return read;
+        if (hasDigit(line)) break;
+        const unsigned int type = findStereonetType(line);
+        if (type == Stereonet_None) break;
+        m_stereonetType = type;
+        line[0] = '\0';
+    }
+    if (m_stereonetType == Stereonet_None) return Code_Unsupported_Format;
+
+    list.reset();
+    tokenize(line, list);
+    // The first five tokens, kept whole: a joined value too long for the
+    // record's tokens is refused by the record parser rather than cut.
+    ornShared::Token t[6];
+    for (unsigned int i = 0; i < 5 && i < list.size(); ++i) t[i + 1] = list[i];
+    list.reset();
+    const auto put = [&list](unsigned int column, const ornShared::Token& value) {
+        if (column < list.size()) list[column] = value;
+    };
+    switch (m_stereonetType) {
+        case Stereonet_TP:
+            put(Trend_Column, t[1]);
+            put(Plunge_Column, t[2]);
+            break;
+        case Stereonet_PT:
+            put(Trend_Column, t[2]);
+            put(Plunge_Column, t[1]);
+            break;
+        case Stereonet_PQ:
+            put(Trend_Column, t[2] + t[3] + t[4]);
+            put(Plunge_Column, t[1]);
+            break;
+        case Stereonet_AD:
+            put(Strike_Column, t[1]);
+            put(Dip_Column, t[2] + t[3]);
+            break;
+        case Stereonet_AZ:
+            put(Strike_Column, t[1]);
+            put(Dip_Column, t[2]);
+            break;
+        case Stereonet_QD:
+            put(Strike_Column, t[1] + t[2] + t[3]);
+            put(Dip_Column, t[4] + t[5]);
+            break;
+        case Stereonet_DD:
+            put(Strike_Column, t[2]);
+            put(Dip_Column, t[1]);
+            break;
+        default:
+            return Code_Unsupported_Format;
+    }
+    return 1;
+}
+
+int kxFileParser::tokenizeFaultKin(char* line, std::istream& in, kxTokenList& list) {
+    auto& slipTypes = ornShared::Singleton<GDSlipTypes>::instance();
+    std::string normal;
+    std::string reverse;
+    slipTypes.get(GDSlipTypes::GDSlipType_NormalSlip, normal);
+    slipTypes.get(GDSlipTypes::GDSlipType_ReverseSlip, reverse);
+
+    // Everything up to the sense line is the record's block of other values.
+    for (;;) {
+        if (grabLine(line, in)) {
+            if (isFaultKinSense(line)) break;
+        } else if (!lineTooLong()) {
+            return Code_Bad_Record;
+        }
+    }
+    const bool isReverse = std::strchr(line, 'T') != nullptr;
+    line[0] = '\0';
+    const int read = readRecordLine(line, in);
+    if (read != 1) return read;
+
+    list.reset();
+    tokenize(line, list);
+    if (FaultKin_Slip_Column < list.size())
+        list[FaultKin_Slip_Column] = isReverse ? reverse : normal;
+    return 1;
+}
+
+int kxFileParser::tokenizeShalebin(char* line, std::istream& in, kxTokenList& list) {
+    const int read = readRecordLine(line, in);
+    if (read != 1) return read;
+    list.reset();
+    tokenize(line, list);
+    return 1;
+}
+
+int kxFileParser::tokenizeDXF(char*, std::istream&, kxTokenList&) {
+    return Code_Bad_Record;
+}
+
+bool kxFileParser::previewFile(char* buffer, int size, int lines, std::istream& in) {
+    if (size <= 0 || lines <= 0) return true;
+    return FileParser::previewFile(buffer, static_cast<unsigned>(size),
+                                   static_cast<unsigned>(lines), in);
+}
+
+int kxFileParser::previewFile(std::list<kxTokenList>& out, const kxIEColumnOptions& options,
+                              int lines, std::istream& in) {
+    try {
+        out.clear();
+        kxTokenList tokens(kxTokenList::Preview_Tokens);
+        init(options, in);
+        char line[Line_Buffer_Size];
+        // A count of n previews n - 1 lines; 0 or less previews them all.
+        for (long long count = lines; count != 1 && in.good();) {
+            tokens.reset();
+            line[0] = '\0';
+            const bool read = tokenizeLine(line, in, tokens);
+            if (count > 0) --count;
+            if (read) out.push_back(tokens);
+        }
+        return 1;
+    } catch (int code) {
+        return code;
+    } catch (const std::exception&) {
+        return Code_Preview;
+    }
+}
+
+}  // namespace kxCore

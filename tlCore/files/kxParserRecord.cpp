@@ -1,0 +1,269 @@
+#include <string>
+
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDTypes.h"
+#include "tlCore/files/TokenStruct.h"
+#include "tlCore/files/kxParser.h"
+
+namespace kxCore {
+
+namespace {
+
+constexpr int Code_Dip = -1;
+constexpr int Code_Dip_Direction = -2;
+constexpr int Code_Rake = -3;
+constexpr int Code_Strike = -5;
+constexpr int Code_Plunge = -17;
+constexpr int Code_Null_Line = -18;
+constexpr int Code_Trend_Plunge = -20;
+constexpr int Code_Rake_With_Trend = -35;
+constexpr int Code_Fault_Tokens = -38;
+constexpr int Code_Trend = -42;
+constexpr int Code_Slip = -43;
+
+// Limits of the texts a record keeps.
+constexpr std::size_t Max_Token_Chars = TokenStruct::Token_Size - 1;
+constexpr std::size_t Max_Comment_Chars = 127;
+constexpr std::size_t Max_Label_Chars = 31;
+constexpr std::size_t Max_Location_Chars = 63;
+
+bool has(const char* token) {
+    return token[0] != '\0';
+}
+
+}  // namespace
+
+int kxParser::ParseSingle(TokenStruct& tokens, DataStruct& record) {
+    return parseSingle(tokens, record,
+                       m_options && m_options->getIEOption(kxIEColumnOptions::DipDir_Column));
+}
+
+int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIsDipDir) {
+    if (has(tokens.measType())) {
+        int r = 1;
+        switch (tokens.measType()[0]) {
+            case 'P':
+            case 'p':
+                r = AutoConvertPlane(record, tokens, strikeIsDipDir);
+                if (r != 1) return r;
+                record.setGDType(GDTypes::GDType_Plane);
+                return 1;
+            case 'L':
+            case 'l':
+                r = AutoConvertLine(record, tokens);
+                if (r != 1) return r;
+                record.setGDType(GDTypes::GDType_Line);
+                return 1;
+            case 'F':
+            case 'f': {
+                r = AutoConvertPlane(record, tokens, strikeIsDipDir);
+                if (r != 1) return r;
+                if (has(tokens.rake())) {
+                    int trend = record.getTrend();
+                    int plunge = record.getPlunge();
+                    const int rake = ParseRake(record.getStrike(), record.getDip(), trend, plunge,
+                                               tokens.rake());
+                    if (rake < 0) return rake;
+                    record.setRake(rake);
+                    record.setTrend(trend);
+                    record.setPlunge(plunge);
+                } else if (has(tokens.trend())) {
+                    r = AutoConvertLine(record, tokens);
+                    if (r != 1) return r;
+                }
+                if (has(tokens.slip())) {
+                    unsigned char slip = 0;
+                    r = ParseSlip(slip, tokens.slip());
+                    if (r != 1) return r;
+                    record.setSlipType(slip);
+                }
+                record.setGDType(GDTypes::GDType_Fault);
+                return 1;
+            }
+            case 'S':
+            case 's':
+                r = AutoConvertSpecial(record, tokens);
+                if (r != 1) return r;
+                record.setGDType(GDTypes::GDType_Spec);
+                return 1;
+            case 'U':
+            case 'u':
+                r = AutoConvertSpecial(record, tokens);
+                if (r != 1) return r;
+                record.setGDType(GDTypes::GDType_UStage);
+                return 1;
+            default:
+                return Code_Null_Line;
+        }
+    }
+
+    // No type given: the tokens present tell what the datum is.
+    bool planeSeen = false;
+    bool rakeSeen = false;
+    if (has(tokens.strike())) {
+        const int r = AutoConvertPlane(record, tokens, strikeIsDipDir);
+        if (r != 1) return r;
+        record.setGDType(GDTypes::GDType_Plane);
+        planeSeen = true;
+    }
+    if (has(tokens.rake())) {
+        // A rake lies in a plane; without one there is no fault to give it.
+        if (!planeSeen) return Code_Fault_Tokens;
+        int trend = record.getTrend();
+        int plunge = record.getPlunge();
+        const int rake =
+            ParseRake(record.getStrike(), record.getDip(), trend, plunge, tokens.rake());
+        if (rake < 0) return rake;
+        record.setRake(rake);
+        record.setTrend(trend);
+        record.setPlunge(plunge);
+        record.setGDType(GDTypes::GDType_Fault);
+        rakeSeen = true;
+    }
+    if (has(tokens.trend())) {
+        if (rakeSeen) return Code_Rake_With_Trend;
+        if (AutoConvertLine(record, tokens) != 1) return Code_Trend_Plunge;
+        if (!planeSeen) {
+            record.setGDType(GDTypes::GDType_Line);
+            return 1;
+        }
+        record.setGDType(GDTypes::GDType_Fault);
+    }
+    if (has(tokens.slip())) {
+        if (record.getGDType() != GDTypes::GDType_Fault) return Code_Null_Line;
+        unsigned char slip = 0;
+        const int r = ParseSlip(slip, tokens.slip());
+        if (r == 1) record.setSlipType(slip);
+        return r;
+    }
+    return planeSeen ? 1 : Code_Null_Line;
+}
+
+int kxParser::AutoConvertPlane(DataStruct& record, TokenStruct& tokens, bool strikeIsDipDir) {
+    int strike = -1;
+    int r = ParseStrike(strike, tokens.strike());
+    if (r != 1) return r;
+    int dip = -1;
+    if (!strikeIsDipDir) {
+        r = ParseDip(strike, dip, tokens.dip());
+        record.setStrike(strike);
+        record.setDip(dip);
+        return r;
+    }
+    strike = (strike + 270) % 360;
+    r = ParseDip(strike, dip, tokens.dip());
+    record.setStrike(strike);
+    record.setDip(dip);
+    if (r != 1) return r;
+    // A dip direction says where the plane dips: letters on the other side
+    // contradict it.
+    if (!m_dipAgrees) return Code_Dip_Direction;
+    // The tokens hold the strike, not the dip direction that was read.
+    TokenStruct::setTokenValue(tokens.strike(), strike);
+    TokenStruct::setTokenValue(tokens.dip(), dip);
+    return 1;
+}
+
+int kxParser::AutoConvertLine(DataStruct& record, TokenStruct& tokens) {
+    int trend = -1;
+    int plunge = -1;
+    if (ParseStrike(trend, tokens.trend()) != 1) return Code_Trend_Plunge;
+    if (ParsePlunge(trend, plunge, tokens.plunge()) != 1) return Code_Trend_Plunge;
+    record.setTrend(trend);
+    record.setPlunge(plunge);
+    return 1;
+}
+
+int kxParser::AutoConvertSpecial(DataStruct& record, TokenStruct& tokens) {
+    int strike = -1;
+    int r = ParseStrike(strike, tokens.strike());
+    if (r != 1) return r;
+    int dip = -1;
+    r = ParsePlunge(strike, dip, tokens.dip());
+    if (r != 1) return r;
+    record.setStrike(strike);
+    record.setDip(dip);
+    if (has(tokens.trend()) || has(tokens.plunge())) {
+        int trend = -1;
+        int plunge = -1;
+        r = ParseStrike(trend, tokens.trend());
+        if (r != 1) return r;
+        r = ParsePlunge(trend, plunge, tokens.plunge());
+        if (r != 1) return r;
+        record.setTrend(trend);
+        record.setPlunge(plunge);
+    } else {
+        // A special datum is a direction: it keeps the azimuth and plunge it
+        // was given as its trend and plunge, which is what it stores.
+        record.setTrend(strike);
+        record.setPlunge(dip);
+        TokenStruct::setTokenValue(tokens.trend(), tokens.strike());
+        TokenStruct::setTokenValue(tokens.plunge(), tokens.dip());
+    }
+    return 1;
+}
+
+int kxParser::fillFromTokenList(DataStruct& record, TokenStruct& tokens,
+                                std::list<std::string>& attributes, std::string& station,
+                                bool& strikeIsDipDir) {
+    const auto text = [this](IE_Data_Type type) -> const std::string* {
+        const int column = m_columnOf[type];
+        if (column < 0 || static_cast<unsigned int>(column) >= m_tokenList.size()) return nullptr;
+        const std::string& value = m_tokenList[static_cast<unsigned int>(column)].get();
+        return value.empty() ? nullptr : &value;
+    };
+    // An orientation text that does not fit its token is refused rather than
+    // cut, which could change its meaning (45.5NE cut is 45.5N).
+    int refused = 1;
+    const auto put = [&refused](char* token, const std::string* value, int code) {
+        if (value == nullptr) return;
+        if (value->size() > Max_Token_Chars) {
+            if (refused == 1) refused = code;
+            return;
+        }
+        TokenStruct::setTokenValue(token, value->c_str());
+    };
+
+    // Only the first letter of the type counts.
+    if (const std::string* type = text(IE_Type))
+        TokenStruct::setTokenValue(tokens.measType(), type->substr(0, Max_Token_Chars).c_str());
+
+    const std::string* dipDir = text(IE_DipDir);
+    if (dipDir != nullptr) {
+        put(tokens.strike(), dipDir, Code_Strike);
+        strikeIsDipDir = true;
+    } else {
+        put(tokens.strike(), text(IE_Strike), Code_Strike);
+        strikeIsDipDir =
+            m_options->getIEOption(kxIEColumnOptions::DipDir_Column) && m_columnOf[IE_DipDir] < 0;
+    }
+    put(tokens.dip(), text(IE_Dip), Code_Dip);
+    put(tokens.rake(), text(IE_Rake), Code_Rake);
+    put(tokens.trend(), text(IE_Trend), Code_Trend);
+    put(tokens.plunge(), text(IE_Plunge), Code_Plunge);
+    put(tokens.slip(), text(IE_Slip), Code_Slip);
+    if (const std::string* comment = text(IE_Comment))
+        tokens.setComment(comment->substr(0, Max_Comment_Chars));
+
+    for (IE_Data_Type type : {IE_Attr1, IE_Attr2, IE_Attr3, IE_Attr4}) {
+        if (const std::string* label = text(type))
+            attributes.push_back(label->substr(0, Max_Label_Chars));
+    }
+    if (const std::string* name = text(IE_Station)) station = *name;
+
+    // Each coordinate on its own, so that one that does not read leaves the
+    // others as they were given.
+    const std::string none;
+    if (const std::string* x = text(IE_XLoc); x != nullptr && x->size() <= Max_Location_Chars)
+        ParseLocation(*x, none, none, record, true);
+    if (const std::string* y = text(IE_YLoc); y != nullptr && y->size() <= Max_Location_Chars)
+        ParseLocation(none, *y, none, record, true);
+    if (const std::string* z = text(IE_ZLoc); z != nullptr && z->size() <= Max_Location_Chars)
+        ParseLocation(none, none, *z, record, true);
+    if (const std::string* magnitude = text(IE_Magnitude))
+        ParseMagnitude(record.magnitude(), *magnitude);
+    if (const std::string* md = text(IE_MD)) ParseMD(record.md(), *md);
+    return refused;
+}
+
+}  // namespace kxCore
