@@ -1,5 +1,11 @@
 # Compiler settings and the helpers every deliverable's CMakeLists uses.
 
+# Rebuilds and parallel work trees share compiled objects through ccache when it is there.
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
 add_compile_options(-Wall -Wextra -Wpedantic)
 if(TREVALINOR_WERROR)
   add_compile_options(-Werror)
