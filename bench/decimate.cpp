@@ -29,7 +29,8 @@ std::vector<std::shared_ptr<kxCore::GeoData>> lines(std::size_t count) {
     return list;
 }
 
-void decimateBy(benchmark::State& state, kxCore::DecimateParams::Decimate_Type type, double interval) {
+void decimateBy(benchmark::State& state, kxCore::DecimateParams::Decimate_Type type,
+                double interval) {
     const auto input = lines(static_cast<std::size_t>(state.range(0)));
     kxCore::DecimateParams params;
     params.type() = type;

@@ -23,9 +23,13 @@ void scalePair(float& low, float& high, float factor) {
 
 }  // namespace
 
-BoundingBox::BoundingBox() { reset(); }
+BoundingBox::BoundingBox() {
+    reset();
+}
 
-BoundingBox::BoundingBox(float x1, float y1, float x2, float y2) { set(x1, y1, x2, y2); }
+BoundingBox::BoundingBox(float x1, float y1, float x2, float y2) {
+    set(x1, y1, x2, y2);
+}
 
 BoundingBox::BoundingBox(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2) {
     set(corner1, corner2);
@@ -33,7 +37,8 @@ BoundingBox::BoundingBox(const TwoDPoint<float>& corner1, const TwoDPoint<float>
 
 // An empty box is copied as it is: ordering it would turn "nothing" into a box
 // that holds every point.
-BoundingBox::BoundingBox(const BoundingBox& other) : m_minimum(other.m_minimum), m_maximum(other.m_maximum) {
+BoundingBox::BoundingBox(const BoundingBox& other)
+    : m_minimum(other.m_minimum), m_maximum(other.m_maximum) {
     if (other.valid()) {
         validate();
     }
@@ -72,7 +77,9 @@ void BoundingBox::validate() {
     orderPair(m_minimum.y(), m_maximum.y());
 }
 
-bool BoundingBox::valid() const { return xMax() >= xMin() && yMax() >= yMin(); }
+bool BoundingBox::valid() const {
+    return xMax() >= xMin() && yMax() >= yMin();
+}
 
 bool BoundingBox::contains(const TwoDPoint<float>& point) const {
     return xMin() <= point.x() && point.x() <= xMax() && yMin() <= point.y() && point.y() <= yMax();
@@ -88,7 +95,8 @@ bool BoundingBox::intersects(const BoundingBox& other) const {
     if (!valid() || !other.valid()) {
         return false;
     }
-    return xMin() <= other.xMax() && other.xMin() <= xMax() && yMin() <= other.yMax() && other.yMin() <= yMax();
+    return xMin() <= other.xMax() && other.xMin() <= xMax() && yMin() <= other.yMax() &&
+           other.yMin() <= yMax();
 }
 
 bool BoundingBox::operator==(const BoundingBox& other) const {

@@ -8,13 +8,16 @@
 
 namespace ornGraphics {
 
-CircularGraphicsPath::CircularGraphicsPath(const TwoDPoint<float>& centre, double radius, int segments,
-                                           const GraphicsStyle& style) {
+CircularGraphicsPath::CircularGraphicsPath(const TwoDPoint<float>& centre, double radius,
+                                           int segments, const GraphicsStyle& style) {
     initialize(centre, radius, segments, style);
 }
 
 CircularGraphicsPath::CircularGraphicsPath(const CircularGraphicsPath& other)
-    : GraphicsPath(other), m_centre(other.m_centre), m_radius(other.m_radius), m_segments(other.m_segments) {
+    : GraphicsPath(other),
+      m_centre(other.m_centre),
+      m_radius(other.m_radius),
+      m_segments(other.m_segments) {
     calculate();
 }
 
@@ -69,7 +72,8 @@ bool CircularGraphicsPath::pointToAngle(const TwoDPoint<float>& point, double& d
 }
 
 bool CircularGraphicsPath::operator==(const CircularGraphicsPath& other) const {
-    return GraphicsPath::operator==(other) && m_centre == other.m_centre && m_radius == other.m_radius;
+    return GraphicsPath::operator==(other) && m_centre == other.m_centre &&
+           m_radius == other.m_radius;
 }
 
 bool CircularGraphicsPath::extract(double a, double b, GraphicsPath& out) const {

@@ -11,11 +11,13 @@ namespace ornGraphics {
 class CircularGraphicsPath : public GraphicsPath {
 public:
     CircularGraphicsPath() = default;
-    CircularGraphicsPath(const TwoDPoint<float>& centre, double radius, int segments, const GraphicsStyle& style);
+    CircularGraphicsPath(const TwoDPoint<float>& centre, double radius, int segments,
+                         const GraphicsStyle& style);
     CircularGraphicsPath(const CircularGraphicsPath& other);
     CircularGraphicsPath& operator=(const CircularGraphicsPath& other);
 
-    void initialize(const TwoDPoint<float>& centre, double radius, int segments, const GraphicsStyle& style);
+    void initialize(const TwoDPoint<float>& centre, double radius, int segments,
+                    const GraphicsStyle& style);
     // Recomputes the ring; the segment count is held within 1..360.
     bool calculate();
 

@@ -4,8 +4,8 @@
 
 namespace ornGraphics {
 
-void ColorHelper::interpolateColors(std::vector<RGBColor>& colours, const RGBColor& start, const RGBColor& end,
-                                    int n) {
+void ColorHelper::interpolateColors(std::vector<RGBColor>& colours, const RGBColor& start,
+                                    const RGBColor& end, int n) {
     if (n < 0) {
         throw std::length_error("interpolateColors: negative colour count");
     }

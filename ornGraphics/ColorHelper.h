@@ -26,7 +26,8 @@ public:
     // Appends n colours from start to end, the hue taking the longer way about
     // the colour circle; the last one is end exactly. n <= 1 appends start. A
     // negative n throws std::length_error and appends nothing.
-    static void interpolateColors(std::vector<RGBColor>& colours, const RGBColor& start, const RGBColor& end, int n);
+    static void interpolateColors(std::vector<RGBColor>& colours, const RGBColor& start,
+                                  const RGBColor& end, int n);
 
 protected:
     virtual void doReset() = 0;

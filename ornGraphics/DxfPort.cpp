@@ -26,8 +26,8 @@ constexpr double Minimum_Text_Height = 1.0;
 
 }  // namespace
 
-DxfPort::DxfPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight, std::ostream& stream,
-                 const std::string& name)
+DxfPort::DxfPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight,
+                 std::ostream& stream, const std::string& name)
     : GraphicsPort(centre, halfWidth, halfHeight, name),
       m_out(stream),
       m_layers{"0"},
@@ -62,9 +62,13 @@ DxfPort::DxfPort(const DxfPort& other)
 
 DxfPort::~DxfPort() = default;
 
-std::unique_ptr<GraphicsPort> DxfPort::clone() const { return std::make_unique<DxfPort>(*this); }
+std::unique_ptr<GraphicsPort> DxfPort::clone() const {
+    return std::make_unique<DxfPort>(*this);
+}
 
-std::shared_ptr<GraphicsPort> DxfPort::cloneShared() const { return std::make_shared<DxfPort>(*this); }
+std::shared_ptr<GraphicsPort> DxfPort::cloneShared() const {
+    return std::make_shared<DxfPort>(*this);
+}
 
 void DxfPort::emitHandle() {
     std::ostringstream handle;
@@ -81,16 +85,19 @@ void DxfPort::emitDefaultHeaders() {
 
 void DxfPort::emitExtents(bool own) {
     const TwoDPoint<float> low =
-        own ? TwoDPoint<float>(center().x() - halfWidth(), center().y() - halfHeight()) : m_extentsMin;
+        own ? TwoDPoint<float>(center().x() - halfWidth(), center().y() - halfHeight())
+            : m_extentsMin;
     const TwoDPoint<float> high =
-        own ? TwoDPoint<float>(center().x() + halfWidth(), center().y() + halfHeight()) : m_extentsMax;
+        own ? TwoDPoint<float>(center().x() + halfWidth(), center().y() + halfHeight())
+            : m_extentsMax;
     m_out << "  9\n$EXTMIN\n 10\n" << low.x() << "\n 20\n" << low.y() << '\n';
     m_out << "  9\n$EXTMAX\n 10\n" << high.x() << "\n 20\n" << high.y() << '\n';
 }
 
 void DxfPort::emitLimits(bool own) {
     const TwoDPoint<float> high =
-        own ? TwoDPoint<float>(center().x() + halfWidth(), center().y() + halfHeight()) : m_limitsMax;
+        own ? TwoDPoint<float>(center().x() + halfWidth(), center().y() + halfHeight())
+            : m_limitsMax;
     if (own) {
         m_out << "  9\n$LIMMIN\n 10\n0.0\n 20\n0.0\n";
     } else {
@@ -116,36 +123,40 @@ void DxfPort::open(bool full) {
     m_out << "  0\nTABLE\n  2\nLAYER\n 70\n" << m_layers.size() << '\n';
     int k = 1;
     for (const auto& layer : m_layers) {
-        m_out << "  0\nLAYER\n  2\n" << oneLine(layer) << "\n 70\n0\n 62\n" << k++ << "\n  6\nCONTINUOUS\n";
+        m_out << "  0\nLAYER\n  2\n"
+              << oneLine(layer) << "\n 70\n0\n 62\n"
+              << k++ << "\n  6\nCONTINUOUS\n";
     }
     m_out << "  0\nENDTAB\n  0\nENDSEC\n";
     m_out << "  0\nSECTION\n  2\nBLOCKS\n  0\nENDSEC\n";
     m_out << "  0\nSECTION\n  2\nENTITIES\n";
 }
 
-void DxfPort::close() { m_out << "  0\nENDSEC\n  0\nEOF\n"; }
+void DxfPort::close() {
+    m_out << "  0\nENDSEC\n  0\nEOF\n";
+}
 
 void DxfPort::openSection(Dxf_Section_Type type) {
     m_sectionOpen = true;
     switch (type) {
-    case Dxf_Section_Header:
-        m_out << "  0\nSECTION\n  2\nHEADER\n  9\n";
-        break;
-    case Dxf_Section_Tables:
-        m_out << "  0\nSECTION\n  2\nTABLES\n";
-        break;
-    case Dxf_Section_Blocks:
-        m_out << "  0\nSECTION\n  2\nBLOCKS\n";
-        break;
-    case Dxf_Section_Layer_Table:
-        m_out << "  2\nLAYER\n 70\n" << m_layers.size() << '\n';
-        break;
-    case Dxf_Section_Entities:
-        m_out << "  0\nSECTION\n  2\nENTITIES\n";
-        break;
-    default:
-        m_sectionOpen = false;
-        break;
+        case Dxf_Section_Header:
+            m_out << "  0\nSECTION\n  2\nHEADER\n  9\n";
+            break;
+        case Dxf_Section_Tables:
+            m_out << "  0\nSECTION\n  2\nTABLES\n";
+            break;
+        case Dxf_Section_Blocks:
+            m_out << "  0\nSECTION\n  2\nBLOCKS\n";
+            break;
+        case Dxf_Section_Layer_Table:
+            m_out << "  2\nLAYER\n 70\n" << m_layers.size() << '\n';
+            break;
+        case Dxf_Section_Entities:
+            m_out << "  0\nSECTION\n  2\nENTITIES\n";
+            break;
+        default:
+            m_sectionOpen = false;
+            break;
     }
 }
 
@@ -173,7 +184,9 @@ void DxfPort::enumerateLayers() {
     }
     int k = 1;
     for (const auto& layer : m_layers) {
-        m_out << "  0\nLAYER\n  2\n" << oneLine(layer) << "\n 70\n0\n 62\n" << k++ << "\n  6\nCONTINUOUS\n";
+        m_out << "  0\nLAYER\n  2\n"
+              << oneLine(layer) << "\n 70\n0\n 62\n"
+              << k++ << "\n  6\nCONTINUOUS\n";
     }
 }
 
@@ -183,7 +196,9 @@ void DxfPort::enumerateLayers(const std::set<std::string>& layers) {
     enumerateLayers();
 }
 
-void DxfPort::addLayer(const std::string& name) { m_layers.insert(name); }
+void DxfPort::addLayer(const std::string& name) {
+    m_layers.insert(name);
+}
 
 void DxfPort::destroyLayer(const std::string& name) {
     if (name != "0") {
@@ -215,13 +230,21 @@ void DxfPort::setLimits(const TwoDPoint<float>& minimum, const TwoDPoint<float>&
 
 // ---- groups shared by the entities ----
 
-void DxfPort::emitLayer() { m_out << "  8\n" << oneLine(m_currentLayer) << '\n'; }
+void DxfPort::emitLayer() {
+    m_out << "  8\n" << oneLine(m_currentLayer) << '\n';
+}
 
-void DxfPort::setLayer() { m_out << "  8\n0\n"; }
+void DxfPort::setLayer() {
+    m_out << "  8\n0\n";
+}
 
-void DxfPort::emitLineType() { m_out << "  6\nCONTINUOUS\n"; }
+void DxfPort::emitLineType() {
+    m_out << "  6\nCONTINUOUS\n";
+}
 
-void DxfPort::emitLineWidth() { m_out << " 39\n" << lineWidth() << '\n'; }
+void DxfPort::emitLineWidth() {
+    m_out << " 39\n" << lineWidth() << '\n';
+}
 
 void DxfPort::emitColor(unsigned index, bool byLayer) {
     if (byLayer) {
@@ -257,7 +280,9 @@ void DxfPort::setIndexedColor(const RGBColor& colour, unsigned& index) {
 
 // ---- drawing ----
 
-void DxfPort::setLineWidth(Graphics_Size size) { GraphicsPort::setLineWidth(size); }
+void DxfPort::setLineWidth(Graphics_Size size) {
+    GraphicsPort::setLineWidth(size);
+}
 
 void DxfPort::initialize() {}
 
@@ -269,7 +294,9 @@ void DxfPort::endGroup() {}
 
 void DxfPort::beginLayer(const std::string&) {}
 
-void DxfPort::setFont(const std::string& name, int size) { GraphicsPort::setFont(name, size); }
+void DxfPort::setFont(const std::string& name, int size) {
+    GraphicsPort::setFont(name, size);
+}
 
 void DxfPort::mapPointToPort(TwoDPoint<float>& point) const {
     point.set(center().x() + halfWidth() * point.x(), center().y() + halfHeight() * point.y());
@@ -312,26 +339,29 @@ void DxfPort::path(const GraphicsPath& path, const GraphicsStyle& style, bool, b
     setLayer();
 }
 
-void DxfPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle&, bool toPort) {
+void DxfPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle&,
+                   bool toPort) {
     this->path(path, stroke, false, toPort);
 }
 
-void DxfPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) {
+void DxfPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                   const GraphicsStyle& style) {
     GraphicsPath segment;
     segment.push_back(a);
     segment.push_back(b);
     path(segment, style, false, true);
 }
 
-void DxfPort::line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) {
+void DxfPort::line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                          const GraphicsStyle& style) {
     GraphicsPath segment;
     segment.push_back(a);
     segment.push_back(b);
     path(segment, style, false, false);
 }
 
-void DxfPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep, float radius,
-                  const GraphicsStyle& style) {
+void DxfPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep,
+                  float radius, const GraphicsStyle& style) {
     setColor(style.getColor(), Color_Stroke);
     double e = 90.0 - PointUtility::angleFromNorth(centre, start) * ornShared::Rad_To_Deg;
     if (e < 0.0) {
@@ -352,8 +382,8 @@ void DxfPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre,
     m_out << " 50\n" << static_cast<float>(a1) << "\n 51\n" << static_cast<float>(e) << '\n';
 }
 
-void DxfPort::circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke, const GraphicsStyle&,
-                     bool, bool) {
+void DxfPort::circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke,
+                     const GraphicsStyle&, bool, bool) {
     setColor(stroke.getColor(), Color_Stroke);
     m_out << "  0\nCIRCLE\n";
     emitHandle();
@@ -364,8 +394,9 @@ void DxfPort::circle(const TwoDPoint<float>& centre, float radius, const Graphic
     m_out << " 40\n" << radius << '\n';
 }
 
-void DxfPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2, const GraphicsStyle& stroke,
-                        const GraphicsStyle&, bool, bool toPort, bool) {
+void DxfPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
+                        const GraphicsStyle& stroke, const GraphicsStyle&, bool, bool toPort,
+                        bool) {
     TwoDPoint<float> a = corner1;
     TwoDPoint<float> b = corner2;
     if (toPort) {
@@ -381,8 +412,8 @@ void DxfPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>&
     path(outline, stroke, false, false);
 }
 
-void DxfPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size, GraphicsStyle& fill,
-                    bool useFillStyle) {
+void DxfPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+                    GraphicsStyle& fill, bool useFillStyle) {
     TwoDPoint<float> p = at;
     mapPointToPort(p);
     const float x = p.x();
@@ -390,40 +421,40 @@ void DxfPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, floa
     const float s = size;
     setFilled(false);
     switch (style.getSymbol()) {
-    case Symbol_Filled_Circle:
-        setFilled(true);
-        [[fallthrough]];
-    case Symbol_Open_Circle:
-        circle(p, s, style, fill, useFillStyle, false);
-        break;
-    case Symbol_Filled_Square:
-        setFilled(true);
-        [[fallthrough]];
-    case Symbol_Open_Square:
-        rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill, useFillStyle, false,
-                  false);
-        break;
-    case Symbol_Cross:
-        line_Scaled(TwoDPoint<float>(x, y + s), TwoDPoint<float>(x, y - s - 1.0f), style);
-        line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s + 1.0f, y), style);
-        break;
-    case Symbol_X:
-        line_Scaled(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style);
-        line_Scaled(TwoDPoint<float>(x - s, y - s), TwoDPoint<float>(x + s, y + s), style);
-        break;
-    case Symbol_Horizontal_Line:
-        line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
-        break;
-    case Symbol_Vertical_Line:
-        line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
-        break;
-    default:
-        break;
+        case Symbol_Filled_Circle:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Circle:
+            circle(p, s, style, fill, useFillStyle, false);
+            break;
+        case Symbol_Filled_Square:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Square:
+            rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill,
+                      useFillStyle, false, false);
+            break;
+        case Symbol_Cross:
+            line_Scaled(TwoDPoint<float>(x, y + s), TwoDPoint<float>(x, y - s - 1.0f), style);
+            line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s + 1.0f, y), style);
+            break;
+        case Symbol_X:
+            line_Scaled(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style);
+            line_Scaled(TwoDPoint<float>(x - s, y - s), TwoDPoint<float>(x + s, y + s), style);
+            break;
+        case Symbol_Horizontal_Line:
+            line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
+            break;
+        case Symbol_Vertical_Line:
+            line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
+            break;
+        default:
+            break;
     }
 }
 
-void DxfPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, const GraphicsStyle& style,
-                    float size) {
+void DxfPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                    const GraphicsStyle& style, float size) {
     line(from, to, style);
     TwoDPoint<float> left;
     TwoDPoint<float> right;
@@ -452,12 +483,13 @@ void DxfPort::greatCircle(float intercept, float rotation, const GraphicsStyle& 
     PointUtility::rotate(centre, turn);
     mapPointToPort(start);
     mapPointToPort(centre);
-    arc(start, centre, static_cast<float>(geometry.sweep), static_cast<float>(geometry.radius * halfWidth()), style);
+    arc(start, centre, static_cast<float>(geometry.sweep),
+        static_cast<float>(geometry.radius * halfWidth()), style);
 }
 
 // A 2D polyline, so that readers honour the bulge of the arc.
-void DxfPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float, float sweep, const GraphicsStyle& stroke,
-                  const GraphicsStyle&, bool) {
+void DxfPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float, float sweep,
+                  const GraphicsStyle& stroke, const GraphicsStyle&, bool) {
     TwoDPoint<float> end = start;
     PointUtility::rotate(end, -sweep * 0.017453292);
     mapPointToPort(centre);
@@ -481,8 +513,8 @@ void DxfPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float, floa
     setLayer();
 }
 
-void DxfPort::text(const TwoDPoint<float>& at, const std::string& text, Graphics_Text_Location anchor,
-                   const GraphicsStyle& style, int size) {
+void DxfPort::text(const TwoDPoint<float>& at, const std::string& text,
+                   Graphics_Text_Location anchor, const GraphicsStyle& style, int size) {
     TwoDPoint<float> p = at;
     mapPointToPort(p);
     setColor(style.getColor(), Color_Stroke);
@@ -493,24 +525,24 @@ void DxfPort::text(const TwoDPoint<float>& at, const std::string& text, Graphics
     m_out << " 40\n" << static_cast<float>(height) << '\n';
     emitHandle();
     switch (anchor) {
-    case Text_Upper_Left:
-        m_out << " 72\n0\n 73\n3\n";
-        break;
-    case Text_Lower_Left:
-    case Text_File_Lower_Left:
-        m_out << " 72\n0\n 73\n1\n";
-        break;
-    case Text_Centre:
-        m_out << " 72\n4\n 73\n1\n";
-        break;
-    case Text_Upper_Right:
-        m_out << " 72\n2\n 73\n3\n";
-        break;
-    case Text_Lower_Right:
-        m_out << " 72\n2\n 73\n1\n";
-        break;
-    default:
-        break;
+        case Text_Upper_Left:
+            m_out << " 72\n0\n 73\n3\n";
+            break;
+        case Text_Lower_Left:
+        case Text_File_Lower_Left:
+            m_out << " 72\n0\n 73\n1\n";
+            break;
+        case Text_Centre:
+            m_out << " 72\n4\n 73\n1\n";
+            break;
+        case Text_Upper_Right:
+            m_out << " 72\n2\n 73\n3\n";
+            break;
+        case Text_Lower_Right:
+            m_out << " 72\n2\n 73\n1\n";
+            break;
+        default:
+            break;
     }
     m_out << " 10\n" << p.x() << "\n 20\n" << p.y() << "\n 30\n" << 0.0f << '\n';
     m_out << " 11\n" << p.x() << "\n 21\n" << p.y() << "\n 31\n" << 0.0f << '\n';

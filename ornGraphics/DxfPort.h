@@ -36,31 +36,35 @@ public:
     using GraphicsPort::text;
 
     void setLineWidth(Graphics_Size size) override;
-    void arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep, float radius,
-             const GraphicsStyle& style) override;
+    void arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep,
+             float radius, const GraphicsStyle& style) override;
     void arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, const GraphicsStyle& style,
                float size) override;
     void beginGroup(const std::string& name) override;
     void beginGroup() override;
     void endGroup() override;
     void beginLayer(const std::string& name) override;
-    void circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke, const GraphicsStyle& fill,
-                bool useFillStyle, bool flag) override;
-    void greatCircle(float intercept, float rotation, const GraphicsStyle& style, bool flag) override;
+    void circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke,
+                const GraphicsStyle& fill, bool useFillStyle, bool flag) override;
+    void greatCircle(float intercept, float rotation, const GraphicsStyle& style,
+                     bool flag) override;
     void initialize() override;
     void open(bool full) override;
     void close() override;
-    void line(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) override;
+    void line(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+              const GraphicsStyle& style) override;
     void mapPointToPort(TwoDPoint<float>& point) const override;
     void path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
               bool toPort) override;
-    void path(const GraphicsPath& path, const GraphicsStyle& style, bool flag, bool toPort) override;
+    void path(const GraphicsPath& path, const GraphicsStyle& style, bool flag,
+              bool toPort) override;
     void pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radius, float sweep,
              const GraphicsStyle& stroke, const GraphicsStyle& fill, bool filled) override;
-    void point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size, GraphicsStyle& fill,
-               bool useFillStyle) override;
-    void rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2, const GraphicsStyle& stroke,
-                   const GraphicsStyle& fill, bool useFillStyle, bool toPort, bool fillWanted) override;
+    void point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+               GraphicsStyle& fill, bool useFillStyle) override;
+    void rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
+                   const GraphicsStyle& stroke, const GraphicsStyle& fill, bool useFillStyle,
+                   bool toPort, bool fillWanted) override;
     void setFont(const std::string& name, int size) override;
     void text(const TwoDPoint<float>& at, const std::string& text, Graphics_Text_Location anchor,
               const GraphicsStyle& style, int size) override;
@@ -103,7 +107,8 @@ private:
     void initColorTable();
     void setColor(const RGBColor& colour, Graphics_Color_Style style);
     void setIndexedColor(const RGBColor& colour, unsigned& index);
-    void line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style);
+    void line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                     const GraphicsStyle& style);
     void setDash() {}
     void strokePath() {}
     void emitVertex(const TwoDPoint<float>& p, bool twoD, bool lineType, const float* bulge);

@@ -28,7 +28,9 @@ bool GraphicsPath::operator==(const GraphicsPath& other) const {
     return m_style == other.m_style && m_points == other.m_points;
 }
 
-bool GraphicsPath::closed() const { return !m_points.empty() && m_points.front() == m_points.back(); }
+bool GraphicsPath::closed() const {
+    return !m_points.empty() && m_points.front() == m_points.back();
+}
 
 void GraphicsPath::close() {
     if (!m_points.empty() && !(m_points.back() == m_points.front())) {
@@ -205,7 +207,8 @@ bool GraphicsPath::extract(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
         if (byCount) {
             wrap = (count - secondIndex) + firstIndex < secondIndex - firstIndex;
         } else {
-            const float around = polylineLength(points.begin(), first + 1) + polylineLength(second, points.end()) +
+            const float around = polylineLength(points.begin(), first + 1) +
+                                 polylineLength(second, points.end()) +
                                  PointUtility::distance(points.back(), points.front());
             wrap = around < polylineLength(first, second + 1);
         }

@@ -80,8 +80,8 @@ public:
     void clean_distance(float) {}
     // Appends the part between two points (exact matches) to out; with
     // shortestWay a closed path may be followed around its end.
-    bool extract(const TwoDPoint<float>& a, const TwoDPoint<float>& b, GraphicsPath& out, bool shortestWay,
-                 bool byCount) const;
+    bool extract(const TwoDPoint<float>& a, const TwoDPoint<float>& b, GraphicsPath& out,
+                 bool shortestWay, bool byCount) const;
 
 private:
     GraphicsStyle m_style;

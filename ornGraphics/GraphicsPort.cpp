@@ -8,7 +8,8 @@ namespace ornGraphics {
 
 const int GraphicsPort::Default_Text_Size = 10;
 
-GraphicsPort::GraphicsPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight, const std::string& name)
+GraphicsPort::GraphicsPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight,
+                           const std::string& name)
     : m_centre(centre), m_halfWidth(halfWidth), m_halfHeight(halfHeight), m_name(name) {}
 
 GraphicsPort::GraphicsPort(const GraphicsPort& other)
@@ -23,7 +24,8 @@ GraphicsPort::GraphicsPort(const GraphicsPort& other)
       m_fillColor(other.m_fillColor),
       m_strokeColor(other.m_strokeColor),
       m_lineStyle(other.m_lineStyle),
-      m_portColors(other.m_portColors ? std::make_unique<PortColorSet>(*other.m_portColors) : nullptr) {}
+      m_portColors(other.m_portColors ? std::make_unique<PortColorSet>(*other.m_portColors)
+                                      : nullptr) {}
 
 // A multi-path left open by its owner goes with the port.
 GraphicsPort::~GraphicsPort() = default;
@@ -45,9 +47,13 @@ void GraphicsPort::setLineWidth(Graphics_Size size) {
     }
 }
 
-bool GraphicsPort::addPortColor(const PortColorSet&) { return false; }
+bool GraphicsPort::addPortColor(const PortColorSet&) {
+    return false;
+}
 
-bool GraphicsPort::addPortColor(const RGBColor&) { return false; }
+bool GraphicsPort::addPortColor(const RGBColor&) {
+    return false;
+}
 
 void GraphicsPort::beginGroup(const std::string&) {}
 
@@ -65,9 +71,13 @@ void GraphicsPort::mapPortToClient(TwoDPoint<float>& point) const {
     point.set(m_halfWidth * point.x() + m_centre.x(), m_centre.y() - m_halfHeight * point.y());
 }
 
-bool GraphicsPort::needsColorTable() const { return false; }
+bool GraphicsPort::needsColorTable() const {
+    return false;
+}
 
-void GraphicsPort::setFillColor(const RGBColor& colour) { m_fillColor = colour; }
+void GraphicsPort::setFillColor(const RGBColor& colour) {
+    m_fillColor = colour;
+}
 
 void GraphicsPort::setLineStyle(Graphics_Style style) {
     if (style != m_lineStyle && style >= Style_Solid && style <= Style_Invalid) {
@@ -75,9 +85,13 @@ void GraphicsPort::setLineStyle(Graphics_Style style) {
     }
 }
 
-void GraphicsPort::restoreLineStyle() { m_lineStyle = Style_Port_Default; }
+void GraphicsPort::restoreLineStyle() {
+    m_lineStyle = Style_Port_Default;
+}
 
-void GraphicsPort::restoreLineWidth() { m_lineWidth = 1; }
+void GraphicsPort::restoreLineWidth() {
+    m_lineWidth = 1;
+}
 
 void GraphicsPort::setFont(const std::string& name, int size) {
     m_fontName = name;
@@ -90,9 +104,13 @@ void GraphicsPort::setSize(const TwoDPoint<float>& centre, float halfWidth, floa
     m_halfHeight = halfHeight;
 }
 
-float GraphicsPort::getEpsilonLength() const { return 0.0001f * std::max(m_halfWidth, m_halfHeight); }
+float GraphicsPort::getEpsilonLength() const {
+    return 0.0001f * std::max(m_halfWidth, m_halfHeight);
+}
 
-void GraphicsPort::clearPortColors() { m_portColors.reset(); }
+void GraphicsPort::clearPortColors() {
+    m_portColors.reset();
+}
 
 PortColorSet& GraphicsPort::ensurePortColors() {
     if (!m_portColors) {
@@ -107,7 +125,8 @@ MultiPath* GraphicsPort::openMultiPath() {
     return m_multiPath.get();
 }
 
-void GraphicsPort::addMultiPathSegment(TwoDPoint<float>& start, TwoDPoint<float>& end, const GraphicsStyle& style) {
+void GraphicsPort::addMultiPathSegment(TwoDPoint<float>& start, TwoDPoint<float>& end,
+                                       const GraphicsStyle& style) {
     if (m_multiPath) {
         m_multiPath->addSegment(PathSegment(start, end, style));
     }

@@ -20,12 +20,12 @@ using PortColorSet = std::set<RGBColor, RGBColorLess>;
 // unit net, turned counter-clockwise by rotation degrees: what both file ports
 // draw for a plane.
 struct GreatCircleArc {
-    bool straight = false;           // intercept 0: the diameter
-    float intercept = 0.0f;          // never negative (see greatCircleArc)
-    float rotation = 0.0f;           // degrees
-    double radius = 0.0;             // in net units
-    TwoDPoint<float> centre{0, 0};   // (intercept - radius, 0), before rotation
-    double sweep = 0.0;              // degrees of arc between the two poles of the net
+    bool straight = false;          // intercept 0: the diameter
+    float intercept = 0.0f;         // never negative (see greatCircleArc)
+    float rotation = 0.0f;          // degrees
+    double radius = 0.0;            // in net units
+    TwoDPoint<float> centre{0, 0};  // (intercept - radius, 0), before rotation
+    double sweep = 0.0;             // degrees of arc between the two poles of the net
 };
 
 // The abstract drawing surface of every plot. Plots describe themselves
@@ -42,7 +42,8 @@ class GraphicsPort {
 public:
     static const int Default_Text_Size;
 
-    GraphicsPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight, const std::string& name);
+    GraphicsPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight,
+                 const std::string& name);
 
     // The virtual operations keep this order: the screen port is built against it.
     virtual void setLineWidth(Graphics_Size size);
@@ -50,10 +51,10 @@ public:
     virtual bool addPortColor(const PortColorSet& colours);
     virtual bool addPortColor(const RGBColor& colour);
     // Output coordinates: from start about centre over sweep degrees.
-    virtual void arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep, float radius,
-                     const GraphicsStyle& style) = 0;
-    virtual void arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, const GraphicsStyle& style,
-                       float size) = 0;
+    virtual void arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep,
+                     float radius, const GraphicsStyle& style) = 0;
+    virtual void arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                       const GraphicsStyle& style, float size) = 0;
     virtual void beginGroup(const std::string& name);
     virtual void beginGroup() = 0;
     virtual void endGroup() = 0;
@@ -61,11 +62,13 @@ public:
     // Output coordinates.
     virtual void circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke,
                         const GraphicsStyle& fill, bool useFillStyle, bool flag) = 0;
-    virtual void greatCircle(float intercept, float rotation, const GraphicsStyle& style, bool flag) = 0;
+    virtual void greatCircle(float intercept, float rotation, const GraphicsStyle& style,
+                             bool flag) = 0;
     virtual void initialize();
     virtual void open(bool full) = 0;
     virtual void close();
-    virtual void line(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) = 0;
+    virtual void line(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                      const GraphicsStyle& style) = 0;
     // Window-client pixels to normalised plot coordinates.
     virtual void mapClientToPort(TwoDPoint<float>& point) const;
     // Normalised plot coordinates to output coordinates.
@@ -74,28 +77,29 @@ public:
     virtual void mapPortToClient(TwoDPoint<float>& point) const;
     virtual bool needsColorTable() const;
     // A closed, filled path; toPort: vertices in normalised plot coordinates.
-    virtual void path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
-                      bool toPort) = 0;
+    virtual void path(const GraphicsPath& path, const GraphicsStyle& stroke,
+                      const GraphicsStyle& fill, bool toPort) = 0;
     // An open polyline; toPort as above.
-    virtual void path(const GraphicsPath& path, const GraphicsStyle& style, bool flag, bool toPort) = 0;
+    virtual void path(const GraphicsPath& path, const GraphicsStyle& style, bool flag,
+                      bool toPort) = 0;
     // A sector from centre to start, clockwise through sweep degrees and back.
     // File ports replace centre and start by their output coordinates.
     virtual void pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radius, float sweep,
                      const GraphicsStyle& stroke, const GraphicsStyle& fill, bool filled) = 0;
     // The style's plot symbol; size is its half extent in output units.
-    virtual void point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size, GraphicsStyle& fill,
-                       bool useFillStyle) = 0;
+    virtual void point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+                       GraphicsStyle& fill, bool useFillStyle) = 0;
     virtual void rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
-                           const GraphicsStyle& stroke, const GraphicsStyle& fill, bool useFillStyle, bool toPort,
-                           bool fillWanted) = 0;
+                           const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                           bool useFillStyle, bool toPort, bool fillWanted) = 0;
     virtual void setFillColor(const RGBColor& colour);
     // Values outside 0 to 7 are ignored.
     virtual void setLineStyle(Graphics_Style style);
     virtual void restoreLineStyle();
     virtual void restoreLineWidth();
     virtual void setFont(const std::string& name, int size);
-    virtual void text(const TwoDPoint<float>& at, const std::string& text, Graphics_Text_Location anchor,
-                      const GraphicsStyle& style, int size) = 0;
+    virtual void text(const TwoDPoint<float>& at, const std::string& text,
+                      Graphics_Text_Location anchor, const GraphicsStyle& style, int size) = 0;
     virtual std::unique_ptr<GraphicsPort> clone() const = 0;
     virtual std::shared_ptr<GraphicsPort> cloneShared() const = 0;
 
@@ -122,7 +126,8 @@ public:
     // Multi-path: the contour tracer collects loose segments and lets the port
     // chain and draw them.
     MultiPath* openMultiPath();
-    void addMultiPathSegment(TwoDPoint<float>& start, TwoDPoint<float>& end, const GraphicsStyle& style);
+    void addMultiPathSegment(TwoDPoint<float>& start, TwoDPoint<float>& end,
+                             const GraphicsStyle& style);
     void drawMultiPath(bool asPaths, bool filled);
     void breakMultiPath(std::list<GraphicsPath>& out);
     void destroyMultiPath();

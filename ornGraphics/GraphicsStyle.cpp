@@ -6,12 +6,17 @@
 
 namespace ornGraphics {
 
-const GraphicsStyle GraphicsStyle::Bad_Graphics_Style(RGBColor(0, 0, 0), Style_Invalid, Size_None, Symbol_None);
+const GraphicsStyle GraphicsStyle::Bad_Graphics_Style(RGBColor(0, 0, 0), Style_Invalid, Size_None,
+                                                      Symbol_None);
 
 GraphicsStyle::GraphicsStyle()
-    : m_color(ColorHelper::defaultColor()), m_style(Style_Solid), m_size(Size_None), m_symbol(Symbol_None) {}
+    : m_color(ColorHelper::defaultColor()),
+      m_style(Style_Solid),
+      m_size(Size_None),
+      m_symbol(Symbol_None) {}
 
-GraphicsStyle::GraphicsStyle(const RGBColor& colour, Graphics_Style style, Graphics_Size size, Graphics_Symbol symbol)
+GraphicsStyle::GraphicsStyle(const RGBColor& colour, Graphics_Style style, Graphics_Size size,
+                             Graphics_Symbol symbol)
     : m_color(colour), m_style(style), m_size(size), m_symbol(symbol) {}
 
 bool GraphicsStyle::operator==(const GraphicsStyle& other) const {
@@ -27,9 +32,13 @@ Graphics_Size GraphicsStyle::getNextSizeSmaller() const {
     return m_size == Size_0 ? Size_0 : static_cast<Graphics_Size>(m_size - 1);
 }
 
-void GraphicsStyle::reset() { *this = GraphicsStyle(); }
+void GraphicsStyle::reset() {
+    *this = GraphicsStyle();
+}
 
-const GraphicsStyle& GraphicsStyle::bad() { return Bad_Graphics_Style; }
+const GraphicsStyle& GraphicsStyle::bad() {
+    return Bad_Graphics_Style;
+}
 
 bool operator<(const GraphicsStyle& a, const GraphicsStyle& b) {
     if (a.getColor() != b.getColor()) {
@@ -45,8 +54,9 @@ std::ostream& operator<<(std::ostream& out, const GraphicsStyle& style) {
     const RGBColor c = style.getColor();
     out << "Color rgb <" << static_cast<int>(c.r()) << " , " << static_cast<int>(c.g()) << " , "
         << static_cast<int>(c.b()) << ">\t"
-        << "style <" << static_cast<int>(style.getStyle()) << ">\tsize <" << static_cast<int>(style.getSize())
-        << ">\tsymbol <" << static_cast<int>(style.getSymbol()) << ">\n";
+        << "style <" << static_cast<int>(style.getStyle()) << ">\tsize <"
+        << static_cast<int>(style.getSize()) << ">\tsymbol <" << static_cast<int>(style.getSymbol())
+        << ">\n";
     return out;
 }
 

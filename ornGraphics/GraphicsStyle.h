@@ -12,7 +12,8 @@ namespace ornGraphics {
 class GraphicsStyle {
 public:
     GraphicsStyle();
-    GraphicsStyle(const RGBColor& colour, Graphics_Style style, Graphics_Size size, Graphics_Symbol symbol);
+    GraphicsStyle(const RGBColor& colour, Graphics_Style style, Graphics_Size size,
+                  Graphics_Symbol symbol);
     GraphicsStyle(const GraphicsStyle&) = default;
     GraphicsStyle& operator=(const GraphicsStyle&) = default;
     ~GraphicsStyle() = default;

@@ -34,7 +34,8 @@ bool GraphicsSymbolsTable::get(const std::string& name, Graphics_Symbol& symbol)
     return false;
 }
 
-void GraphicsSymbolsTable::get(std::list<std::string>& names, bool withGreatCircle, bool greatCircleOnly) const {
+void GraphicsSymbolsTable::get(std::list<std::string>& names, bool withGreatCircle,
+                               bool greatCircleOnly) const {
     names.clear();
     if (withGreatCircle && greatCircleOnly) {
         names.push_back(Great_Circle_Name);

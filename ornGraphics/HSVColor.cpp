@@ -11,8 +11,12 @@ void HSVColor::setH(float hue) {
     m_h = std::fmod(hue, 360.0f);
 }
 
-void HSVColor::setS(float saturation) { m_s = (saturation >= 0.0f && saturation <= 1.0f) ? saturation : 0.0f; }
+void HSVColor::setS(float saturation) {
+    m_s = (saturation >= 0.0f && saturation <= 1.0f) ? saturation : 0.0f;
+}
 
-void HSVColor::setV(float value) { m_v = (value >= 0.0f && value <= 255.0f) ? value : 0.0f; }
+void HSVColor::setV(float value) {
+    m_v = (value >= 0.0f && value <= 255.0f) ? value : 0.0f;
+}
 
 }  // namespace ornGraphics

@@ -25,7 +25,9 @@ public:
     float S() const { return m_s; }
     float V() const { return m_v; }
 
-    bool operator==(const HSVColor& other) const { return m_h == other.m_h && m_s == other.m_s && m_v == other.m_v; }
+    bool operator==(const HSVColor& other) const {
+        return m_h == other.m_h && m_s == other.m_s && m_v == other.m_v;
+    }
     bool operator!=(const HSVColor& other) const { return !(*this == other); }
 
 private:

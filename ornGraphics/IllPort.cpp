@@ -36,8 +36,8 @@ constexpr std::size_t Chunk_Vertices = 8190;
 
 }  // namespace
 
-IllPort::IllPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight, std::ostream& stream,
-                 const std::string& name)
+IllPort::IllPort(const TwoDPoint<float>& centre, float halfWidth, float halfHeight,
+                 std::ostream& stream, const std::string& name)
     : GraphicsPort(centre, halfWidth, halfHeight, name), m_out(stream) {
     m_out.imbue(std::locale::classic());
     m_out.setf(std::ios_base::dec, std::ios_base::basefield);
@@ -51,17 +51,21 @@ IllPort::IllPort(const IllPort& other)
 
 IllPort::~IllPort() = default;
 
-std::unique_ptr<GraphicsPort> IllPort::clone() const { return std::make_unique<IllPort>(*this); }
+std::unique_ptr<GraphicsPort> IllPort::clone() const {
+    return std::make_unique<IllPort>(*this);
+}
 
-std::shared_ptr<GraphicsPort> IllPort::cloneShared() const { return std::make_shared<IllPort>(*this); }
+std::shared_ptr<GraphicsPort> IllPort::cloneShared() const {
+    return std::make_shared<IllPort>(*this);
+}
 
 // ---- document structure ----
 
 void IllPort::open(bool) {
     m_out << "%!PS-Adobe-3.0\n%%Creator: Adobe Illustrator(r) Trevalinor\n%%For: (A) (geologist)\n";
     m_out << "%%Title: ( " << psString(getName()) << " )\n";
-    m_out << "%%BoundingBox: " << center().x() - halfWidth() << " " << center().y() - halfHeight() << " "
-          << center().x() + halfWidth() << " " << center().y() + halfHeight() << "\n";
+    m_out << "%%BoundingBox: " << center().x() - halfWidth() << " " << center().y() - halfHeight()
+          << " " << center().x() + halfWidth() << " " << center().y() + halfHeight() << "\n";
     m_out << "%%DocumentFonts: ArialMT\n%%+ Helvetica\n"
              "%AI5_FileFormat 1.1\n"
              "%AI3_ColorUsage: Color\n"
@@ -90,7 +94,9 @@ void IllPort::initialize() {
     m_initialised = true;
 }
 
-void IllPort::emitProlog() { m_out << "%%BeginProlog\n%%EndProlog\n"; }
+void IllPort::emitProlog() {
+    m_out << "%%BeginProlog\n%%EndProlog\n";
+}
 
 void IllPort::emitSetup() {
     m_out << "%%BeginSetup\n%AI5_BeginPalette\n";
@@ -127,7 +133,9 @@ bool IllPort::addPortColor(const PortColorSet& colours) {
     return true;
 }
 
-bool IllPort::addPortColor(const RGBColor& colour) { return ensurePortColors().insert(colour).second; }
+bool IllPort::addPortColor(const RGBColor& colour) {
+    return ensurePortColors().insert(colour).second;
+}
 
 // ---- graphics state ----
 
@@ -157,32 +165,36 @@ void IllPort::setLineWidth(int width) {
 
 void IllPort::strokePath(int style) {
     switch (style) {
-    case 1:
-        m_out << "F\n";
-        break;
-    case 2:
-        m_out << "B\n";
-        break;
-    case 3:
-        m_out << "s\n";
-        break;
-    case 4:
-        m_out << "f\n";
-        break;
-    case 5:
-        m_out << "b\n";
-        break;
-    default:
-        m_out << "S\n";
-        break;
+        case 1:
+            m_out << "F\n";
+            break;
+        case 2:
+            m_out << "B\n";
+            break;
+        case 3:
+            m_out << "s\n";
+            break;
+        case 4:
+            m_out << "f\n";
+            break;
+        case 5:
+            m_out << "b\n";
+            break;
+        default:
+            m_out << "S\n";
+            break;
     }
 }
 
 void IllPort::beginGroup(const std::string&) {}
 
-void IllPort::beginGroup() { m_out << "u\n"; }
+void IllPort::beginGroup() {
+    m_out << "u\n";
+}
 
-void IllPort::endGroup() { m_out << "U\n"; }
+void IllPort::endGroup() {
+    m_out << "U\n";
+}
 
 void IllPort::beginLayer(const std::string&) {}
 
@@ -197,16 +209,18 @@ void IllPort::mapPointToPort(TwoDPoint<float>& point) const {
 
 // ---- path lines ----
 
-void IllPort::move(const TwoDPoint<float>& p) { m_out << p.x() << " " << p.y() << " m\n"; }
+void IllPort::move(const TwoDPoint<float>& p) {
+    m_out << p.x() << " " << p.y() << " m\n";
+}
 
 void IllPort::lineTo(const TwoDPoint<float>& p, bool corner) {
     m_out << p.x() << " " << p.y() << (corner ? " L\n" : " l\n");
 }
 
-void IllPort::curve(const TwoDPoint<float>& c1, const TwoDPoint<float>& c2, const TwoDPoint<float>& end,
-                    bool corner) {
-    m_out << c1.x() << " " << c1.y() << " " << c2.x() << " " << c2.y() << " " << end.x() << " " << end.y()
-          << (corner ? " C\n" : " c\n");
+void IllPort::curve(const TwoDPoint<float>& c1, const TwoDPoint<float>& c2,
+                    const TwoDPoint<float>& end, bool corner) {
+    m_out << c1.x() << " " << c1.y() << " " << c2.x() << " " << c2.y() << " " << end.x() << " "
+          << end.y() << (corner ? " C\n" : " c\n");
 }
 
 std::vector<TwoDPoint<float>> IllPort::outputVertices(const GraphicsPath& path, bool toPort) const {
@@ -221,14 +235,16 @@ std::vector<TwoDPoint<float>> IllPort::outputVertices(const GraphicsPath& path, 
 
 // ---- drawing ----
 
-void IllPort::line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) {
+void IllPort::line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                          const GraphicsStyle& style) {
     setColor(style.getColor(), Color_Stroke);
     move(a);
     lineTo(b, false);
     m_out << "S\n";
 }
 
-void IllPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) {
+void IllPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                   const GraphicsStyle& style) {
     TwoDPoint<float> from = a;
     TwoDPoint<float> to = b;
     mapPointToPort(from);
@@ -260,7 +276,8 @@ void IllPort::path(const GraphicsPath& path, const GraphicsStyle& style, bool, b
 // A filled path longer than the limit is filled as a compound path of fans
 // about its first vertex (whose windings add up to the whole polygon's), and
 // its outline is stroked in pieces.
-void IllPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill, bool toPort) {
+void IllPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                   bool toPort) {
     setColor(stroke.getColor(), Color_Stroke);
     setColor(fill.getColor(), Color_Fill);
     setLineWidth(stroke.getSize());
@@ -307,8 +324,8 @@ void IllPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const 
 
 // One Bezier segment per quarter turn or less: a single segment over a
 // larger sweep leaves the circle visibly.
-void IllPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep, float radius,
-                  const GraphicsStyle& style) {
+void IllPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep,
+                  float radius, const GraphicsStyle& style) {
     setColor(style.getColor(), Color_Stroke);
     move(start);
     const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0f - 1e-6f)));
@@ -338,8 +355,12 @@ void IllPort::circle(const TwoDPoint<float>& centre, float radius, const Graphic
     setColor(stroke.getColor(), Color_Stroke);
     const float cx = centre.x();
     const float cy = centre.y();
-    const auto mirrorX = [cx](const TwoDPoint<float>& p) { return TwoDPoint<float>(2 * cx - p.x(), p.y()); };
-    const auto mirrorY = [cy](const TwoDPoint<float>& p) { return TwoDPoint<float>(p.x(), 2 * cy - p.y()); };
+    const auto mirrorX = [cx](const TwoDPoint<float>& p) {
+        return TwoDPoint<float>(2 * cx - p.x(), p.y());
+    };
+    const auto mirrorY = [cy](const TwoDPoint<float>& p) {
+        return TwoDPoint<float>(p.x(), 2 * cy - p.y());
+    };
     move(start);
     curve(c1, c2, e, false);
     curve(mirrorX(c2), mirrorX(c1), TwoDPoint<float>(cx - radius, cy), false);
@@ -348,8 +369,9 @@ void IllPort::circle(const TwoDPoint<float>& centre, float radius, const Graphic
     m_out << (filled() ? "b\n" : "s\n");
 }
 
-void IllPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2, const GraphicsStyle& stroke,
-                        const GraphicsStyle& fill, bool useFillStyle, bool toPort, bool fillWanted) {
+void IllPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
+                        const GraphicsStyle& stroke, const GraphicsStyle& fill, bool useFillStyle,
+                        bool toPort, bool fillWanted) {
     if (filled() || fillWanted) {
         setColor(useFillStyle ? fill.getColor() : stroke.getColor(), Color_Fill);
     }
@@ -400,8 +422,8 @@ void IllPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radiu
     }
 }
 
-void IllPort::text(const TwoDPoint<float>& at, const std::string& text, Graphics_Text_Location anchor,
-                   const GraphicsStyle& style, int size) {
+void IllPort::text(const TwoDPoint<float>& at, const std::string& text,
+                   Graphics_Text_Location anchor, const GraphicsStyle& style, int size) {
     if (text.empty()) {
         return;
     }
@@ -414,27 +436,27 @@ void IllPort::text(const TwoDPoint<float>& at, const std::string& text, Graphics
     m_out << "/_" << fontName() << " " << size << " Tf\n";
     m_out << "0 Ts\n100 Tz\n0 Tt\n1 TA\n0 0 0 Ti\n0 0 Tl\n";
     switch (anchor) {
-    case Text_Upper_Left:
-    case Text_Lower_Left:
-    case Text_File_Lower_Left:
-        m_out << "0 Ta\n";
-        break;
-    case Text_Centre:
-        m_out << "1 Ta\n";
-        break;
-    case Text_Upper_Right:
-    case Text_Lower_Right:
-        m_out << "2 Ta\n";
-        break;
-    default:
-        break;
+        case Text_Upper_Left:
+        case Text_Lower_Left:
+        case Text_File_Lower_Left:
+            m_out << "0 Ta\n";
+            break;
+        case Text_Centre:
+            m_out << "1 Ta\n";
+            break;
+        case Text_Upper_Right:
+        case Text_Lower_Right:
+            m_out << "2 Ta\n";
+            break;
+        default:
+            break;
     }
     m_out << "( " << psString(text) << " ) Tx\n(\\r) TX\n";
     m_out << "TO\n";
 }
 
-void IllPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, const GraphicsStyle& style,
-                    float size) {
+void IllPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                    const GraphicsStyle& style, float size) {
     m_out << "u\n";
     line(from, to, style);
     TwoDPoint<float> left;
@@ -445,8 +467,8 @@ void IllPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, co
     m_out << "U\n";
 }
 
-void IllPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size, GraphicsStyle& fill,
-                    bool useFillStyle) {
+void IllPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+                    GraphicsStyle& fill, bool useFillStyle) {
     TwoDPoint<float> p = at;
     mapPointToPort(p);
     const float x = p.x();
@@ -454,47 +476,47 @@ void IllPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, floa
     const float s = size;
     setFilled(false);
     switch (style.getSymbol()) {
-    case Symbol_Filled_Circle:
-        setFilled(true);
-        [[fallthrough]];
-    case Symbol_Open_Circle:
-        circle(p, s, style, fill, useFillStyle, false);
-        break;
-    case Symbol_Filled_Square:
-        setFilled(true);
-        [[fallthrough]];
-    case Symbol_Open_Square:
-        rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill, useFillStyle, false,
-                  false);
-        break;
-    case Symbol_Cross:
-        setColor(style.getColor(), Color_Stroke);
-        m_out << "u\n";
-        move(TwoDPoint<float>(x, y + s + 1));
-        lineTo(TwoDPoint<float>(x, y - s - 1), false);
-        m_out << "S\n";
-        move(TwoDPoint<float>(x - s - 1, y));
-        lineTo(TwoDPoint<float>(x + s + 1, y), false);
-        m_out << "S\nU\n";
-        break;
-    case Symbol_X: {
-        setColor(style.getColor(), Color_Stroke);
-        const double up = static_cast<double>(y) + s + 1.0;
-        const double down = static_cast<double>(y) - s - 1.0;
-        m_out << "u\n";
-        m_out << x - s << " " << up << " m\n" << x + s << " " << down << " l\nS\n";
-        m_out << x - s << " " << down << " m\n" << x + s << " " << up << " l\nS\n";
-        m_out << "U\n";
-        break;
-    }
-    case Symbol_Horizontal_Line:
-        line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
-        break;
-    case Symbol_Vertical_Line:
-        line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
-        break;
-    default:
-        break;
+        case Symbol_Filled_Circle:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Circle:
+            circle(p, s, style, fill, useFillStyle, false);
+            break;
+        case Symbol_Filled_Square:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Square:
+            rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill,
+                      useFillStyle, false, false);
+            break;
+        case Symbol_Cross:
+            setColor(style.getColor(), Color_Stroke);
+            m_out << "u\n";
+            move(TwoDPoint<float>(x, y + s + 1));
+            lineTo(TwoDPoint<float>(x, y - s - 1), false);
+            m_out << "S\n";
+            move(TwoDPoint<float>(x - s - 1, y));
+            lineTo(TwoDPoint<float>(x + s + 1, y), false);
+            m_out << "S\nU\n";
+            break;
+        case Symbol_X: {
+            setColor(style.getColor(), Color_Stroke);
+            const double up = static_cast<double>(y) + s + 1.0;
+            const double down = static_cast<double>(y) - s - 1.0;
+            m_out << "u\n";
+            m_out << x - s << " " << up << " m\n" << x + s << " " << down << " l\nS\n";
+            m_out << x - s << " " << down << " m\n" << x + s << " " << up << " l\nS\n";
+            m_out << "U\n";
+            break;
+        }
+        case Symbol_Horizontal_Line:
+            line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
+            break;
+        case Symbol_Vertical_Line:
+            line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
+            break;
+        default:
+            break;
     }
 }
 
@@ -513,9 +535,11 @@ void IllPort::greatCircle(float intercept, float rotation, const GraphicsStyle& 
         TwoDPoint<float> c1;
         TwoDPoint<float> c2;
         TwoDPoint<float> e;
-        PointUtility::computeBezier(90.0, 1.0, TwoDPoint<float>(0, 0), TwoDPoint<float>(1, 0), c1, c2, e);
-        TwoDPoint<float> points[7] = {{1.0f, 0.0f}, c1, c2, e, {e.x() - (c2.x() - e.x()), e.y()},
-                                      {-1.0f, c1.y()}, {-1.0f, 0.0f}};
+        PointUtility::computeBezier(90.0, 1.0, TwoDPoint<float>(0, 0), TwoDPoint<float>(1, 0), c1,
+                                    c2, e);
+        TwoDPoint<float> points[7] = {
+            {1.0f, 0.0f},    c1,           c2, e, {e.x() - (c2.x() - e.x()), e.y()},
+            {-1.0f, c1.y()}, {-1.0f, 0.0f}};
         for (auto& p : points) {
             PointUtility::rotate(p, (geometry.rotation - 90.0f) * 0.017453292);
             mapPointToPort(p);
@@ -535,7 +559,8 @@ void IllPort::greatCircle(float intercept, float rotation, const GraphicsStyle& 
     PointUtility::rotate(centre, turn);
     mapPointToPort(start);
     mapPointToPort(centre);
-    arc(start, centre, static_cast<float>(geometry.sweep), static_cast<float>(geometry.radius * halfWidth()), style);
+    arc(start, centre, static_cast<float>(geometry.sweep),
+        static_cast<float>(geometry.radius * halfWidth()), style);
 }
 
 }  // namespace ornGraphics

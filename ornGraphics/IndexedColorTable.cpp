@@ -86,8 +86,8 @@ void IndexedColorTable::exportTable(const std::string& fileName) const {
     out << "DXF Color table size = " << m_hues.size() << "\n";
     for (const auto& [hue, list] : m_hues) {
         for (const auto& entry : list) {
-            out << "HSV : " << entry.colour.H() << " , " << entry.colour.S() << " , " << entry.colour.V()
-                << " Index : " << entry.index << "\n";
+            out << "HSV : " << entry.colour.H() << " , " << entry.colour.S() << " , "
+                << entry.colour.V() << " Index : " << entry.index << "\n";
         }
     }
 }

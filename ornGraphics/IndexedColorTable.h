@@ -17,7 +17,9 @@ public:
     struct Entry {
         HSVColor colour;
         unsigned index = 0;
-        bool operator==(const Entry& other) const { return colour == other.colour && index == other.index; }
+        bool operator==(const Entry& other) const {
+            return colour == other.colour && index == other.index;
+        }
     };
     using HueList = std::list<Entry>;
 

@@ -14,7 +14,8 @@ bool near(const TwoDPoint<float>& a, const TwoDPoint<float>& b, float epsilon) {
 }
 }  // namespace
 
-PathSegment::PathSegment(const TwoDPoint<float>& start, const TwoDPoint<float>& end, const GraphicsStyle& style)
+PathSegment::PathSegment(const TwoDPoint<float>& start, const TwoDPoint<float>& end,
+                         const GraphicsStyle& style)
     : m_start(start), m_end(end), m_style(style) {
     validate();
 }
@@ -25,9 +26,13 @@ void PathSegment::validate() {
     }
 }
 
-bool PathSegment::isStart(const TwoDPoint<float>& point) const { return near(m_start, point, Merge_Epsilon); }
+bool PathSegment::isStart(const TwoDPoint<float>& point) const {
+    return near(m_start, point, Merge_Epsilon);
+}
 
-bool PathSegment::isEnd(const TwoDPoint<float>& point) const { return near(m_end, point, Merge_Epsilon); }
+bool PathSegment::isEnd(const TwoDPoint<float>& point) const {
+    return near(m_end, point, Merge_Epsilon);
+}
 
 void PathSegment::midpoint(TwoDPoint<float>& out) const {
     out.set((m_start.x() + m_end.x()) * 0.5f, (m_start.y() + m_end.y()) * 0.5f);

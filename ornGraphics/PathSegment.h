@@ -9,7 +9,8 @@ namespace ornGraphics {
 class PathSegment {
 public:
     PathSegment() = default;
-    PathSegment(const TwoDPoint<float>& start, const TwoDPoint<float>& end, const GraphicsStyle& style);
+    PathSegment(const TwoDPoint<float>& start, const TwoDPoint<float>& end,
+                const GraphicsStyle& style);
     PathSegment(const PathSegment&) = default;
     PathSegment& operator=(const PathSegment&) = default;
 

@@ -34,7 +34,9 @@ double clamped(double value) {
     return value;
 }
 
-int truncateDegrees(double degrees) { return static_cast<int>(degrees + Truncation_Tolerance); }
+int truncateDegrees(double degrees) {
+    return static_cast<int>(degrees + Truncation_Tolerance);
+}
 
 // Steps 1 and 2 of the normalised conversions: the radius, folding a point
 // beyond the rim onto the opposite side. False when the point cannot be read.
@@ -75,8 +77,8 @@ double normalisedTrend(const TwoDPoint<double>& p, double r) {
 }
 
 // Normalises a client point; r in single precision.
-void normaliseClient(float halfWidth, float halfHeight, const TwoDPoint<float>& centre, const TwoDPoint<int>& point,
-                     float& xn, float& yn, float& r) {
+void normaliseClient(float halfWidth, float halfHeight, const TwoDPoint<float>& centre,
+                     const TwoDPoint<int>& point, float& xn, float& yn, float& r) {
     const float dx = static_cast<float>(point.x()) - centre.x();
     const float dy = centre.y() - static_cast<float>(point.y());
     xn = dx / halfWidth;
@@ -170,7 +172,8 @@ void computeRTheta(float trend, float plunge, TwoDPoint<float>& out) {
     out.set((90.0f - plunge) / 90.0f, trend * Degree_Radians);
 }
 
-bool convertNormalizedPointToTP(TwoDPoint<double>& point, bool stereonet, bool equalArea, bool fold) {
+bool convertNormalizedPointToTP(TwoDPoint<double>& point, bool stereonet, bool equalArea,
+                                bool fold) {
     TwoDPoint<double> p = point;
     double r = 0.0;
     if (!normalisedRadius(p, fold, r)) {
@@ -201,8 +204,8 @@ bool convertNormalizedPointToPolarTP(TwoDPoint<double>& point, bool tangentScale
     return true;
 }
 
-bool convertPointToTP(float halfWidth, float halfHeight, const TwoDPoint<float>& centre, TwoDPoint<int>& point,
-                      bool stereonet, bool equalArea) {
+bool convertPointToTP(float halfWidth, float halfHeight, const TwoDPoint<float>& centre,
+                      TwoDPoint<int>& point, bool stereonet, bool equalArea) {
     float xn = 0.0f;
     float yn = 0.0f;
     float r = 0.0f;
@@ -233,14 +236,17 @@ bool convertPointToPolarTP(float halfWidth, float halfHeight, const TwoDPoint<fl
     if (!(r <= 1.0f)) {
         return false;
     }
-    const int dip = tangentScale ? ornShared::FloatToInt_Global(std::atan(r * std::tan(Tan_65_Radians)) * Deg)
-                                 : ornShared::FloatToInt_Global(90.0 - 90.0 * r);
+    const int dip =
+        tangentScale ? ornShared::FloatToInt_Global(std::atan(r * std::tan(Tan_65_Radians)) * Deg)
+                     : ornShared::FloatToInt_Global(90.0 - 90.0 * r);
     const int trend = wholeDegreeTrend(xn, yn, r);
     point.set(trend, dip);
     return true;
 }
 
-float distance(const TwoDPoint<float>& a, const TwoDPoint<float>& b) { return std::sqrt(a.squaredDistance(b)); }
+float distance(const TwoDPoint<float>& a, const TwoDPoint<float>& b) {
+    return std::sqrt(a.squaredDistance(b));
+}
 
 float distance(const TwoDPoint<float>& a, const TwoDPoint<int>& b) {
     return distance(a, TwoDPoint<float>(static_cast<float>(b.x()), static_cast<float>(b.y())));
@@ -276,8 +282,8 @@ void rotate(TwoDPoint<float>& point, double radians) {
     point.set(static_cast<float>(x * c - y * s), static_cast<float>(x * s + y * c));
 }
 
-void computeArrowhead(const TwoDPoint<float>& from, const TwoDPoint<float>& to, TwoDPoint<float>& left,
-                      TwoDPoint<float>& right, double length) {
+void computeArrowhead(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                      TwoDPoint<float>& left, TwoDPoint<float>& right, double length) {
     constexpr double Sin_20 = 0.342020143325669;
     constexpr double Cos_20 = 0.939692620785908;
     left.set(static_cast<float>(-length * Sin_20), static_cast<float>(-length * Cos_20));
@@ -289,8 +295,9 @@ void computeArrowhead(const TwoDPoint<float>& from, const TwoDPoint<float>& to, 
     right += to;
 }
 
-void computeBezier(double sweep, double radius, const TwoDPoint<float>& centre, const TwoDPoint<float>& start,
-                   TwoDPoint<float>& control1, TwoDPoint<float>& control2, TwoDPoint<float>& end) {
+void computeBezier(double sweep, double radius, const TwoDPoint<float>& centre,
+                   const TwoDPoint<float>& start, TwoDPoint<float>& control1,
+                   TwoDPoint<float>& control2, TwoDPoint<float>& end) {
     const float dx = start.x() - centre.x();
     const float dy = start.y() - centre.y();
     double w = 0.0;

@@ -36,12 +36,13 @@ void computeRTheta(float trend, float plunge, TwoDPoint<float>& out);
 // without stereonet, on the tangent scale. With fold, a point beyond the rim
 // (up to 2 from the centre) is read as the opposite point inside it; a point
 // farther than 2 is refused.
-bool convertNormalizedPointToTP(TwoDPoint<double>& point, bool stereonet, bool equalArea, bool fold);
+bool convertNormalizedPointToTP(TwoDPoint<double>& point, bool stereonet, bool equalArea,
+                                bool fold);
 // Normalised point to (trend, dip) on the tangent or the linear polar scale.
 bool convertNormalizedPointToPolarTP(TwoDPoint<double>& point, bool tangentScale, bool fold);
 // Client point to whole-degree (trend, plunge); false beyond the rim.
-bool convertPointToTP(float halfWidth, float halfHeight, const TwoDPoint<float>& centre, TwoDPoint<int>& point,
-                      bool stereonet, bool equalArea);
+bool convertPointToTP(float halfWidth, float halfHeight, const TwoDPoint<float>& centre,
+                      TwoDPoint<int>& point, bool stereonet, bool equalArea);
 // Client point to whole-degree (trend, dip); false beyond the rim.
 bool convertPointToPolarTP(float halfWidth, float halfHeight, const TwoDPoint<float>& centre,
                            TwoDPoint<int>& point, bool tangentScale);
@@ -58,13 +59,14 @@ void rotate(TwoDPoint<float>& point, double radians);
 
 // The barb ends of an arrowhead at to, length behind the tip, 20 degrees
 // either side of the shaft; left lies left of the direction of travel.
-void computeArrowhead(const TwoDPoint<float>& from, const TwoDPoint<float>& to, TwoDPoint<float>& left,
-                      TwoDPoint<float>& right, double length);
+void computeArrowhead(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                      TwoDPoint<float>& left, TwoDPoint<float>& right, double length);
 
 // One cubic Bezier segment of the circular arc that starts at start (expected
 // on the circle) and runs counter-clockwise over sweep degrees.
-void computeBezier(double sweep, double radius, const TwoDPoint<float>& centre, const TwoDPoint<float>& start,
-                   TwoDPoint<float>& control1, TwoDPoint<float>& control2, TwoDPoint<float>& end);
+void computeBezier(double sweep, double radius, const TwoDPoint<float>& centre,
+                   const TwoDPoint<float>& start, TwoDPoint<float>& control1,
+                   TwoDPoint<float>& control2, TwoDPoint<float>& end);
 
 }  // namespace PointUtility
 

@@ -51,8 +51,8 @@ public:
                 }
                 for (std::size_t index : cell->second) {
                     const auto& v = m_vertices[index];
-                    if (std::fabs(v.x() - p.x()) <= m_tolerance && std::fabs(v.y() - p.y()) <= m_tolerance &&
-                        (!best || index < *best)) {
+                    if (std::fabs(v.x() - p.x()) <= m_tolerance &&
+                        std::fabs(v.y() - p.y()) <= m_tolerance && (!best || index < *best)) {
                         best = index;
                     }
                 }
@@ -112,7 +112,8 @@ double scaleFor(std::initializer_list<const Polygon*> polygons) {
     double largest = 0.0;
     for (const Polygon* polygon : polygons) {
         for (const auto& p : polygon->sequence) {
-            largest = std::max({largest, std::fabs(static_cast<double>(p.x())), std::fabs(static_cast<double>(p.y()))});
+            largest = std::max({largest, std::fabs(static_cast<double>(p.x())),
+                                std::fabs(static_cast<double>(p.y()))});
         }
     }
     if (largest == 0.0) {
@@ -139,7 +140,8 @@ TwoDPoint<float> fromClipper(const ClipperLib::IntPoint& p, double scale) {
 }
 
 // Feeds the edges of one vertex chain to the multi-path (closing it when asked).
-void addEdges(const ClipperLib::Path& chain, bool closed, double scale, const GraphicsStyle& style, MultiPath& out) {
+void addEdges(const ClipperLib::Path& chain, bool closed, double scale, const GraphicsStyle& style,
+              MultiPath& out) {
     const std::size_t n = chain.size();
     const std::size_t edges = closed ? n : (n == 0 ? 0 : n - 1);
     for (std::size_t i = 0; i < edges; ++i) {
@@ -158,31 +160,36 @@ void spliceInto(MultiPath& part, MultiPath& out) {
 
 }  // namespace
 
-float polygonTolerance() { return g_tolerance; }
+float polygonTolerance() {
+    return g_tolerance;
+}
 
-void resetPolygonTolerance() { g_tolerance = 0.0f; }
+void resetPolygonTolerance() {
+    g_tolerance = 0.0f;
+}
 
-bool intersect2D(const GraphicsPath& a, const GraphicsPath& b, MultiPath& out, PolyOperatorType operation) {
+bool intersect2D(const GraphicsPath& a, const GraphicsPath& b, MultiPath& out,
+                 PolyOperatorType operation) {
     g_tolerance = 1e-4f;
     if (a.size() < 3 || b.size() < 3) {
         return false;
     }
     ClipperLib::ClipType clipType = ClipperLib::ctIntersection;
     switch (operation) {
-    case Poly_Intersection:
-        clipType = ClipperLib::ctIntersection;
-        break;
-    case Poly_Difference:
-        clipType = ClipperLib::ctDifference;
-        break;
-    case Poly_Union:
-        clipType = ClipperLib::ctUnion;
-        break;
-    case Poly_Xor:
-        clipType = ClipperLib::ctXor;
-        break;
-    default:
-        return false;
+        case Poly_Intersection:
+            clipType = ClipperLib::ctIntersection;
+            break;
+        case Poly_Difference:
+            clipType = ClipperLib::ctDifference;
+            break;
+        case Poly_Union:
+            clipType = ClipperLib::ctUnion;
+            break;
+        case Poly_Xor:
+            clipType = ClipperLib::ctXor;
+            break;
+        default:
+            return false;
     }
     const auto polygonA = toPolygon(a, true);
     const auto polygonB = toPolygon(b, true);
@@ -235,7 +242,8 @@ bool clip(const GraphicsPath& path, const CircularGraphicsPath& circle, MultiPat
         clipper.AddPath(toClipper(*outline, scale), ClipperLib::ptSubject, false);
         clipper.AddPath(toClipper(*ring, scale), ClipperLib::ptClip, true);
         ClipperLib::PolyTree tree;
-        if (!clipper.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd)) {
+        if (!clipper.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftEvenOdd,
+                             ClipperLib::pftEvenOdd)) {
             return false;
         }
         ClipperLib::OpenPathsFromPolyTree(tree, pieces);

@@ -21,7 +21,8 @@ enum PolyOperatorType : int {
 // (out untouched) for a path of fewer than 3 points, a path that gives no
 // polygon (no edges, or a coordinate that is not finite) and an unknown
 // operation; true otherwise, also for an empty result.
-bool intersect2D(const GraphicsPath& a, const GraphicsPath& b, MultiPath& out, PolyOperatorType operation);
+bool intersect2D(const GraphicsPath& a, const GraphicsPath& b, MultiPath& out,
+                 PolyOperatorType operation);
 
 // The parts of a path's own outline that lie inside the circle's ring,
 // joined into paths in the path's style. An open path is clipped as the

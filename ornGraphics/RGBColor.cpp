@@ -10,7 +10,8 @@ namespace ornGraphics {
 namespace {
 
 std::uint8_t lowByte(float value) {
-    return static_cast<std::uint8_t>(static_cast<unsigned>(ornShared::FloatToInt_Global(value)) & 0xFFu);
+    return static_cast<std::uint8_t>(static_cast<unsigned>(ornShared::FloatToInt_Global(value)) &
+                                     0xFFu);
 }
 
 // Truncation toward zero into a byte; HSV values stay within 0..255.
@@ -110,27 +111,27 @@ void RGBColor::HSVToRGB(float hue, float saturation, float value) {
     const float q = value * (1.0f - saturation * f);
     const float t = value * (1.0f - saturation * (1.0f - f));
     switch (static_cast<int>(sector)) {
-    case 0:
-        setRGB(truncatedByte(value), truncatedByte(t), truncatedByte(p));
-        break;
-    case 1:
-        setRGB(truncatedByte(q), truncatedByte(value), truncatedByte(p));
-        break;
-    case 2:
-        setRGB(truncatedByte(p), truncatedByte(value), truncatedByte(t));
-        break;
-    case 3:
-        setRGB(truncatedByte(p), truncatedByte(q), truncatedByte(value));
-        break;
-    case 4:
-        setRGB(truncatedByte(t), truncatedByte(p), truncatedByte(value));
-        break;
-    case 5:
-        setRGB(truncatedByte(value), truncatedByte(p), truncatedByte(q));
-        break;
-    default:
-        setRGB(0, 0, 0);
-        break;
+        case 0:
+            setRGB(truncatedByte(value), truncatedByte(t), truncatedByte(p));
+            break;
+        case 1:
+            setRGB(truncatedByte(q), truncatedByte(value), truncatedByte(p));
+            break;
+        case 2:
+            setRGB(truncatedByte(p), truncatedByte(value), truncatedByte(t));
+            break;
+        case 3:
+            setRGB(truncatedByte(p), truncatedByte(q), truncatedByte(value));
+            break;
+        case 4:
+            setRGB(truncatedByte(t), truncatedByte(p), truncatedByte(value));
+            break;
+        case 5:
+            setRGB(truncatedByte(value), truncatedByte(p), truncatedByte(q));
+            break;
+        default:
+            setRGB(0, 0, 0);
+            break;
     }
 }
 

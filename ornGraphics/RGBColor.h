@@ -9,7 +9,8 @@ namespace ornGraphics {
 class RGBColor {
 public:
     RGBColor() = default;
-    RGBColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) : m_r(red), m_g(green), m_b(blue) {}
+    RGBColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+        : m_r(red), m_g(green), m_b(blue) {}
     RGBColor(const RGBColor&) = default;
     RGBColor& operator=(const RGBColor&) = default;
 
@@ -30,7 +31,9 @@ public:
     // Each component rounded (halves away from zero); its low 8 bits are kept.
     void setRGBf(float red, float green, float blue);
 
-    bool operator==(const RGBColor& other) const { return m_r == other.m_r && m_g == other.m_g && m_b == other.m_b; }
+    bool operator==(const RGBColor& other) const {
+        return m_r == other.m_r && m_g == other.m_g && m_b == other.m_b;
+    }
     bool operator!=(const RGBColor& other) const { return !(*this == other); }
     bool operator<(const RGBColor& other) const;
     bool operator>(const RGBColor& other) const { return other < *this; }
@@ -59,8 +62,8 @@ struct RGBColorLess {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const RGBColor& colour) {
-    return out << "RGBColor RGB <" << static_cast<int>(colour.r()) << "> <" << static_cast<int>(colour.g()) << "> <"
-               << static_cast<int>(colour.b()) << ">\n";
+    return out << "RGBColor RGB <" << static_cast<int>(colour.r()) << "> <"
+               << static_cast<int>(colour.g()) << "> <" << static_cast<int>(colour.b()) << ">\n";
 }
 
 }  // namespace ornGraphics

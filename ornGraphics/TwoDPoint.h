@@ -52,9 +52,7 @@ public:
     }
 
     // Clockwise about the origin by degrees (y upward).
-    void rotateClockwise(double degrees)
-        requires(std::is_same_v<T, double>)
-    {
+    void rotateClockwise(double degrees) requires(std::is_same_v<T, double>) {
         const double a = degrees * 0.0174532925199433;
         const double c = std::cos(a);
         const double s = std::sin(a);

@@ -12,7 +12,9 @@ const std::array<std::string, 5>& strategyNames() {
     return names;
 }
 
-bool isStrategy(int value) { return value >= Strategy_1 && value <= Strategy_5; }
+bool isStrategy(int value) {
+    return value >= Strategy_1 && value <= Strategy_5;
+}
 
 }  // namespace
 

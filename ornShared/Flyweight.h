@@ -37,9 +37,7 @@ public:
         return true;
     }
     // The key of the first pair (in key order) holding the value; key untouched on a miss.
-    bool get(const V& value, K& key) const
-        requires(!std::is_same_v<K, V>)
-    {
+    bool get(const V& value, K& key) const requires(!std::is_same_v<K, V>) {
         for (const auto& pair : m_map) {
             if (pair.second == value) {
                 key = pair.first;

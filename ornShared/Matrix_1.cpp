@@ -23,7 +23,9 @@ double reduceAzimuth(double trend) {
 
 }  // namespace
 
-Matrix_1::Matrix_1(const NEWMAT::DiagonalMatrix& diagonal) { *this = diagonal; }
+Matrix_1::Matrix_1(const NEWMAT::DiagonalMatrix& diagonal) {
+    *this = diagonal;
+}
 
 Matrix_1& Matrix_1::operator=(const NEWMAT::DiagonalMatrix& diagonal) {
     m_v[0] = diagonal(1, 1);
@@ -66,7 +68,9 @@ void Matrix_1::initialize(double trend, double plunge) {
     directionCosines(trend, plunge, reduced > 90.0 && reduced < 270.0, m_v);
 }
 
-void Matrix_1::reset() { m_v[0] = m_v[1] = m_v[2] = 0.0; }
+void Matrix_1::reset() {
+    m_v[0] = m_v[1] = m_v[2] = 0.0;
+}
 
 void Matrix_1::scale(double factor) {
     m_v[0] *= factor;
@@ -93,7 +97,9 @@ Matrix_1& Matrix_1::operator+=(const Matrix_1& other) {
     return *this;
 }
 
-Matrix_1& Matrix_1::operator+=(const Matrix_1* other) { return *this += *other; }
+Matrix_1& Matrix_1::operator+=(const Matrix_1* other) {
+    return *this += *other;
+}
 
 double Matrix_1::vectorLength() const {
     return std::sqrt(m_v[0] * m_v[0] + m_v[1] * m_v[1] + m_v[2] * m_v[2]);
@@ -108,7 +114,9 @@ double Matrix_1::distance(const Matrix_1& other) const {
 
 namespace {
 
-double rawDot(const double a[3], const double b[3]) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double rawDot(const double a[3], const double b[3]) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 double clampUnit(double value) {
     if (value > 1.0) {
@@ -122,7 +130,9 @@ double clampUnit(double value) {
 
 }  // namespace
 
-double Matrix_1::dotProduct(const Matrix_1& other) const { return clampUnit(rawDot(m_v, other.m_v)); }
+double Matrix_1::dotProduct(const Matrix_1& other) const {
+    return clampUnit(rawDot(m_v, other.m_v));
+}
 
 void Matrix_1::normalize() {
     const double length = vectorLength();
@@ -186,8 +196,8 @@ namespace {
 
 // The arc cosine in radians, with the exact right angle and the exact 0 that
 // callers compare against; rightAngle is the caller's unit.
-double angleBetween(const double a[3], double lengthA, const double b[3], double lengthB, double toUnit,
-                    double rightAngle) {
+double angleBetween(const double a[3], double lengthA, const double b[3], double lengthB,
+                    double toUnit, double rightAngle) {
     const double cosine = normalisedCosine(a, lengthA, b, lengthB);
     if (cosine > 1.0 || cosine == 1.0) {
         return 0.0;
@@ -298,6 +308,8 @@ std::ostream& operator<<(std::ostream& out, const Matrix_1& v) {
     return out << v[0] << '\t' << v[1] << '\t' << v[2] << '\n';
 }
 
-std::ostream& operator<<(std::ostream& out, const Matrix_1* v) { return out << *v; }
+std::ostream& operator<<(std::ostream& out, const Matrix_1* v) {
+    return out << *v;
+}
 
 }  // namespace ornShared

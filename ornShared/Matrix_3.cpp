@@ -18,7 +18,9 @@ Matrix_3& Matrix_3::operator=(const NEWMAT::Matrix& other) {
     return *this;
 }
 
-void Matrix_3::getRow(Matrix_1& v, int row) const { v.initialize(m_m[row][0], m_m[row][1], m_m[row][2]); }
+void Matrix_3::getRow(Matrix_1& v, int row) const {
+    v.initialize(m_m[row][0], m_m[row][1], m_m[row][2]);
+}
 
 void Matrix_3::setRow(const Matrix_1& v, int row) {
     for (int c = 0; c < 3; ++c) {
@@ -57,7 +59,9 @@ void Matrix_3::scale(double a, double b, double c) {
     }
 }
 
-void Matrix_3::scale(double a, double b) { scale(a, b, 1.0); }
+void Matrix_3::scale(double a, double b) {
+    scale(a, b, 1.0);
+}
 
 Matrix_1 Matrix_3::operator*(const Matrix_1& v) const {
     Matrix_1 result;
@@ -71,7 +75,8 @@ Matrix_3 Matrix_3::operator*(const Matrix_3& other) const {
     Matrix_3 result;
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            result.m_m[r][c] = m_m[r][0] * other.m_m[0][c] + m_m[r][1] * other.m_m[1][c] + m_m[r][2] * other.m_m[2][c];
+            result.m_m[r][c] = m_m[r][0] * other.m_m[0][c] + m_m[r][1] * other.m_m[1][c] +
+                               m_m[r][2] * other.m_m[2][c];
         }
     }
     return result;
@@ -119,7 +124,9 @@ void Matrix_3::vectorRotate(const Matrix_1& axis, double degrees) {
                   {d * ux * uz - s * uy, d * uy * uz + s * ux, uz * uz + c * (1.0 - uz * uz)}});
 }
 
-void Matrix_3::vectorRotate(int trend, int plunge, double degrees) { vectorRotate(Matrix_1(trend, plunge), degrees); }
+void Matrix_3::vectorRotate(int trend, int plunge, double degrees) {
+    vectorRotate(Matrix_1(trend, plunge), degrees);
+}
 
 void Matrix_3::initSymmetricMat(NEWMAT::SymmetricMatrix& s) const {
     s.ReSize(3);

@@ -7,7 +7,7 @@
 namespace NEWMAT {
 class Matrix;
 class SymmetricMatrix;
-}
+}  // namespace NEWMAT
 
 namespace ornShared {
 

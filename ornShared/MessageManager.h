@@ -54,8 +54,9 @@ protected:
 
     bool isSubscribed(const std::string& type, const R* receiver) const {
         const auto range = m_receivers.equal_range(type);
-        return std::any_of(range.first, range.second,
-                           [receiver](const auto& entry) { return entry.second.get() == receiver; });
+        return std::any_of(range.first, range.second, [receiver](const auto& entry) {
+            return entry.second.get() == receiver;
+        });
     }
 
 private:

@@ -70,15 +70,25 @@ void MyMath::computePlaneFromPole(double& trend, double& plunge) {
     }
 }
 
-int MyMath::computeDipDir(int strike) { return (strike + 90) % 360; }
+int MyMath::computeDipDir(int strike) {
+    return (strike + 90) % 360;
+}
 
-int MyMath::computeStrikeFromDipDir(int dipDir) { return (dipDir + 270) % 360; }
+int MyMath::computeStrikeFromDipDir(int dipDir) {
+    return (dipDir + 270) % 360;
+}
 
-float MyMath::computeStrikeFromDipDir(float dipDir) { return std::fmod(dipDir + 270.0f, 360.0f); }
+float MyMath::computeStrikeFromDipDir(float dipDir) {
+    return std::fmod(dipDir + 270.0f, 360.0f);
+}
 
-int MyMath::computeUpperHem(int azimuth) const { return (azimuth + 180) % 360; }
+int MyMath::computeUpperHem(int azimuth) const {
+    return (azimuth + 180) % 360;
+}
 
-double MyMath::computeUpperHem(double azimuth) const { return std::fmod(azimuth + 180.0, 360.0); }
+double MyMath::computeUpperHem(double azimuth) const {
+    return std::fmod(azimuth + 180.0, 360.0);
+}
 
 double MyMath::distance(const double& x1, const double& y1, const double& x2, const double& y2) {
     const double dx = x2 - x1;
@@ -126,7 +136,8 @@ void MyMath::computeRakeFromTP(int strike, int trend, int plunge, int& rake) {
     rake = floatToInt(Matrix_1(strike, 0).vectorAngle(Matrix_1(trend, plunge)));
 }
 
-int MyMath::computeAngleBetweenObjects(int trend1, int plunge1, int trend2, int plunge2, bool planes) {
+int MyMath::computeAngleBetweenObjects(int trend1, int plunge1, int trend2, int plunge2,
+                                       bool planes) {
     if (trend1 == trend2 && plunge1 == plunge2) {
         return 0;
     }
@@ -143,18 +154,18 @@ void MyMath::initRotate(Rotation_Axis axis, int trend, int plunge, double degree
     const double angle = degrees - 0.01;
     m_rotation.reset();
     switch (axis) {
-    case X_Axis:
-        m_rotation.xRotate(angle);
-        break;
-    case Y_Axis:
-        m_rotation.yRotate(angle);
-        break;
-    case Z_Axis:
-        m_rotation.zRotate(-angle);  // clockwise seen from above: trends increase
-        break;
-    case Vector_Axis:
-        m_rotation.vectorRotate(trend, plunge, angle);
-        break;
+        case X_Axis:
+            m_rotation.xRotate(angle);
+            break;
+        case Y_Axis:
+            m_rotation.yRotate(angle);
+            break;
+        case Z_Axis:
+            m_rotation.zRotate(-angle);  // clockwise seen from above: trends increase
+            break;
+        case Vector_Axis:
+            m_rotation.vectorRotate(trend, plunge, angle);
+            break;
     }
 }
 
@@ -177,7 +188,8 @@ void MyMath::addToCharMatrix(const Matrix_1& v, Matrix_3& m) {
     }
 }
 
-bool MyMath::computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values, bool smallestOnly) {
+bool MyMath::computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values,
+                          bool smallestOnly) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c <= r; ++c) {
             if (!std::isfinite(m.getMat(r, c))) {
@@ -217,7 +229,8 @@ bool MyMath::computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values
     }
 
     std::array<int, 3> order = {0, 1, 2};
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return ascending[a] > ascending[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return ascending[a] > ascending[b]; });
     for (int i = 0; i < 3; ++i) {
         values[i] = ascending[order[i]];
         columns.getColumn(column, order[i]);

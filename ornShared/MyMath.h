@@ -61,7 +61,8 @@ public:
     static void computeRakeFromTP(int strike, int trend, int plunge, int& rake);
     // Whole-degree angle, 0 to 180, between two lines, or between the poles of
     // two planes (strike, dip) when planes is set.
-    static int computeAngleBetweenObjects(int trend1, int plunge1, int trend2, int plunge2, bool planes);
+    static int computeAngleBetweenObjects(int trend1, int plunge1, int trend2, int plunge2,
+                                          bool planes);
 
     // Sets the rotation that threeDRotate applies. The angle used is 0.01
     // degree less than asked; about the vertical a positive angle increases
@@ -86,7 +87,8 @@ public:
     // eigenvectors as columns 0 to 2. With smallestOnly, only values[2] and
     // column 2 are written, with the smallest value (the first of equals).
     // False when m holds a value that is not finite or the solver fails.
-    static bool computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values, bool smallestOnly);
+    static bool computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values,
+                             bool smallestOnly);
 
     // A uniform deviate in (0, 0.99999988].
     double random();

@@ -7,20 +7,30 @@
 namespace ornShared {
 
 MyMath::MyMath()
-    : m_seed(static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(RandomGenerator::clockSeconds()))),
+    : m_seed(static_cast<std::int32_t>(
+          0u - static_cast<std::uint32_t>(RandomGenerator::clockSeconds()))),
       m_generator(std::make_unique<RandomGenerator>(m_seed)) {}
 
 MyMath::~MyMath() = default;
 
-double MyMath::random() { return m_generator->GenerateRandom(&m_seed); }
+double MyMath::random() {
+    return m_generator->GenerateRandom(&m_seed);
+}
 
-double MyMath::random(double x) { return random() * x; }
+double MyMath::random(double x) {
+    return random() * x;
+}
 
-int MyMath::random(int n) { return floatToInt(random() * n); }
+int MyMath::random(int n) {
+    return floatToInt(random() * n);
+}
 
-void MyMath::seedRandom() { std::srand(static_cast<unsigned>(m_seed)); }
+void MyMath::seedRandom() {
+    std::srand(static_cast<unsigned>(m_seed));
+}
 
-void MyMath::generatePointInDist(int trend, int plunge, float kappa, int& outTrend, int& outPlunge) {
+void MyMath::generatePointInDist(int trend, int plunge, float kappa, int& outTrend,
+                                 int& outPlunge) {
     // The rotation that carries a (nearly) vertical line onto the mean line.
     const Matrix_1 mean(trend, plunge);
     const Matrix_1 vertical(0.001, 90.0);

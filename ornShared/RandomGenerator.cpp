@@ -31,8 +31,8 @@ std::int32_t calendarSeconds() {
 }
 
 // Schrage's method: a * q mod m without overflowing 32 bits.
-std::int32_t advance(std::int32_t state, std::int32_t multiplier, std::int32_t quotient, std::int32_t remainder,
-                     std::int32_t modulus) {
+std::int32_t advance(std::int32_t state, std::int32_t multiplier, std::int32_t quotient,
+                     std::int32_t remainder, std::int32_t modulus) {
     const std::int32_t k = state / quotient;
     std::int32_t next = multiplier * (state - k * quotient) - k * remainder;
     if (next < 0) {
@@ -47,7 +47,9 @@ std::int32_t advanceFirst(std::int32_t state) {
 
 }  // namespace
 
-RandomGenerator::RandomGenerator(std::int32_t& seed) { SeedGenerator(seed); }
+RandomGenerator::RandomGenerator(std::int32_t& seed) {
+    SeedGenerator(seed);
+}
 
 void RandomGenerator::SeedGenerator(std::int32_t& seed) {
     if (seed > 0) {
@@ -76,7 +78,8 @@ double RandomGenerator::GenerateRandom(std::int32_t* seed) {
         secondInput = g_second;
     }
     *seed = advanceFirst(*seed);
-    g_second = advance(secondInput, Second_Multiplier, Second_Quotient, Second_Remainder, Second_Modulus);
+    g_second =
+        advance(secondInput, Second_Multiplier, Second_Quotient, Second_Remainder, Second_Modulus);
     const int j = g_lastOutput / Table_Divisor;
     g_lastOutput = g_table[j] - g_second;
     g_table[j] = *seed;
@@ -93,6 +96,8 @@ RandomGenerator::Clock RandomGenerator::setClock(Clock clock) {
     return previous;
 }
 
-std::int32_t RandomGenerator::clockSeconds() { return g_clock ? g_clock() : calendarSeconds(); }
+std::int32_t RandomGenerator::clockSeconds() {
+    return g_clock ? g_clock() : calendarSeconds();
+}
 
 }  // namespace ornShared

@@ -15,9 +15,13 @@ public:
     void setMax(const T& value) { m_max = value; }
 
     // True when this range lies within the other; shared bounds count as inside.
-    bool isInside(const Range& other) const { return !(m_min < other.m_min) && !(other.m_max < m_max); }
+    bool isInside(const Range& other) const {
+        return !(m_min < other.m_min) && !(other.m_max < m_max);
+    }
 
-    bool operator==(const Range& other) const { return m_min == other.m_min && m_max == other.m_max; }
+    bool operator==(const Range& other) const {
+        return m_min == other.m_min && m_max == other.m_max;
+    }
 
 private:
     T m_min{};

@@ -11,8 +11,12 @@ namespace ornShared {
 namespace {
 
 // The C locale's classification, independent of the process locale.
-char lowerC(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-char upperC(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char lowerC(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char upperC(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 int compareBytes(const char* a, const char* b) {
     const int result = std::strcmp(a, b);  // strcmp compares as unsigned char
@@ -44,14 +48,24 @@ bool parseSignedMagnitude(const std::string& s, bool& negative, std::uint64_t& m
 
 }  // namespace
 
-int strComp(const std::string& a, const std::string& b) { return compareBytes(a.c_str(), b.c_str()); }
-int strComp(const std::string& a, const char* b) { return compareBytes(a.c_str(), b); }
-int strComp(const char* a, const std::string& b) { return compareBytes(a, b.c_str()); }
+int strComp(const std::string& a, const std::string& b) {
+    return compareBytes(a.c_str(), b.c_str());
+}
+int strComp(const std::string& a, const char* b) {
+    return compareBytes(a.c_str(), b);
+}
+int strComp(const char* a, const std::string& b) {
+    return compareBytes(a, b.c_str());
+}
 int strCaseComp(const std::string& a, const std::string& b) {
     return compareNoCase(a.c_str(), b.c_str());
 }
-int strCaseComp(const std::string& a, const char* b) { return compareNoCase(a.c_str(), b); }
-int strCaseComp(const char* a, const std::string& b) { return compareNoCase(a, b.c_str()); }
+int strCaseComp(const std::string& a, const char* b) {
+    return compareNoCase(a.c_str(), b);
+}
+int strCaseComp(const char* a, const std::string& b) {
+    return compareNoCase(a, b.c_str());
+}
 
 std::string toLower(const std::string& s) {
     std::string result(s);
@@ -71,8 +85,12 @@ std::string ucFirst(const std::string& s) {
     return result;
 }
 
-bool isLower(const std::string& s) { return !s.empty() && toLower(s) == s; }
-bool isUpper(const std::string& s) { return !s.empty() && toUpper(s) == s; }
+bool isLower(const std::string& s) {
+    return !s.empty() && toLower(s) == s;
+}
+bool isUpper(const std::string& s) {
+    return !s.empty() && toUpper(s) == s;
+}
 
 std::string toNarrow(const std::wstring& s) {
     std::string result;
@@ -81,7 +99,9 @@ std::string toNarrow(const std::wstring& s) {
     return result;
 }
 
-std::string boolToString(bool value) { return value ? "True" : "False"; }
+std::string boolToString(bool value) {
+    return value ? "True" : "False";
+}
 
 bool stringToBool(const std::string& s, bool& value) {
     const std::string lower = toLower(s);

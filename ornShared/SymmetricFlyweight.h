@@ -49,9 +49,7 @@ public:
         const bool backward = m_backward.unregisterValue(value);
         return forward && backward;
     }
-    bool unregisterValue(const V& value)
-        requires(!std::is_same_v<K, V>)
-    {
+    bool unregisterValue(const V& value) requires(!std::is_same_v<K, V>) {
         K key = m_badKey;
         if (!m_backward.get(value, key)) return false;
         if (!m_forward.has(key)) return false;
@@ -61,9 +59,7 @@ public:
     }
 
     bool get(const K& key, V& value) const { return m_forward.get(key, value); }
-    bool get(const V& value, K& key) const
-        requires(!std::is_same_v<K, V>)
-    {
+    bool get(const V& value, K& key) const requires(!std::is_same_v<K, V>) {
         return m_backward.get(value, key);
     }
     bool has(const V& value) const { return m_backward.has(value); }

@@ -34,7 +34,9 @@ public:
 
 protected:
     explicit ornErrorTable(const std::string& badMessage)
-        : m_badMessage(badMessage), m_primaryMessages(badMessage), m_secondaryMessages(badMessage) {}
+        : m_badMessage(badMessage),
+          m_primaryMessages(badMessage),
+          m_secondaryMessages(badMessage) {}
     ~ornErrorTable() override = default;
 
     bool retrieveMessage(T code, std::string& message, bool primary) const {

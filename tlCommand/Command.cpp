@@ -34,15 +34,25 @@ Command& Command::operator=(const Command& other) {
     return *this;
 }
 
-bool Command::doCommand() { return doCommandImpl(); }
+bool Command::doCommand() {
+    return doCommandImpl();
+}
 
-bool Command::redoCommand() { return redoable() && redoCommandImpl(); }
+bool Command::redoCommand() {
+    return redoable() && redoCommandImpl();
+}
 
-bool Command::undoCommand() { return undoable() && undoCommandImpl(); }
+bool Command::undoCommand() {
+    return undoable() && undoCommandImpl();
+}
 
-bool Command::redoable() const { return m_undoRedoEnabled && redoableImpl(); }
+bool Command::redoable() const {
+    return m_undoRedoEnabled && redoableImpl();
+}
 
-bool Command::undoable() const { return m_undoRedoEnabled && undoableImpl(); }
+bool Command::undoable() const {
+    return m_undoRedoEnabled && undoableImpl();
+}
 
 bool Command::validate(std::string& message) const {
     message.clear();
@@ -78,6 +88,8 @@ void Command::enumerateParameters(ParameterList& out) const {
 
 void Command::enumerateParametersImpl(ParameterList&) const {}
 
-bool Command::parameterImpl(const std::string&, const std::string&) { return false; }
+bool Command::parameterImpl(const std::string&, const std::string&) {
+    return false;
+}
 
 }  // namespace tlCommand

@@ -11,7 +11,9 @@ CommandManager::CommandManager() = default;
 
 CommandManager::~CommandManager() = default;
 
-unsigned int CommandManager::maxCommands() const { return 32; }
+unsigned int CommandManager::maxCommands() const {
+    return 32;
+}
 
 CommandStack* CommandManager::find(const kxCore::DocumentId& document) {
     const auto it = m_stacks.find(document);

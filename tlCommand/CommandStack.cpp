@@ -11,16 +11,16 @@ CommandStack::CommandStack(unsigned int maxCommands)
 CommandStack::CommandStack(const CommandStack& other)
     : m_maxCommands(other.m_maxCommands),
       m_commands(other.m_commands),
-      m_undoPosition(std::next(m_commands.begin(),
-                               std::distance(other.m_commands.begin(),
-                                             List::const_iterator(other.m_undoPosition)))),
+      m_undoPosition(std::next(
+          m_commands.begin(),
+          std::distance(other.m_commands.begin(), List::const_iterator(other.m_undoPosition)))),
       m_applyCommand(other.m_applyCommand),
       m_applySucceeded(other.m_applySucceeded) {}
 
 CommandStack& CommandStack::operator=(const CommandStack& other) {
     if (this != &other) {
-        const auto undone = std::distance(other.m_commands.begin(),
-                                          List::const_iterator(other.m_undoPosition));
+        const auto undone =
+            std::distance(other.m_commands.begin(), List::const_iterator(other.m_undoPosition));
         m_maxCommands = other.m_maxCommands;
         m_commands = other.m_commands;
         m_undoPosition = std::next(m_commands.begin(), undone);
@@ -97,7 +97,9 @@ std::string CommandStack::redoLabel() const {
     return redoable() ? (*redoPosition())->label() : std::string();
 }
 
-bool CommandStack::doable() const { return !m_commands.empty() && m_commands.front(); }
+bool CommandStack::doable() const {
+    return !m_commands.empty() && m_commands.front();
+}
 
 bool CommandStack::popCommand() {
     if (m_commands.empty()) return false;

@@ -77,6 +77,8 @@ bool CompositeCommand::undoCommandImpl() {
     return true;
 }
 
-void CompositeCommand::clearImpl() { m_children.clear(); }
+void CompositeCommand::clearImpl() {
+    m_children.clear();
+}
 
 }  // namespace tlCommand

@@ -22,6 +22,8 @@ bool ModalService::parameter(const std::string& key, const std::string& value) {
 
 void ModalService::ownerImpl(const boost::any&) {}
 
-bool ModalService::parameterImpl(const std::string&, const std::string&) { return false; }
+bool ModalService::parameterImpl(const std::string&, const std::string&) {
+    return false;
+}
 
 }  // namespace ornGui

@@ -51,8 +51,12 @@ bool iconTypeFromName(const std::string& name, Icon_Type& type) {
     return fromName(iconNames, name, type);
 }
 
-std::string buttonTypeName(Button_Type type) { return toName(buttonNames, type); }
+std::string buttonTypeName(Button_Type type) {
+    return toName(buttonNames, type);
+}
 
-std::string iconTypeName(Icon_Type type) { return toName(iconNames, type); }
+std::string iconTypeName(Icon_Type type) {
+    return toName(iconNames, type);
+}
 
 }  // namespace ornGui

@@ -80,15 +80,15 @@ TEST(BoundingBoxTest, IntersectsSeesEveryOverlap) {
         bool expected;
     };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {5, 5, 15, 15}, true},     // corner overlap
-        {{0, 4, 10, 6}, {4, 0, 6, 10}, true},       // a cross: no corner of either inside the other
-        {{0, 0, 10, 10}, {-5, 5, 5, 15}, true},     // only an upper-left corner inside
-        {{0, 0, 10, 10}, {5, -5, 15, 5}, true},     // only a lower-right corner inside
-        {{0, 0, 10, 10}, {2, 2, 3, 3}, true},       // contained
-        {{0, 0, 10, 10}, {10, 10, 12, 12}, true},   // touching at a corner
-        {{0, 0, 10, 10}, {11, 0, 12, 10}, false},   // apart in x
-        {{0, 0, 10, 10}, {0, -3, 10, -1}, false},   // apart in y
-        {{0, 0, 10, 10}, BoundingBox(), false},     // empty
+        {{0, 0, 10, 10}, {5, 5, 15, 15}, true},    // corner overlap
+        {{0, 4, 10, 6}, {4, 0, 6, 10}, true},      // a cross: no corner of either inside the other
+        {{0, 0, 10, 10}, {-5, 5, 5, 15}, true},    // only an upper-left corner inside
+        {{0, 0, 10, 10}, {5, -5, 15, 5}, true},    // only a lower-right corner inside
+        {{0, 0, 10, 10}, {2, 2, 3, 3}, true},      // contained
+        {{0, 0, 10, 10}, {10, 10, 12, 12}, true},  // touching at a corner
+        {{0, 0, 10, 10}, {11, 0, 12, 10}, false},  // apart in x
+        {{0, 0, 10, 10}, {0, -3, 10, -1}, false},  // apart in y
+        {{0, 0, 10, 10}, BoundingBox(), false},    // empty
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.a.intersects(c.b), c.expected) << c.b.xMin() << "," << c.b.yMin();

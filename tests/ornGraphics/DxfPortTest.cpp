@@ -89,12 +89,16 @@ TEST(DxfPortTest, HeaderInGeneralNotation) {
     port.open(true);
     const std::string text = out.str();
     EXPECT_EQ(text.rfind("999\nDXF exporter 1.1", 0), 0u);
-    EXPECT_NE(text.find("  9\n$EXTMIN\n 10\n150\n 20\n100\n  9\n$EXTMAX\n 10\n450\n 20\n300\n"), std::string::npos);
-    EXPECT_NE(text.find("  9\n$LIMMIN\n 10\n0.0\n 20\n0.0\n  9\n$LIMMAX\n 10\n450\n 20\n300\n"), std::string::npos);
-    EXPECT_NE(text.find("  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n  0\nENDTAB\n"),
+    EXPECT_NE(text.find("  9\n$EXTMIN\n 10\n150\n 20\n100\n  9\n$EXTMAX\n 10\n450\n 20\n300\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  9\n$LIMMIN\n 10\n0.0\n 20\n0.0\n  9\n$LIMMAX\n 10\n450\n 20\n300\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n "
+                        " 0\nENDTAB\n"),
               std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 25), "  0\nSECTION\n  2\nENTITIES\n");
-    EXPECT_NE(text.find("  0\nSECTION\n  2\nBLOCKS\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"), std::string::npos);
+    EXPECT_NE(text.find("  0\nSECTION\n  2\nBLOCKS\n  0\nENDSEC\n  0\nSECTION\n  2\nENTITIES\n"),
+              std::string::npos);
     out.str("");
     port.close();
     EXPECT_EQ(out.str(), "  0\nENDSEC\n  0\nEOF\n");
@@ -107,8 +111,10 @@ TEST(DxfPortTest, HeaderOnlyAndBadStream) {
     port.setLimits(P(-1, -2), P(5, 6));
     port.open(false);
     const std::string text = out.str();
-    EXPECT_NE(text.find("$EXTMIN\n 10\n1\n 20\n2\n  9\n$EXTMAX\n 10\n3\n 20\n4\n"), std::string::npos);
-    EXPECT_NE(text.find("$LIMMIN\n 10\n-1\n 20\n-2\n  9\n$LIMMAX\n 10\n5\n 20\n6\n"), std::string::npos);
+    EXPECT_NE(text.find("$EXTMIN\n 10\n1\n 20\n2\n  9\n$EXTMAX\n 10\n3\n 20\n4\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("$LIMMIN\n 10\n-1\n 20\n-2\n  9\n$LIMMAX\n 10\n5\n 20\n6\n"),
+              std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 11), "  0\nENDSEC\n");
     EXPECT_EQ(text.find("TABLES"), std::string::npos);
 
@@ -126,9 +132,11 @@ TEST(DxfPortTest, LayersAreSortedWithRunningColours) {
     port.addLayer("Annotations");
     port.destroyLayer("0");
     port.open(true);
-    EXPECT_NE(out.str().find(" 70\n3\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n  0\nLAYER\n  2\nAnnotations\n"
-                             " 70\n0\n 62\n2\n  6\nCONTINUOUS\n  0\nLAYER\n  2\nData\n 70\n0\n 62\n3\n"),
-              std::string::npos);
+    EXPECT_NE(
+        out.str().find(" 70\n3\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n  0\nLAYER\n  "
+                       "2\nAnnotations\n"
+                       " 70\n0\n 62\n2\n  6\nCONTINUOUS\n  0\nLAYER\n  2\nData\n 70\n0\n 62\n3\n"),
+        std::string::npos);
     port.destroyLayers();
     EXPECT_EQ(port.layers(), std::set<std::string>{"0"});
 }
@@ -169,13 +177,16 @@ TEST(DxfPortTest, PathsAndColours) {
     EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "7");
     // Colours off the palette still change the colour.
     f.out.str("");
-    f.port.line(P(0, 0), P(1, 0), GraphicsStyle(RGBColor(128, 128, 128), Style_Solid, Size_1, Symbol_None));
+    f.port.line(P(0, 0), P(1, 0),
+                GraphicsStyle(RGBColor(128, 128, 128), Style_Solid, Size_1, Symbol_None));
     EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "15");
     f.out.str("");
-    f.port.line(P(0, 0), P(1, 0), GraphicsStyle(RGBColor(255, 0, 43), Style_Solid, Size_1, Symbol_None));
+    f.port.line(P(0, 0), P(1, 0),
+                GraphicsStyle(RGBColor(255, 0, 43), Style_Solid, Size_1, Symbol_None));
     EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "240");
     f.out.str("");
-    f.port.line(P(0, 0), P(1, 0), GraphicsStyle(RGBColor(255, 255, 255), Style_Solid, Size_1, Symbol_None));
+    f.port.line(P(0, 0), P(1, 0),
+                GraphicsStyle(RGBColor(255, 255, 255), Style_Solid, Size_1, Symbol_None));
     EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "11");
 }
 
@@ -200,7 +211,8 @@ TEST(DxfPortTest, ArcAngles) {
     f.port.greatCircle(0, 30, sceneTest::Red, false);
     EXPECT_EQ(entity(f.out.str(), "ARC").size(), 0u);
     EXPECT_EQ(groupsOf(f.out.str()).front().second, "POLYLINE");
-    EXPECT_EQ(value(entity(f.out.str(), "VERTEX"), " 10"), "225.0000");  // (0, 1) turned 30 degrees: x = -0.5
+    EXPECT_EQ(value(entity(f.out.str(), "VERTEX"), " 10"),
+              "225.0000");  // (0, 1) turned 30 degrees: x = -0.5
 
     // A negative intercept is the same circle as the positive one half a turn round.
     std::ostringstream a;
@@ -234,7 +246,8 @@ TEST(DxfPortTest, TextHeightAnchorAndLineBreaks) {
 TEST(DxfPortTest, Symbols) {
     Fixture f;
     GraphicsStyle fill = sceneTest::Green;
-    f.port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_1, Symbol_Open_Triangle), 3, fill, false);
+    f.port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_1, Symbol_Open_Triangle), 3,
+                 fill, false);
     EXPECT_TRUE(f.out.str().empty());
     f.port.point(P(0, 0), sceneTest::CrossSymbol, 3, fill, false);
     const auto groups = groupsOf(f.out.str());
@@ -250,7 +263,8 @@ TEST(DxfPortTest, Symbols) {
     EXPECT_FALSE(f.port.filled());
 
     f.out.str("");
-    f.port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_1, Symbol_Filled_Square), 3, fill, false);
+    f.port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_1, Symbol_Filled_Square), 3,
+                 fill, false);
     EXPECT_TRUE(f.port.filled());
     EXPECT_EQ(entity(f.out.str(), "POLYLINE").size(), 6u);
     size_t vertices = 0;
@@ -360,15 +374,15 @@ for e in doc.modelspace():
     EXPECT_EQ(counts["TEXT"], 1) << output;
     const std::vector<std::string> expected = {
         "errors 0",
-        "POLYLINE 0 3d 2 0.0000 0.0000",          // black before any colour change
-        "POLYLINE 1 3d 2 0.0000 0.0000",          // red
-        "CIRCLE 5",                               // blue
-        "ARC 1",                                  // red
+        "POLYLINE 0 3d 2 0.0000 0.0000",                  // black before any colour change
+        "POLYLINE 1 3d 2 0.0000 0.0000",                  // red
+        "CIRCLE 5",                                       // blue
+        "ARC 1",                                          // red
         "POLYLINE 94 2d 4 0.0000 -0.4142 0.0000 0.0000",  // the green pie, its bulge honoured
-        "ARC 5",                                  // great circle, blue
-        "ARC 7",                                  // the rim, black
-        "POLYLINE 1 3d 2 0.0000 0.0000",          // the diameter, red
-        "POLYLINE 1 3d 2 0.0000 0.0000",          // the cross symbol
+        "ARC 5",                                          // great circle, blue
+        "ARC 7",                                          // the rim, black
+        "POLYLINE 1 3d 2 0.0000 0.0000",                  // the diameter, red
+        "POLYLINE 1 3d 2 0.0000 0.0000",                  // the cross symbol
         "POLYLINE 1 3d 2 0.0000 0.0000",
         "TEXT 7 N_(0\\1)_end",
     };

@@ -24,14 +24,15 @@ inline const GraphicsStyle Blue(RGBColor(0, 0, 255), ornGraphics::Style_Dashed, 
                                 ornGraphics::Symbol_None);
 inline const GraphicsStyle Green(RGBColor(0, 128, 0), ornGraphics::Style_Solid, ornGraphics::Size_1,
                                  ornGraphics::Symbol_None);
-inline const GraphicsStyle CrossSymbol(RGBColor(255, 0, 0), ornGraphics::Style_Solid, ornGraphics::Size_1,
-                                       ornGraphics::Symbol_Cross);
+inline const GraphicsStyle CrossSymbol(RGBColor(255, 0, 0), ornGraphics::Style_Solid,
+                                       ornGraphics::Size_1, ornGraphics::Symbol_Cross);
 
 inline void drawScene(ornGraphics::GraphicsPort& port) {
     port.open(true);
     port.setFont("Arial", 10);
     if (port.needsColorTable()) {
-        port.addPortColor(ornGraphics::PortColorSet{Red.getColor(), Blue.getColor(), Green.getColor()});
+        port.addPortColor(
+            ornGraphics::PortColorSet{Red.getColor(), Blue.getColor(), Green.getColor()});
         port.initialize();
     }
     port.line(P(-1, 0), P(1, 0), Black);

@@ -21,7 +21,9 @@ GraphicsPath pathOf(const std::vector<P>& points, const GraphicsStyle& style = G
     return path;
 }
 
-std::vector<P> pointsOf(const GraphicsPath& path) { return {path.begin(), path.end()}; }
+std::vector<P> pointsOf(const GraphicsPath& path) {
+    return {path.begin(), path.end()};
+}
 
 const GraphicsStyle Red(RGBColor(255, 0, 0), Style_Solid, Size_1, Symbol_None);
 
@@ -226,8 +228,8 @@ TEST(CircularGraphicsPathTest, Ring) {
     const CircularGraphicsPath seven(P(0, 0), 2.0, 7, Red);
     const std::vector<P> pts = pointsOf(seven);
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
-        EXPECT_NEAR(std::hypot(pts[i + 1].x() - pts[i].x(), pts[i + 1].y() - pts[i].y()), 4 * std::sin(M_PI / 7),
-                    1e-5);
+        EXPECT_NEAR(std::hypot(pts[i + 1].x() - pts[i].x(), pts[i + 1].y() - pts[i].y()),
+                    4 * std::sin(M_PI / 7), 1e-5);
     }
 }
 

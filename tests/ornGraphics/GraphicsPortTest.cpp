@@ -23,9 +23,14 @@ public:
     void mapPointToPort(P&) const override {}
     void path(const GraphicsPath&, const GraphicsStyle&, const GraphicsStyle&, bool) override {}
     void path(const GraphicsPath&, const GraphicsStyle&, bool, bool) override {}
-    void rectangle(const P&, const P&, const GraphicsStyle&, const GraphicsStyle&, bool, bool, bool) override {}
-    std::unique_ptr<GraphicsPort> clone() const override { return std::make_unique<BlankPort>(*this); }
-    std::shared_ptr<GraphicsPort> cloneShared() const override { return std::make_shared<BlankPort>(*this); }
+    void rectangle(const P&, const P&, const GraphicsStyle&, const GraphicsStyle&, bool, bool,
+                   bool) override {}
+    std::unique_ptr<GraphicsPort> clone() const override {
+        return std::make_unique<BlankPort>(*this);
+    }
+    std::shared_ptr<GraphicsPort> cloneShared() const override {
+        return std::make_shared<BlankPort>(*this);
+    }
 };
 
 }  // namespace
@@ -60,7 +65,8 @@ TEST(GraphicsPortTest, LineStyleAndWidth) {
     const struct {
         Graphics_Size size;
         int width;
-    } widths[] = {{Size_1, 1}, {Size_10, 10}, {Size_11, 1}, {Size_None, 0}, {Size_0, 0}, {Size_5, 5}};
+    } widths[] = {{Size_1, 1},    {Size_10, 10}, {Size_11, 1},
+                  {Size_None, 0}, {Size_0, 0},   {Size_5, 5}};
     for (const auto& w : widths) {
         port.setLineWidth(w.size);
         EXPECT_EQ(port.lineWidth(), w.width) << w.size;
@@ -192,10 +198,12 @@ TEST(GraphicsPortTest, DestructorFreesAnOpenMultiPath) {
 TEST(GraphicsPortTest, RecordingPortSetsFilledFromSymbol) {
     RecordingPort port;
     GraphicsStyle fill = Blue;
-    port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_3, Symbol_Filled_Square), 2, fill, true);
+    port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_3, Symbol_Filled_Square), 2,
+               fill, true);
     EXPECT_TRUE(port.filled());
     EXPECT_TRUE(port.calls().back().filled);
-    port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_3, Symbol_Cross), 2, fill, true);
+    port.point(P(0, 0), GraphicsStyle(RGBColor(), Style_Solid, Size_3, Symbol_Cross), 2, fill,
+               true);
     EXPECT_FALSE(port.filled());
     EXPECT_EQ(port.calls().back().value, Symbol_Cross);
     EXPECT_NE(port.log().find("point (0,0) 2"), std::string::npos);

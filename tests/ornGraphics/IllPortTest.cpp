@@ -24,7 +24,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 std::size_t countEnding(const std::string& text, const std::string& suffix) {
     std::size_t n = 0;
     for (const auto& line : linesOf(text)) {
-        n += line.size() >= suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0;
+        n += line.size() >= suffix.size() &&
+             line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0;
     }
     return n;
 }
@@ -213,15 +214,17 @@ TEST(IllPortTest, GroupsArrowsAndSymbols) {
 
     f.out.str("");
     GraphicsStyle fill = sceneTest::Green;
-    f.port.point(P(0, 0), GraphicsStyle(RGBColor(255, 0, 0), Style_Solid, Size_1, Symbol_Filled_Circle), 2, fill,
-                 true);
+    f.port.point(P(0, 0),
+                 GraphicsStyle(RGBColor(255, 0, 0), Style_Solid, Size_1, Symbol_Filled_Circle), 2,
+                 fill, true);
     EXPECT_TRUE(f.port.filled());
     EXPECT_EQ(linesOf(f.out.str()).back(), "b");
     EXPECT_NE(f.out.str().find("0 0.502 0 Xa\n"), std::string::npos);
 
     f.out.str("");
-    f.port.point(P(0, 0), GraphicsStyle(RGBColor(255, 0, 0), Style_Solid, Size_1, Symbol_Open_Triangle), 2, fill,
-                 true);
+    f.port.point(P(0, 0),
+                 GraphicsStyle(RGBColor(255, 0, 0), Style_Solid, Size_1, Symbol_Open_Triangle), 2,
+                 fill, true);
     EXPECT_TRUE(f.out.str().empty());
     EXPECT_FALSE(f.port.filled());
 }

@@ -26,9 +26,10 @@ std::vector<RGBColor> paletteColours(const IndexedColorTable& table) {
     std::vector<RGBColor> colours(250);
     for (const auto& [hue, list] : table.hues()) {
         for (const auto& entry : list) {
-            colours.at(entry.index).HSVToRGB(entry.colour.H() == 0.0f && entry.colour.S() == 0.0f ? -1.0f
-                                                                                                    : entry.colour.H(),
-                                             entry.colour.S(), entry.colour.V());
+            colours.at(entry.index)
+                .HSVToRGB(
+                    entry.colour.H() == 0.0f && entry.colour.S() == 0.0f ? -1.0f : entry.colour.H(),
+                    entry.colour.S(), entry.colour.V());
         }
     }
     return colours;
@@ -39,7 +40,8 @@ std::vector<RGBColor> paletteColours(const IndexedColorTable& table) {
 TEST(IndexedColorTableTest, DxfPaletteLayout) {
     const IndexedColorTable table = dxfTable();
     EXPECT_EQ(table.size(), 24u);
-    EXPECT_EQ(table.hues().at(0.0f).size(), 1u + 3u + 10u);  // red, black three times, the generated ten
+    EXPECT_EQ(table.hues().at(0.0f).size(),
+              1u + 3u + 10u);  // red, black three times, the generated ten
     EXPECT_EQ(table.hues().at(60.0f).front().index, 2u);
     EXPECT_EQ(table.hues().at(300.0f).front().index, 6u);
     EXPECT_EQ(table, dxfTable());
@@ -108,8 +110,11 @@ TEST(IndexedColorTableTest, ExportTable) {
     testSupport::TempFile file(".txt");
     dxfTable().exportTable(file.name());
     const std::string text = file.read();
-    EXPECT_EQ(text.rfind("DXF Color table size = 24\nHSV : 0 , 1 , 255 Index : 1\nHSV : 0 , 0 , 0 Index : 7\n", 0),
-              0u);
+    EXPECT_EQ(
+        text.rfind(
+            "DXF Color table size = 24\nHSV : 0 , 1 , 255 Index : 1\nHSV : 0 , 0 , 0 Index : 7\n",
+            0),
+        0u);
     EXPECT_NE(text.find("HSV : 345 , 0.5 , 38 Index : 249\n"), std::string::npos);
     dxfTable().exportTable("/nonexistent-folder/table.txt");  // nothing, no failure
 }

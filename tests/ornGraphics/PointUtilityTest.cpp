@@ -14,21 +14,23 @@ using ornGraphics::ThreeDPoint;
 namespace {
 
 constexpr double Pi = 3.14159265358979323846;
-double rad(double d) { return d * Pi / 180.0; }
+double rad(double d) {
+    return d * Pi / 180.0;
+}
 
 enum class Net { EqualArea, EqualAngle, Tangent, Polar };
 
 // Forward projections, written from the nets' definitions.
 double radiusOf(Net net, double plunge) {
     switch (net) {
-    case Net::EqualArea:
-        return std::sqrt(2.0) * std::sin(rad(90.0 - plunge) / 2.0);
-    case Net::EqualAngle:
-        return std::tan(rad(90.0 - plunge) / 2.0);
-    case Net::Tangent:
-        return std::tan(rad(plunge)) / std::tan(rad(65.0));
-    case Net::Polar:
-        return (90.0 - plunge) / 90.0;
+        case Net::EqualArea:
+            return std::sqrt(2.0) * std::sin(rad(90.0 - plunge) / 2.0);
+        case Net::EqualAngle:
+            return std::tan(rad(90.0 - plunge) / 2.0);
+        case Net::Tangent:
+            return std::tan(rad(plunge)) / std::tan(rad(65.0));
+        case Net::Polar:
+            return (90.0 - plunge) / 90.0;
     }
     return 0.0;
 }
@@ -40,14 +42,14 @@ PD project(Net net, double trend, double plunge) {
 
 bool invert(Net net, PD& p, bool fold) {
     switch (net) {
-    case Net::EqualArea:
-        return PU::convertNormalizedPointToTP(p, true, true, fold);
-    case Net::EqualAngle:
-        return PU::convertNormalizedPointToTP(p, true, false, fold);
-    case Net::Tangent:
-        return PU::convertNormalizedPointToPolarTP(p, true, fold);
-    case Net::Polar:
-        return PU::convertNormalizedPointToPolarTP(p, false, fold);
+        case Net::EqualArea:
+            return PU::convertNormalizedPointToTP(p, true, true, fold);
+        case Net::EqualAngle:
+            return PU::convertNormalizedPointToTP(p, true, false, fold);
+        case Net::Tangent:
+            return PU::convertNormalizedPointToPolarTP(p, true, fold);
+        case Net::Polar:
+            return PU::convertNormalizedPointToPolarTP(p, false, fold);
     }
     return false;
 }
@@ -72,7 +74,8 @@ TEST(PointUtilityTest, LocationOnSphere) {
         int trend, plunge;
         double x, y, z;
     };
-    const Case cases[] = {{0, 0, 0, 1, 0}, {90, 0, 1, 0, 0}, {123, 90, 0, 0, -1}, {180, 30, 0, -0.8660254, -0.5}};
+    const Case cases[] = {
+        {0, 0, 0, 1, 0}, {90, 0, 1, 0, 0}, {123, 90, 0, 0, -1}, {180, 30, 0, -0.8660254, -0.5}};
     for (const auto& c : cases) {
         ThreeDPoint<double> out;
         PU::computeLocationOnSphere(c.trend, c.plunge, out);
@@ -178,11 +181,11 @@ TEST(PointUtilityTest, WholeDegreeDirectionsReadExactly) {
         int trend, plunge;
     };
     const Case cases[] = {
-        {200, 50, 0, 0},     // straight above: north on the rim
-        {300, 150, 90, 0},   // east
-        {200, 250, 180, 0},  // south
-        {100, 150, 270, 0},  // west
-        {200, 150, 180, 90}, // centre
+        {200, 50, 0, 0},      // straight above: north on the rim
+        {300, 150, 90, 0},    // east
+        {200, 250, 180, 0},   // south
+        {100, 150, 270, 0},   // west
+        {200, 150, 180, 90},  // centre
     };
     for (const auto& c : cases) {
         PI p(c.x, c.y);
@@ -208,21 +211,22 @@ TEST(PointUtilityTest, WholeDegreeInteriorAndBeyond) {
         for (const auto& [t, expected] : trends) {
             const double p = 40.0;
             const PD n = project(net, t, p);
-            PI client(static_cast<int>(std::lround(200 + 1000 * n.x())), static_cast<int>(std::lround(150 - 1000 * n.y())));
+            PI client(static_cast<int>(std::lround(200 + 1000 * n.x())),
+                      static_cast<int>(std::lround(150 - 1000 * n.y())));
             bool ok = false;
             switch (net) {
-            case Net::EqualArea:
-                ok = PU::convertPointToTP(1000, 1000, centre, client, true, true);
-                break;
-            case Net::EqualAngle:
-                ok = PU::convertPointToTP(1000, 1000, centre, client, true, false);
-                break;
-            case Net::Tangent:
-                ok = PU::convertPointToTP(1000, 1000, centre, client, false, false);
-                break;
-            case Net::Polar:
-                ok = PU::convertPointToPolarTP(1000, 1000, centre, client, false);
-                break;
+                case Net::EqualArea:
+                    ok = PU::convertPointToTP(1000, 1000, centre, client, true, true);
+                    break;
+                case Net::EqualAngle:
+                    ok = PU::convertPointToTP(1000, 1000, centre, client, true, false);
+                    break;
+                case Net::Tangent:
+                    ok = PU::convertPointToTP(1000, 1000, centre, client, false, false);
+                    break;
+                case Net::Polar:
+                    ok = PU::convertPointToPolarTP(1000, 1000, centre, client, false);
+                    break;
             }
             ASSERT_TRUE(ok);
             EXPECT_EQ(client.x(), expected) << t;

@@ -21,7 +21,8 @@ GraphicsPath pathOf(const std::vector<P>& points, const GraphicsStyle& style = G
     return path;
 }
 
-GraphicsPath box(float x1, float y1, float x2, float y2, const GraphicsStyle& style = GraphicsStyle()) {
+GraphicsPath box(float x1, float y1, float x2, float y2,
+                 const GraphicsStyle& style = GraphicsStyle()) {
     return pathOf({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}, style);
 }
 
@@ -111,8 +112,8 @@ TEST(PolygonOperationsTest, EveryOperationOnEveryFixture) {
 
 TEST(PolygonOperationsTest, AnOpenPathIsClosedAsAPolygon) {
     MultiPath out;
-    ASSERT_TRUE(intersect2D(pathOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), box(0.5f, 0.5f, 1.5f, 1.5f), out,
-                            Poly_Intersection));
+    ASSERT_TRUE(intersect2D(pathOf({{0, 0}, {1, 0}, {1, 1}, {0, 1}}), box(0.5f, 0.5f, 1.5f, 1.5f),
+                            out, Poly_Intersection));
     EXPECT_NEAR(area(out), 0.25, 1e-9);
 }
 
@@ -124,21 +125,25 @@ TEST(PolygonOperationsTest, RefusalsLeaveTheOutputAlone) {
     EXPECT_FALSE(intersect2D(square, square, out, static_cast<PolyOperatorType>(7)));
     // Paths that give no polygon: one repeated point, a coordinate that is not a number.
     EXPECT_FALSE(intersect2D(pathOf({{2, 2}, {2, 2}, {2, 2}}), square, out, Poly_Union));
-    EXPECT_FALSE(intersect2D(square, pathOf({{0, 0}, {std::nanf(""), 1}, {1, 1}}), out, Poly_Union));
-    EXPECT_FALSE(intersect2D(square, pathOf({{0, 0}, {std::numeric_limits<float>::infinity(), 1}, {1, 1}}), out,
-                             Poly_Union));
+    EXPECT_FALSE(
+        intersect2D(square, pathOf({{0, 0}, {std::nanf(""), 1}, {1, 1}}), out, Poly_Union));
+    EXPECT_FALSE(intersect2D(square,
+                             pathOf({{0, 0}, {std::numeric_limits<float>::infinity(), 1}, {1, 1}}),
+                             out, Poly_Union));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out.paths().front(), box(7, 7, 8, 8));
 }
 
 TEST(PolygonOperationsTest, LargeAndSmallCoordinates) {
     MultiPath big;
-    ASSERT_TRUE(intersect2D(box(0, 0, 4000, 4000), box(2000, 2000, 6000, 6000), big, Poly_Intersection));
+    ASSERT_TRUE(
+        intersect2D(box(0, 0, 4000, 4000), box(2000, 2000, 6000, 6000), big, Poly_Intersection));
     BoundingBox bb;
     big.paths().front().bb(bb);
     EXPECT_EQ(bb, BoundingBox(2000, 2000, 4000, 4000));
     MultiPath huge;
-    EXPECT_TRUE(intersect2D(box(0, 0, 1e30f, 1e30f), box(5e29f, 5e29f, 2e30f, 2e30f), huge, Poly_Intersection));
+    EXPECT_TRUE(intersect2D(box(0, 0, 1e30f, 1e30f), box(5e29f, 5e29f, 2e30f, 2e30f), huge,
+                            Poly_Intersection));
     EXPECT_EQ(huge.size(), 1u);
 }
 
@@ -147,7 +152,8 @@ TEST(PolygonOperationsTest, ToleranceComesWithTheFirstIntersection) {
     EXPECT_EQ(polygonTolerance(), 0.0f);
     const CircularGraphicsPath circle(P(0, 0), 1.0, 180, GraphicsStyle());
     // Two vertices 5e-5 apart on both axes.
-    const GraphicsPath near = pathOf({{0, 0}, {0.5f, 0}, {0.50005f, 0.00005f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}});
+    const GraphicsPath near =
+        pathOf({{0, 0}, {0.5f, 0}, {0.50005f, 0.00005f}, {0.5f, 0.5f}, {0, 0.5f}, {0, 0}});
     MultiPath before;
     ASSERT_TRUE(clip(near, circle, before, true));
     ASSERT_EQ(before.size(), 1u);
@@ -169,8 +175,8 @@ TEST(PolygonOperationsTest, ToleranceComesWithTheFirstIntersection) {
 
     // Within the tolerance every vertex collapses: no polygon, no success.
     MultiPath tiny;
-    EXPECT_FALSE(intersect2D(pathOf({{0, 0}, {0.00005f, 0}, {0, 0.00005f}}), box(-1, -1, 1, 1), tiny,
-                             Poly_Intersection));
+    EXPECT_FALSE(intersect2D(pathOf({{0, 0}, {0.00005f, 0}, {0, 0.00005f}}), box(-1, -1, 1, 1),
+                             tiny, Poly_Intersection));
     resetPolygonTolerance();
 }
 
@@ -212,7 +218,8 @@ TEST(PolygonOperationsTest, ClipInsideOutsideAndCrossing) {
 
 TEST(PolygonOperationsTest, ClippingAnOpenPathAddsNoClosingEdge) {
     const CircularGraphicsPath circle(P(0, 0), 1.0, 180, GraphicsStyle());
-    const GraphicsPath cup = pathOf({{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, Green);
+    const GraphicsPath cup =
+        pathOf({{-0.5f, 0.5f}, {-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}}, Green);
     MultiPath out;
     ASSERT_TRUE(clip(cup, circle, out, true));
     ASSERT_EQ(out.size(), 1u);

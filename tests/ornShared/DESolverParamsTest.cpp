@@ -6,7 +6,9 @@ using ornShared::DESolverParams;
 using ornShared::DESTRATEGY;
 
 namespace {
-DESolverParams makeParams() { return DESolverParams({0.f, -1.f}, {360.f, 1.f}, 2, 1000, 40, 0.6f, 0.3f); }
+DESolverParams makeParams() {
+    return DESolverParams({0.f, -1.f}, {360.f, 1.f}, 2, 1000, 40, 0.6f, 0.3f);
+}
 }  // namespace
 
 TEST(DESolverParams, KeepsWhatItWasBuiltWith) {
@@ -39,8 +41,8 @@ TEST(DESolverParams, StrategyNames) {
     EXPECT_EQ(params.getDEStrategyString(static_cast<DESTRATEGY>(9)), "Strategy 1");
     std::list<std::string> names = {"x", "y", "z"};
     params.getDEStrategyStrings(names);
-    EXPECT_EQ(names, (std::list<std::string>{"Strategy 1", "Strategy 2", "Strategy 3",
-                                             "Strategy 4", "Strategy 5"}));
+    EXPECT_EQ(names, (std::list<std::string>{"Strategy 1", "Strategy 2", "Strategy 3", "Strategy 4",
+                                             "Strategy 5"}));
 }
 
 TEST(DESolverParams, CopyKeepsStrategyAndLogFlag) {

@@ -13,10 +13,22 @@ TEST(FloatToInt, NearestWithHalvesAwayFromZero) {
         double value;
         int expected;
     };
-    const Case cases[] = {{2.4, 2},   {2.5, 3},   {-2.4, -2}, {-2.5, -3}, {-1.0, -1}, {-0.2, 0},
-                          {-1.5, -2}, {1.5, 2},   {0.5, 1},   {-0.5, -1}, {0.0, 0},   {359.5, 360},
+    const Case cases[] = {{2.4, 2},
+                          {2.5, 3},
+                          {-2.4, -2},
+                          {-2.5, -3},
+                          {-1.0, -1},
+                          {-0.2, 0},
+                          {-1.5, -2},
+                          {1.5, 2},
+                          {0.5, 1},
+                          {-0.5, -1},
+                          {0.0, 0},
+                          {359.5, 360},
                           // just below a half must not be pushed over by an added 0.5
-                          {0.49999999999999994, 0}, {89.99, 90}, {-89.99, -90}};
+                          {0.49999999999999994, 0},
+                          {89.99, 90},
+                          {-89.99, -90}};
     for (const Case& c : cases) {
         EXPECT_EQ(FloatToInt_Global(c.value), c.expected) << c.value;
     }

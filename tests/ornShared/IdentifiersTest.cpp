@@ -90,8 +90,11 @@ TEST(SimpleId, GoodLiesStrictlyBetweenBadAndMaximum) {
         bool good;
         bool bad;
     };
-    const Case cases[] = {{0, false, true}, {1, true, false}, {253, true, false},
-                          {254, false, false}, {255, false, false}};
+    const Case cases[] = {{0, false, true},
+                          {1, true, false},
+                          {253, true, false},
+                          {254, false, false},
+                          {255, false, false}};
     for (const Case& c : cases) {
         const SimpleId<unsigned char> id(static_cast<unsigned char>(c.value));
         EXPECT_EQ(id.isGood(), c.good) << c.value;

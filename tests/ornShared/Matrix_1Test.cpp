@@ -13,15 +13,18 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-double rad(double degrees) { return degrees * Pi / 180.0; }
+double rad(double degrees) {
+    return degrees * Pi / 180.0;
+}
 
 // Direction cosines from first principles, for comparison.
 Matrix_1 expectedCosines(double trend, double plunge) {
-    return Matrix_1(std::cos(rad(plunge)) * std::sin(rad(trend)), std::cos(rad(plunge)) * std::cos(rad(trend)),
-                    -std::sin(rad(plunge)));
+    return Matrix_1(std::cos(rad(plunge)) * std::sin(rad(trend)),
+                    std::cos(rad(plunge)) * std::cos(rad(trend)), -std::sin(rad(plunge)));
 }
 
-void expectNear(const Matrix_1& actual, const Matrix_1& expected, double tolerance, const std::string& what) {
+void expectNear(const Matrix_1& actual, const Matrix_1& expected, double tolerance,
+                const std::string& what) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
     }
@@ -242,7 +245,8 @@ TEST(Matrix_1, AngleBetweenVectors) {
     }
     EXPECT_EQ(Matrix_1(1.0, 0.0, 0.0).vectorAngle(Matrix_1(0.0, 1.0, 0.0)), 90.0);
     EXPECT_EQ(Matrix_1(1.0, 0.0, 0.0).vectorAngle_Rad(Matrix_1(0.0, 1.0, 0.0)), 1.5707963267948966);
-    EXPECT_EQ(FloatToInt_Global(Matrix_1(1.0, 0.0, 0.0).vectorAngle(Matrix_1(-1.0, 0.0, 0.0))), 180);
+    EXPECT_EQ(FloatToInt_Global(Matrix_1(1.0, 0.0, 0.0).vectorAngle(Matrix_1(-1.0, 0.0, 0.0))),
+              180);
     // Angles between whole-degree lines: 30 degrees along a great circle.
     EXPECT_NEAR(Matrix_1(0, 10).vectorAngle(Matrix_1(0, 40)), 30.0, 1e-9);
 }

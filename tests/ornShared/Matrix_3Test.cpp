@@ -12,16 +12,19 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-void expectNear(const Matrix_1& actual, const Matrix_1& expected, double tolerance, const std::string& what) {
+void expectNear(const Matrix_1& actual, const Matrix_1& expected, double tolerance,
+                const std::string& what) {
     for (int i = 0; i < 3; ++i) {
         EXPECT_NEAR(actual[i], expected[i], tolerance) << what << " component " << i;
     }
 }
 
-void expectNear(const Matrix_3& actual, const Matrix_3& expected, double tolerance, const std::string& what) {
+void expectNear(const Matrix_3& actual, const Matrix_3& expected, double tolerance,
+                const std::string& what) {
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            EXPECT_NEAR(actual.getMat(r, c), expected.getMat(r, c), tolerance) << what << " (" << r << "," << c << ")";
+            EXPECT_NEAR(actual.getMat(r, c), expected.getMat(r, c), tolerance)
+                << what << " (" << r << "," << c << ")";
         }
     }
 }

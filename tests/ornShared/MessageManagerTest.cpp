@@ -22,7 +22,8 @@ private:
 
 class Listener : public ornShared::MessageReceiver<Note> {
 public:
-    Listener(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    Listener(std::string name, std::vector<std::string>& log)
+        : m_name(std::move(name)), m_log(log) {}
     void receive(const Note& note) override {
         m_log.push_back(m_name + ":" + note.type());
         if (onReceive) onReceive();

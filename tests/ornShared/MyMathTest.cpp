@@ -16,8 +16,12 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-double rad(double degrees) { return degrees * Pi / 180.0; }
-double deg(double radians) { return radians * 180.0 / Pi; }
+double rad(double degrees) {
+    return degrees * Pi / 180.0;
+}
+double deg(double radians) {
+    return radians * 180.0 / Pi;
+}
 
 // Trend and plunge of a direction from first principles (atan2), lower hemisphere.
 void lineOf(double x, double y, double z, double& trend, double& plunge) {
@@ -45,7 +49,7 @@ TEST(MyMathConversions, PoleOfAPlane) {
     struct Case {
         int strike, dip, trend, plunge;
     };
-    const Case cases[] = {{0, 30, 270, 60},  {90, 0, 0, 90},    {180, 90, 90, 0},
+    const Case cases[] = {{0, 30, 270, 60},   {90, 0, 0, 90},     {180, 90, 90, 0},
                           {270, 45, 180, 45}, {359, 10, 269, 80}, {90, 90, 0, 0}};
     for (const Case& c : cases) {
         int t = c.strike;
@@ -74,7 +78,8 @@ TEST(MyMathConversions, DipDirectionsAndStrikes) {
     for (const Case& c : cases) {
         EXPECT_EQ(MyMath::computeDipDir(c.strike), c.dipDir);
         EXPECT_EQ(MyMath::computeStrikeFromDipDir(c.dipDir), c.strike);
-        EXPECT_EQ(MyMath::computeStrikeFromDipDir(static_cast<float>(c.dipDir)), static_cast<float>(c.strike));
+        EXPECT_EQ(MyMath::computeStrikeFromDipDir(static_cast<float>(c.dipDir)),
+                  static_cast<float>(c.strike));
     }
     EXPECT_EQ(MyMath::computeStrikeFromDipDir(95.5f), 5.5f);
 
@@ -112,8 +117,9 @@ TEST(MyMathConversions, PlaneFromPole) {
     struct Case {
         int trend, plunge, strike, dip;
     };
-    const Case cases[] = {{270, 60, 0, 30},  {45, 90, 315, 0}, {10, -20, 280, 70}, {0, 0, 90, 90},
-                          {180, 45, 270, 45}, {359, 1, 89, 89}, {300, 0, 30, 90},   {90, -60, 0, 30}};
+    const Case cases[] = {{270, 60, 0, 30}, {45, 90, 315, 0},   {10, -20, 280, 70},
+                          {0, 0, 90, 90},   {180, 45, 270, 45}, {359, 1, 89, 89},
+                          {300, 0, 30, 90}, {90, -60, 0, 30}};
     for (const Case& c : cases) {
         int t = c.trend;
         int p = c.plunge;
@@ -157,12 +163,25 @@ TEST(MyMathConversions, TrendPlungeFromRakeEdgeCases) {
         int strike, dip, rake, trend, plunge;
     };
     const Case cases[] = {
-        {0, 30, 90, 90, 30},  {0, 0, 30, 30, 0},    {0, 30, 0, 0, 0},      {90, 45, 0, 90, 0},
-        {270, 90, 90, 0, 90}, {359, 60, 90, 89, 60}, {180, 90, 30, 180, 30}, {90, 90, 150, 270, 30},
-        {0, 90, 45, 0, 45},   {90, 30, 30, 117, 14}, {0, 45, 45, 35, 30},
+        {0, 30, 90, 90, 30},
+        {0, 0, 30, 30, 0},
+        {0, 30, 0, 0, 0},
+        {90, 45, 0, 90, 0},
+        {270, 90, 90, 0, 90},
+        {359, 60, 90, 89, 60},
+        {180, 90, 30, 180, 30},
+        {90, 90, 150, 270, 30},
+        {0, 90, 45, 0, 45},
+        {90, 30, 30, 117, 14},
+        {0, 45, 45, 35, 30},
         // horizontal results keep the direction of the rake
-        {0, 0, 150, 150, 0},  {0, 30, 180, 180, 0},  {90, 10, 180, 270, 0},  {180, 30, 180, 0, 0},
-        {270, 60, 180, 90, 0}, {359, 90, 180, 179, 0}, {200, 0, 300, 140, 0},
+        {0, 0, 150, 150, 0},
+        {0, 30, 180, 180, 0},
+        {90, 10, 180, 270, 0},
+        {180, 30, 180, 0, 0},
+        {270, 60, 180, 90, 0},
+        {359, 90, 180, 179, 0},
+        {200, 0, 300, 140, 0},
     };
     for (const Case& c : cases) {
         int t = -1;
@@ -183,8 +202,10 @@ TEST(MyMathConversions, TrendPlungeFromRakeAgreesWithGeometry) {
                 const double s = rad(strike);
                 const double d = rad(dip);
                 const double r = rad(rake);
-                const double x = std::cos(r) * std::sin(s) + std::sin(r) * std::cos(d) * std::cos(s);
-                const double y = std::cos(r) * std::cos(s) - std::sin(r) * std::cos(d) * std::sin(s);
+                const double x =
+                    std::cos(r) * std::sin(s) + std::sin(r) * std::cos(d) * std::cos(s);
+                const double y =
+                    std::cos(r) * std::cos(s) - std::sin(r) * std::cos(d) * std::sin(s);
                 const double z = -std::sin(r) * std::sin(d);
                 double trend = 0.0;
                 double plunge = 0.0;
@@ -236,10 +257,10 @@ TEST(MyMathConversions, AngleBetweenObjects) {
         int angle;
     };
     const Case cases[] = {
-        {0, 0, 180, 0, false, 180},  {0, 0, 90, 0, false, 90},   {0, 0, 0, 90, false, 90},
-        {10, 20, 10, 20, false, 0},  {0, 10, 0, 40, false, 30},  {45, 90, 200, 90, false, 0},
-        {0, 30, 180, 30, true, 60},  {0, 30, 0, 30, true, 0},    {0, 0, 90, 0, true, 0},
-        {0, 90, 90, 90, true, 90},   {0, 90, 180, 90, true, 180}, {359, 45, 90, 45, true, 61},
+        {0, 0, 180, 0, false, 180}, {0, 0, 90, 0, false, 90},    {0, 0, 0, 90, false, 90},
+        {10, 20, 10, 20, false, 0}, {0, 10, 0, 40, false, 30},   {45, 90, 200, 90, false, 0},
+        {0, 30, 180, 30, true, 60}, {0, 30, 0, 30, true, 0},     {0, 0, 90, 0, true, 0},
+        {0, 90, 90, 90, true, 90},  {0, 90, 180, 90, true, 180}, {359, 45, 90, 45, true, 61},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MyMath::computeAngleBetweenObjects(c.t1, c.p1, c.t2, c.p2, c.planes), c.angle)
@@ -348,7 +369,8 @@ TEST(MyMathEigen, CharacteristicMatrixWritesTheUpperTriangle) {
 namespace {
 
 // Checks A v = lambda v for column i against the full symmetric matrix.
-void expectEigenPair(const double (&a)[3][3], const Matrix_3& vectors, const Matrix_1& values, int i) {
+void expectEigenPair(const double (&a)[3][3], const Matrix_3& vectors, const Matrix_1& values,
+                     int i) {
     Matrix_1 v;
     vectors.getColumn(v, i);
     EXPECT_NEAR(v.vectorLength(), 1.0, 1e-12) << "column " << i;
@@ -451,7 +473,8 @@ TEST(MyMathEigen, TiedValuesKeepTheSolversOrder) {
         {{2, 1, 1}, true, {x, x, y}},  {{1, 1, 2}, true, {x, x, x}},
     };
     for (const Case& c : cases) {
-        const double a[3][3] = {{c.diagonal[0], 0, 0}, {0, c.diagonal[1], 0}, {0, 0, c.diagonal[2]}};
+        const double a[3][3] = {
+            {c.diagonal[0], 0, 0}, {0, c.diagonal[1], 0}, {0, 0, c.diagonal[2]}};
         Matrix_3 vectors;
         Matrix_1 values;
         ASSERT_TRUE(MyMath::computeEigen(lowerWithGarbage(a), vectors, values, c.smallestOnly));

@@ -15,7 +15,9 @@ using ornShared::RandomGenerator;
 namespace {
 
 std::int32_t g_fixedSeconds = 1700000000;
-std::int32_t fixedClock() { return g_fixedSeconds; }
+std::int32_t fixedClock() {
+    return g_fixedSeconds;
+}
 
 // A clock that hands the generator what the published routine would carry in
 // its second component, so the clock-mixed generator reproduces that routine.
@@ -69,14 +71,16 @@ TEST_F(RandomTest, ReproducesThePublishedRoutine) {
     RandomGenerator::setClock(&carriedSecondComponent);
     MyMath math;  // its first draw re-initialises from seed 1
     g_carried = 1;
-    expectSequence(math, {0.2853808990946861, 0.2533581892659171, 0.09346853100919404, 0.6084968907396475,
-                          0.90342026007861, 0.19587319281381618, 0.4629535429883055, 0.9390213302414925});
+    expectSequence(math,
+                   {0.2853808990946861, 0.2533581892659171, 0.09346853100919404, 0.6084968907396475,
+                    0.90342026007861, 0.19587319281381618, 0.4629535429883055, 0.9390213302414925});
 }
 
 TEST_F(RandomTest, PinnedSequenceUnderAFixedClock) {
     MyMath math;
-    expectSequence(math, {0.2853808990946861, 0.249207960526774, 0.05806584327276641, 0.8733827016491115,
-                          0.06982023778125654, 0.7050378112719459, 0.4147556825793502, 0.9905864355153623});
+    expectSequence(
+        math, {0.2853808990946861, 0.249207960526774, 0.05806584327276641, 0.8733827016491115,
+               0.06982023778125654, 0.7050378112719459, 0.4147556825793502, 0.9905864355153623});
     // Seeds 0 and -1 both initialise from 1.
     for (std::int32_t seed : {0, -1}) {
         math.setSeed(seed);
@@ -84,7 +88,8 @@ TEST_F(RandomTest, PinnedSequenceUnderAFixedClock) {
     }
     g_fixedSeconds = 7;
     math.setSeed(-5);
-    expectSequence(math, {0.005088107861806251, 0.38647972040380174, 0.956084831276541, 0.9482213121833334});
+    expectSequence(
+        math, {0.005088107861806251, 0.38647972040380174, 0.956084831276541, 0.9482213121833334});
 }
 
 TEST_F(RandomTest, TheClockEntersEveryLaterDraw) {
@@ -196,15 +201,17 @@ TEST_F(RandomTest, FisherDrawsHaveTheExpectedResultantLength) {
         float kappa;
         double tolerance;
     };
-    const Case cases[] = {{0, 90, 10.0f, 3e-3}, {0, 90, 25.0f, 1.5e-3}, {0, 90, 100.0f, 5e-4},
-                          {120, 60, 100.0f, 5e-4}, {45, 20, 400.0f, 2e-4}, {300, 15, 2000.0f, 1e-4}};
+    const Case cases[] = {{0, 90, 10.0f, 3e-3},   {0, 90, 25.0f, 1.5e-3},
+                          {0, 90, 100.0f, 5e-4},  {120, 60, 100.0f, 5e-4},
+                          {45, 20, 400.0f, 2e-4}, {300, 15, 2000.0f, 1e-4}};
     MyMath math;
     for (const Case& c : cases) {
         math.setSeed(-20240611);
         Matrix_1 mean;
         const double r = resultant(math, c.trend, c.plunge, c.kappa, 20000, mean);
         const double k = c.kappa;
-        EXPECT_NEAR(r, 1.0 / std::tanh(k) - 1.0 / k, c.tolerance) << c.trend << "/" << c.plunge << " k " << k;
+        EXPECT_NEAR(r, 1.0 / std::tanh(k) - 1.0 / k, c.tolerance)
+            << c.trend << "/" << c.plunge << " k " << k;
         EXPECT_LT(mean.vectorAngle(Matrix_1(c.trend, c.plunge)), 0.5) << c.trend << "/" << c.plunge;
     }
 }
@@ -253,7 +260,8 @@ TEST_F(RandomTest, FisherExtremesOfConcentration) {
             // A negative, a huge or an infinite concentration: the mean itself.
             for (float kappa : {-3.0f, 1e9f, INFINITY}) {
                 math.generatePointInDist(m[0], m[1], kappa, t, p);
-                EXPECT_LE(Matrix_1(t, p).vectorAngle(mean), 1.0) << m[0] << "/" << m[1] << " k " << kappa;
+                EXPECT_LE(Matrix_1(t, p).vectorAngle(mean), 1.0)
+                    << m[0] << "/" << m[1] << " k " << kappa;
             }
             // No concentration given at all: defined, in range.
             math.generatePointInDist(m[0], m[1], NAN, t, p);

@@ -63,16 +63,11 @@ TEST(Command, ParameterSetsTheFlagsByName) {
         bool undoRedoEnabled;
     };
     const Case cases[] = {
-        {"SHOWGUI", "TRUE", true, true, true},
-        {"ShowGui", "f", true, false, true},
-        {"showgui", "False", true, false, true},
-        {"showgui", "yes", false, true, true},
-        {"showgui", "", false, true, true},
-        {"", "true", false, true, true},
-        {"UndoRedoEnabled", "f", true, true, false},
-        {"undoredoenabled", "T", true, true, true},
-        {"Colour", "red", false, true, true},
-        {" showgui", "false", false, true, true},
+        {"SHOWGUI", "TRUE", true, true, true},       {"ShowGui", "f", true, false, true},
+        {"showgui", "False", true, false, true},     {"showgui", "yes", false, true, true},
+        {"showgui", "", false, true, true},          {"", "true", false, true, true},
+        {"UndoRedoEnabled", "f", true, true, false}, {"undoredoenabled", "T", true, true, true},
+        {"Colour", "red", false, true, true},        {" showgui", "false", false, true, true},
     };
     for (const Case& c : cases) {
         Board board;
@@ -145,7 +140,8 @@ TEST(Command, CopyGetsItsOwnMemento) {
     ASSERT_TRUE(copy.hasMemento());
     // Outside a command only the constant memento() is reachable.
     EXPECT_NE(std::as_const(copy).memento(), std::as_const(command).memento());
-    EXPECT_EQ(std::static_pointer_cast<const ValueMemento>(std::as_const(copy).memento())->value, 42);
+    EXPECT_EQ(std::static_pointer_cast<const ValueMemento>(std::as_const(copy).memento())->value,
+              42);
     EXPECT_EQ(copy.document(), kxCore::DocumentId(9));
     EXPECT_FALSE(copy.showGui());
 

@@ -76,8 +76,8 @@ protected:
             board->log.push_back("undo " + name + " failed");
             return false;
         }
-        board->value = std::static_pointer_cast<const ValueMemento>(
-                           std::as_const(*this).memento())->value;
+        board->value =
+            std::static_pointer_cast<const ValueMemento>(std::as_const(*this).memento())->value;
         clearMemento();
         board->log.push_back("undo " + name);
         return true;

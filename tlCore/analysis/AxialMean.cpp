@@ -11,7 +11,9 @@ using ornShared::Matrix_3;
 
 namespace {
 
-double dot(const Matrix_1& a, const Matrix_1& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+double dot(const Matrix_1& a, const Matrix_1& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
 
 }  // namespace
 

@@ -66,7 +66,9 @@ bool lookUp(const Table& table, const std::string& name, Value& member) {
 
 }  // namespace
 
-bool DecimateParams::setType(const std::string& name) { return lookUp(m_typeStorage, name, m_type); }
+bool DecimateParams::setType(const std::string& name) {
+    return lookUp(m_typeStorage, name, m_type);
+}
 
 bool DecimateParams::setOrder(const std::string& name) {
     return lookUp(m_dataOrderStorage, name, m_order);
@@ -81,18 +83,18 @@ void DecimateParams::dump(std::ostream& out) const {
 
     out << "Type : <";
     switch (m_type) {
-    case Decimate_Kth_Data:
-        out << " Kth Data >\n";
-        break;
-    case Decimate_Count:
-        out << " Count >\n";
-        break;
-    case Decimate_Distance:
-        out << " Distance >\n";
-        break;
-    default:
-        out << " Bad >\n";
-        break;
+        case Decimate_Kth_Data:
+            out << " Kth Data >\n";
+            break;
+        case Decimate_Count:
+            out << " Count >\n";
+            break;
+        case Decimate_Distance:
+            out << " Distance >\n";
+            break;
+        default:
+            out << " Bad >\n";
+            break;
     }
 
     // The number in the stream's own format, but always with the C locale.
@@ -105,50 +107,50 @@ void DecimateParams::dump(std::ostream& out) const {
 
     out << "Data order <";
     switch (m_order) {
-    case Data_Order_Original:
-        out << " Original >\n";
-        break;
-    case Data_Order_Current:
-        out << " Current >\n";
-        break;
-    default:
-        out << " Bad >\n";
-        break;
+        case Data_Order_Original:
+            out << " Original >\n";
+            break;
+        case Data_Order_Current:
+            out << " Current >\n";
+            break;
+        default:
+            out << " Bad >\n";
+            break;
     }
 
     out << "Data loc <";
     switch (m_loc) {
-    case Data_Loc_Midpoint:
-        out << " Midpoint >\n";
-        break;
-    case Data_Loc_Start:
-        out << " Begin >\n";
-        break;
-    case Data_Loc_End:
-        out << " End >\n";
-        break;
-    default:
-        out << " Bad >\n";
-        break;
+        case Data_Loc_Midpoint:
+            out << " Midpoint >\n";
+            break;
+        case Data_Loc_Start:
+            out << " Begin >\n";
+            break;
+        case Data_Loc_End:
+            out << " End >\n";
+            break;
+        default:
+            out << " Bad >\n";
+            break;
     }
 
     out << "Distance type <";
     switch (m_distanceType) {
-    case Distance_X:
-        out << " X >\n";
-        break;
-    case Distance_Y:
-        out << " Y >\n";
-        break;
-    case Distance_Z:
-        out << " Z >\n";
-        break;
-    case Distance_MD:
-        out << " MD >\n";
-        break;
-    default:
-        out << " Bad >\n";
-        break;
+        case Distance_X:
+            out << " X >\n";
+            break;
+        case Distance_Y:
+            out << " Y >\n";
+            break;
+        case Distance_Z:
+            out << " Z >\n";
+            break;
+        case Distance_MD:
+            out << " MD >\n";
+            break;
+        default:
+            out << " Bad >\n";
+            break;
     }
 
     std::string label;

@@ -21,7 +21,12 @@ public:
     // Fixed int storage: values outside the enumerators are kept as given.
     enum Decimate_Type : int { Decimate_Kth_Data = 1, Decimate_Count = 2, Decimate_Distance = 3 };
     enum Decimate_Data_Order : int { Data_Order_Original = 1, Data_Order_Current = 2 };
-    enum Decimate_Distance_Type : int { Distance_X = 1, Distance_Y = 2, Distance_Z = 3, Distance_MD = 4 };
+    enum Decimate_Distance_Type : int {
+        Distance_X = 1,
+        Distance_Y = 2,
+        Distance_Z = 3,
+        Distance_MD = 4
+    };
     enum Decimate_Data_Loc : int { Data_Loc_Midpoint = 1, Data_Loc_Start = 2, Data_Loc_End = 3 };
 
     using TypeTable = ornShared::SymmetricFlyweight<Decimate_Type, std::string>;

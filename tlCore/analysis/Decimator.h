@@ -105,19 +105,19 @@ bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
 
     Kind kind;
     switch (type) {
-    case GDTypes::GDType_Plane:
-        kind = Kind::Plane;
-        break;
-    case GDTypes::GDType_Line:
-        kind = Kind::Line;
-        break;
-    case GDTypes::GDType_Fault:
-        kind = Kind::Fault;
-        break;
-    default:
-        if (!merged->isSpecial()) return false;
-        kind = Kind::Special;
-        break;
+        case GDTypes::GDType_Plane:
+            kind = Kind::Plane;
+            break;
+        case GDTypes::GDType_Line:
+            kind = Kind::Line;
+            break;
+        case GDTypes::GDType_Fault:
+            kind = Kind::Fault;
+            break;
+        default:
+            if (!merged->isSpecial()) return false;
+            kind = Kind::Special;
+            break;
     }
     if (!mergeKind(kind, *merged, first, last)) return false;
 
@@ -129,14 +129,14 @@ bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
 template <typename List>
 bool Decimator<List>::isOfKind(Kind kind, const GeoData* item) {
     switch (kind) {
-    case Kind::Plane:
-        return dynamic_cast<const PlaneData*>(item) != nullptr;
-    case Kind::Line:
-        return dynamic_cast<const LineData*>(item) != nullptr;
-    case Kind::Fault:
-        return dynamic_cast<const FaultData*>(item) != nullptr;
-    case Kind::Special:
-        return dynamic_cast<const SpecialData*>(item) != nullptr;
+        case Kind::Plane:
+            return dynamic_cast<const PlaneData*>(item) != nullptr;
+        case Kind::Line:
+            return dynamic_cast<const LineData*>(item) != nullptr;
+        case Kind::Fault:
+            return dynamic_cast<const FaultData*>(item) != nullptr;
+        case Kind::Special:
+            return dynamic_cast<const SpecialData*>(item) != nullptr;
     }
     return false;
 }

@@ -11,7 +11,8 @@ constexpr unsigned int Bad_Attr_Mask = 666;
 // A named set of attributes: the OR of their masks.
 class AttrGroup {
 public:
-    AttrGroup(const std::string& name, unsigned int attributes) : m_name(name), m_attributes(attributes) {}
+    AttrGroup(const std::string& name, unsigned int attributes)
+        : m_name(name), m_attributes(attributes) {}
     AttrGroup(const AttrGroup&) = default;
     AttrGroup& operator=(const AttrGroup&) = default;
     ~AttrGroup() = default;

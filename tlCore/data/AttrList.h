@@ -21,7 +21,9 @@ class AttrList {
 public:
     struct GroupNameLess {
         using is_transparent = void;
-        bool operator()(const AttrGroup& a, const AttrGroup& b) const { return a.name() < b.name(); }
+        bool operator()(const AttrGroup& a, const AttrGroup& b) const {
+            return a.name() < b.name();
+        }
         bool operator()(const AttrGroup& a, const std::string& b) const { return a.name() < b; }
         bool operator()(const std::string& a, const AttrGroup& b) const { return a < b.name(); }
     };
@@ -69,7 +71,8 @@ public:
     void getAttrStrings(std::list<std::string>& out, unsigned int mask) const;
     void getAttrGroupLabels(std::list<std::string>& out, const std::string& label) const;
     void getAttrStringsInGroup(const std::string& name, std::list<std::string>& out) const;
-    void getAttrStringsInGroup(unsigned int mask, const std::string& name, std::list<std::string>& out) const;
+    void getAttrStringsInGroup(unsigned int mask, const std::string& name,
+                               std::list<std::string>& out) const;
 
     // In label and in name order, for the data file and the dialogs.
     const AttrMap& attributeEntries() const { return m_attributes; }

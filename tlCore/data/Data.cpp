@@ -13,8 +13,12 @@
 
 namespace kxCore {
 
-Data::Data(const DatasetId& id, const ornShared::ComplexFileName& originalName, const std::string& displayName)
-    : m_id(id), m_counter(id.value(), 1), m_originalName(originalName), m_displayName(displayName) {}
+Data::Data(const DatasetId& id, const ornShared::ComplexFileName& originalName,
+           const std::string& displayName)
+    : m_id(id),
+      m_counter(id.value(), 1),
+      m_originalName(originalName),
+      m_displayName(displayName) {}
 
 Data::Data(const DatasetId& id, const Data& source, const ornShared::ComplexFileName& originalName,
            const std::string& displayName, bool copyData, const std::vector<GeoDataId>* ids)
@@ -65,7 +69,8 @@ void Data::copyItems(const Data& source, const std::vector<GeoDataId>* ids) {
 }
 
 unsigned int Data::getNumLineations() const {
-    return static_cast<unsigned int>(std::count_if(m_faults.begin(), m_faults.end(), HasTrendSimple()));
+    return static_cast<unsigned int>(
+        std::count_if(m_faults.begin(), m_faults.end(), HasTrendSimple()));
 }
 
 Data::DataList& Data::kindListFor(const GeoData& item) {

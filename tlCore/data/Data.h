@@ -46,7 +46,8 @@ public:
     using DataList = std::vector<DataPtr>;
 
     // Empty: only the attribute group "All", no stations, no items.
-    Data(const DatasetId& id, const ornShared::ComplexFileName& originalName, const std::string& displayName);
+    Data(const DatasetId& id, const ornShared::ComplexFileName& originalName,
+         const std::string& displayName);
     // A dataset made from another (copy, subset, rotation, decimation): the
     // source's attributes and stations, and with copyData the listed items
     // (every item when ids is null or empty; unknown ids are skipped), all
@@ -119,7 +120,8 @@ public:
     DataPtr addData(const GeoDataParams& params);
     // Re-reads the item from the texts of the modify dialog; 1, or a negative
     // code with the item unchanged.
-    int modifyData(GeoData& item, GeoDataParams& params, const GeoDataChanged& changed, bool merge, bool replace);
+    int modifyData(GeoData& item, GeoDataParams& params, const GeoDataChanged& changed, bool merge,
+                   bool replace);
 
     // Finding: the first item with the id, or the item at a position of the
     // data list; empty when there is none.
@@ -149,7 +151,8 @@ public:
     unsigned int getAttributeGroupIndexMask(const std::string& name) const;
     bool getAttributeGroups(std::list<std::string>& out, const std::string& label) const;
     bool getAttributesInGroup(const std::string& name, std::list<std::string>& out) const;
-    bool getAttrLabelsFromGroup(unsigned int mask, const std::string& name, std::list<std::string>& out) const;
+    bool getAttrLabelsFromGroup(unsigned int mask, const std::string& name,
+                                std::list<std::string>& out) const;
     // The OR of the known labels' masks; Bad_Attr_Mask when none is known.
     unsigned int getAttributeIndexMask(const std::list<std::string>& labels);
     unsigned int getAttributeIndexMask(const std::string& label) const;
@@ -171,14 +174,15 @@ public:
     // labels are created first). Failures are not shown.
     bool assignAttributes(const std::list<std::string>& labels, GeoData& item, bool create);
     // Replaces the item's attributes with the known labels', or adds them.
-    bool assignAttributesToSingle(const std::list<std::string>& labels, GeoData& item, bool replace);
+    bool assignAttributesToSingle(const std::list<std::string>& labels, GeoData& item,
+                                  bool replace);
     // The same for the last item of the data list, replacing.
     bool assignAttributesToCurrent(const std::list<std::string>& labels);
     // Makes sure the labels are attributes (asking first with ask; a label
     // declined once is not asked about again) and with link gives the last
     // item exactly their attributes.
-    void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
-                                 bool ask);
+    void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
+                                 bool link, bool ask);
 
     // Stations.
     unsigned int getNumStations() const;
@@ -225,8 +229,8 @@ private:
     // linkAttributesToCurrent within one import: once the attribute list is
     // full (creationStopped), no new label is asked about or created until
     // the import ends, while known labels still link.
-    void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
-                                 bool ask, bool& creationStopped);
+    void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
+                                 bool link, bool ask, bool& creationStopped);
     void linkAttributes(GeoData& item, unsigned int mask);
     void uninitializeStationId(const std::string& name);
 

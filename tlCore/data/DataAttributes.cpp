@@ -65,7 +65,8 @@ bool Data::getAttributesInGroup(const std::string& name, std::list<std::string>&
     }
 }
 
-bool Data::getAttrLabelsFromGroup(unsigned int mask, const std::string& name, std::list<std::string>& out) const {
+bool Data::getAttrLabelsFromGroup(unsigned int mask, const std::string& name,
+                                  std::list<std::string>& out) const {
     try {
         m_attributes.getAttrStringsInGroup(mask, name, out);
         return true;
@@ -78,7 +79,8 @@ unsigned int Data::getAttributeIndexMask(const std::list<std::string>& labels) {
     try {
         return m_attributes.getAttrIndexMask(labels, false);
     } catch (int code) {
-        errors().tableNotify(code, "Attribute referencing error", "Error recovering attributes", "Ok");
+        errors().tableNotify(code, "Attribute referencing error", "Error recovering attributes",
+                             "Ok");
         return Bad_Attr_Mask;
     }
 }
@@ -87,7 +89,8 @@ unsigned int Data::getAttributeIndexMask(const std::string& label) const {
     try {
         return m_attributes.getAttrIndexMask(label);
     } catch (int code) {
-        errors().tableNotify(code, "Attribute referencing error", "Error recovering attribute", "Ok");
+        errors().tableNotify(code, "Attribute referencing error", "Error recovering attribute",
+                             "Ok");
         return Bad_Attr_Mask;
     }
 }
@@ -197,8 +200,9 @@ bool Data::modifyAttribute(const std::string& oldLabel, const std::string& newLa
             return false;
         }
     }
-    const std::string question = "Attribute already in use.\n  Do you want to continue?\nData linked to ' " + oldLabel +
-                                 " ' will be linked to ' " + newLabel + " '";
+    const std::string question =
+        "Attribute already in use.\n  Do you want to continue?\nData linked to ' " + oldLabel +
+        " ' will be linked to ' " + newLabel + " '";
     if (errors().query("Modify attribute", question, "YesNo") != Answer_Yes) {
         return true;
     }
@@ -220,15 +224,16 @@ bool Data::modifyAttributeGroup(const std::string& oldName, const std::string& n
         return false;
     }
     if (m_attributes.hasAttrGroup(newName)) {
-        errors().tableNotify(Code_Duplicate_Group, "Attribute already in use :\n" + newName, "Modify attribute group",
-                             "Ok");
+        errors().tableNotify(Code_Duplicate_Group, "Attribute already in use :\n" + newName,
+                             "Modify attribute group", "Ok");
         return false;
     }
     try {
         m_attributes.modifyAttrGroupLabel(oldName, newName);
         return true;
     } catch (int) {
-        errors().notify("Modify attribute group", "An error occurred modifying an attribute group.", "Ok");
+        errors().notify("Modify attribute group", "An error occurred modifying an attribute group.",
+                        "Ok");
         return false;
     }
 }
@@ -243,7 +248,8 @@ bool Data::assignAttributes(const std::list<std::string>& labels, GeoData& item,
     }
 }
 
-bool Data::assignAttributesToSingle(const std::list<std::string>& labels, GeoData& item, bool replace) {
+bool Data::assignAttributesToSingle(const std::list<std::string>& labels, GeoData& item,
+                                    bool replace) {
     try {
         const unsigned int mask = noBadMask(m_attributes.getAttrIndexMask(labels, false));
         LightweightDataStruct* record = item.data();

@@ -76,11 +76,11 @@ void Data::mergeAttributes(const Data& other) {
         }
     }
     if (failed) {
-        ErrorManager::instance().notify(
-                Attribute_Warning_Title,
-                "Check to see if there are too many attributes.\nNote: You may also see this message if there are "
-                "duplicates.",
-                "Ok");
+        ErrorManager::instance().notify(Attribute_Warning_Title,
+                                        "Check to see if there are too many attributes.\nNote: You "
+                                        "may also see this message if there are "
+                                        "duplicates.",
+                                        "Ok");
     }
 }
 
@@ -101,8 +101,8 @@ void Data::mergeAttributeGroups(const Data& other) {
                 continue;
             }
             warning = code == Code_Too_Many_Groups
-                              ? "Too many attribute groups.\nSome group information may have been lost."
-                              : "An error occurred while merging attribute groups.";
+                          ? "Too many attribute groups.\nSome group information may have been lost."
+                          : "An error occurred while merging attribute groups.";
         }
     }
     if (!warning.empty()) {
@@ -112,9 +112,9 @@ void Data::mergeAttributeGroups(const Data& other) {
 
 void Data::mergeStations(const Data& other) {
     if (!m_stations.merge(other.m_stations)) {
-        ErrorManager::instance().notify("Station merging warning",
-                                        "An error occurred merging stations.\n  Not all stations may be available.",
-                                        "Ok");
+        ErrorManager::instance().notify(
+            "Station merging warning",
+            "An error occurred merging stations.\n  Not all stations may be available.", "Ok");
     }
 }
 
@@ -129,7 +129,8 @@ void Data::relinkStation(const Data& other, const GeoData& source, GeoData& copy
     }
     std::string name;
     int index = StationList::badStationIndex();
-    if (other.m_stations.stationId(source.data()->getStation(), name) && !m_stations.stationIndex(name, index)) {
+    if (other.m_stations.stationId(source.data()->getStation(), name) &&
+        !m_stations.stationIndex(name, index)) {
         index = m_stations.insertStation(name);
     }
     setStationLink(*record, index);

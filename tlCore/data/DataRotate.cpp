@@ -73,7 +73,8 @@ void rotateFault(ornShared::MyMath& math, GeoData& item) {
         // A rake is measured from the strike: without a plane there is none to give.
         int rake = -1;
         if (record.hasStrike()) {
-            ornShared::MyMath::computeRakeFromTP(record.getStrike(), record.getTrend(), record.getPlunge(), rake);
+            ornShared::MyMath::computeRakeFromTP(record.getStrike(), record.getTrend(),
+                                                 record.getPlunge(), rake);
         }
         if (rake >= 0 && rake <= 180) {
             record.setRake(rake);

@@ -11,7 +11,8 @@ namespace kxCore {
 // The central error table (codes -1 to -67) and the one path by which the
 // core shows messages and asks questions: the "Message" service of ornGui.
 // Also collects the per-line problems of an import into a bounded report.
-class ErrorManager : public ornShared::Singleton<ErrorManager>, public ornShared::ornErrorTable<int> {
+class ErrorManager : public ornShared::Singleton<ErrorManager>,
+                     public ornShared::ornErrorTable<int> {
 public:
     static constexpr unsigned int Max_Reported_Errors = 250;
 

@@ -26,7 +26,9 @@ DatasetId DatasetId::maxId() {
     return max;
 }
 
-void DatasetId::output(std::ostream& out) const { outputHex(out, m_value); }
+void DatasetId::output(std::ostream& out) const {
+    outputHex(out, m_value);
+}
 
 DocumentId DocumentId::badId() {
     static const DocumentId bad(0);
@@ -43,7 +45,9 @@ DocumentId DocumentId::maxId() {
     return max;
 }
 
-void DocumentId::output(std::ostream& out) const { outputHex(out, m_value); }
+void DocumentId::output(std::ostream& out) const {
+    outputHex(out, m_value);
+}
 
 const GeoDataId& GeoDataId::badId() {
     static const GeoDataId bad;

@@ -6,8 +6,8 @@ RotateParams::RotateParams() {
     reset();
 }
 
-RotateParams::RotateParams(bool rotateAll, ornShared::Rotation_Axis axis, int angle, int trend, int plunge,
-                           bool createNew)
+RotateParams::RotateParams(bool rotateAll, ornShared::Rotation_Axis axis, int angle, int trend,
+                           int plunge, bool createNew)
     : m_rotateAll(rotateAll ? 1 : 0),
       m_rotateBedding(false),
       m_axis(axis),

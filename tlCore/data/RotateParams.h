@@ -13,7 +13,8 @@ namespace kxCore {
 class RotateParams {
 public:
     RotateParams();
-    RotateParams(bool rotateAll, ornShared::Rotation_Axis axis, int angle, int trend, int plunge, bool createNew);
+    RotateParams(bool rotateAll, ornShared::Rotation_Axis axis, int angle, int trend, int plunge,
+                 bool createNew);
     RotateParams(const RotateParams& other) = default;
     RotateParams& operator=(const RotateParams& other);
     ~RotateParams() = default;

@@ -51,10 +51,18 @@ Field<double> doubleField(const std::shared_ptr<GeoData>& item, Get get) {
     return r ? get(*r) : Field<double>{};
 }
 
-Field<double> xField(const LightweightDataStruct& r) { return realField(r.hasX(), r.getLocation().x()); }
-Field<double> yField(const LightweightDataStruct& r) { return realField(r.hasY(), r.getLocation().y()); }
-Field<double> zField(const LightweightDataStruct& r) { return realField(r.hasZ(), r.getLocation().z()); }
-Field<double> mdField(const LightweightDataStruct& r) { return realField(r.hasMD(), r.md()); }
+Field<double> xField(const LightweightDataStruct& r) {
+    return realField(r.hasX(), r.getLocation().x());
+}
+Field<double> yField(const LightweightDataStruct& r) {
+    return realField(r.hasY(), r.getLocation().y());
+}
+Field<double> zField(const LightweightDataStruct& r) {
+    return realField(r.hasZ(), r.getLocation().z());
+}
+Field<double> mdField(const LightweightDataStruct& r) {
+    return realField(r.hasMD(), r.md());
+}
 
 // True when the item has the field and it lies above the value.
 bool above(const Field<double>& field, double value) {
@@ -70,7 +78,9 @@ bool CompId::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) 
 }
 
 bool CompType::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto type = [](const LightweightDataStruct& r) { return Field<int>{true, static_cast<int>(r.getType())}; };
+    const auto type = [](const LightweightDataStruct& r) {
+        return Field<int>{true, static_cast<int>(r.getType())};
+    };
     return before(m_ascending, intField(a, type), intField(b, type));
 }
 
@@ -82,32 +92,44 @@ bool CompMagnitude::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoDa
 }
 
 bool CompStrike::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasStrike(), r.getStrike()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasStrike(), r.getStrike()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
 bool CompDip::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasDip(), r.getDip()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasDip(), r.getDip()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
 bool CompDipDir::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasDipDir(), r.getDipDir()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasDipDir(), r.getDipDir()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
 bool CompRake::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasRake(), r.getRake()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasRake(), r.getRake()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
 bool CompTrend::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasTrend(), r.getTrend()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasTrend(), r.getTrend()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
 bool CompPlunge::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
-    const auto get = [](const LightweightDataStruct& r) { return Field<int>{r.hasPlunge(), r.getPlunge()}; };
+    const auto get = [](const LightweightDataStruct& r) {
+        return Field<int>{r.hasPlunge(), r.getPlunge()};
+    };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 

@@ -108,7 +108,8 @@ struct CompMD : CompBase {
 
 // By station name (byte order), looked up in the dataset's station list.
 struct CompStation : CompBase {
-    CompStation(const StationList& stations, bool ascending) : CompBase(ascending), m_stations(stations) {}
+    CompStation(const StationList& stations, bool ascending)
+        : CompBase(ascending), m_stations(stations) {}
     CompStation(const CompStation& other) : CompBase(other), m_stations(other.m_stations) {}
     CompStation& operator=(const CompStation&) = delete;
     bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;

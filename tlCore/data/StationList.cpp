@@ -12,16 +12,17 @@ namespace {
 void writeInt32(std::ostream& out, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     const char bytes[4] = {static_cast<char>(bits & 0xFFu), static_cast<char>((bits >> 8) & 0xFFu),
-                           static_cast<char>((bits >> 16) & 0xFFu), static_cast<char>((bits >> 24) & 0xFFu)};
+                           static_cast<char>((bits >> 16) & 0xFFu),
+                           static_cast<char>((bits >> 24) & 0xFFu)};
     out.write(bytes, 4);
 }
 
 bool readInt32(std::istream& in, std::int32_t& value) {
     unsigned char bytes[4] = {0, 0, 0, 0};
     if (!in.read(reinterpret_cast<char*>(bytes), 4)) return false;
-    const std::uint32_t bits = static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                               (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                               (static_cast<std::uint32_t>(bytes[3]) << 24);
+    const std::uint32_t bits =
+        static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
+        (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
     value = static_cast<std::int32_t>(bits);
     return true;
 }
@@ -70,7 +71,9 @@ int StationList::insertStation(const std::string& name, int index) {
     return index;
 }
 
-void StationList::destroyStation(const std::string& name) { unset(name); }
+void StationList::destroyStation(const std::string& name) {
+    unset(name);
+}
 
 bool StationList::stationId(int index, std::string& name) const {
     name = propertyFromKey(index);
@@ -82,7 +85,9 @@ bool StationList::stationIndex(const std::string& name, int& index) const {
     return index != badStationIndex();
 }
 
-bool StationList::isValidIndex(int index) const { return !propertyFromKey(index).empty(); }
+bool StationList::isValidIndex(int index) const {
+    return !propertyFromKey(index).empty();
+}
 
 bool StationList::merge(const StationList& other) {
     std::vector<std::string> names;
@@ -138,7 +143,8 @@ bool StationList::read(std::istream& in) {
             std::int32_t index = 0;
             std::int32_t length = 0;
             if (!readInt32(in, index) || index < 0 || index >= limit) return false;
-            if (!readInt32(in, length) || length < 1 || length > static_cast<std::int32_t>(stationIdSize()))
+            if (!readInt32(in, length) || length < 1 ||
+                length > static_cast<std::int32_t>(stationIdSize()))
                 return false;
             std::string name(static_cast<std::size_t>(length), '\0');
             if (!in.read(name.data(), length)) return false;

@@ -16,10 +16,11 @@ bool SubsetParams::operator==(const SubsetParams& other) const {
            selectAttributes == other.selectAttributes && selectStations == other.selectStations &&
            selectX == other.selectX && selectY == other.selectY && selectZ == other.selectZ &&
            selectMD == other.selectMD && selectReserved == other.selectReserved &&
-           planeStrike == other.planeStrike && planeDip == other.planeDip && faultRake == other.faultRake &&
-           lineTrend == other.lineTrend && linePlunge == other.linePlunge &&
-           faultStrike == other.faultStrike && faultDip == other.faultDip && xRange == other.xRange &&
-           yRange == other.yRange && zRange == other.zRange && mdRange == other.mdRange &&
+           planeStrike == other.planeStrike && planeDip == other.planeDip &&
+           faultRake == other.faultRake && lineTrend == other.lineTrend &&
+           linePlunge == other.linePlunge && faultStrike == other.faultStrike &&
+           faultDip == other.faultDip && xRange == other.xRange && yRange == other.yRange &&
+           zRange == other.zRange && mdRange == other.mdRange &&
            reservedRange == other.reservedRange && attributeMask == other.attributeMask &&
            slipMask == other.slipMask && createNew == other.createNew;
 }

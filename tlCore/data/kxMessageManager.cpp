@@ -11,7 +11,8 @@ kxMessageManager::kxMessageManager() = default;
 
 kxMessageManager::~kxMessageManager() = default;
 
-void kxMessageManager::broadcast(const UpdateMessage& message, std::shared_ptr<MessageReceiver> receiver) {
+void kxMessageManager::broadcast(const UpdateMessage& message,
+                                 std::shared_ptr<MessageReceiver> receiver) {
     if (receiver) receiver->receive(message);
 }
 

@@ -24,7 +24,8 @@ public:
     ~kxMessageManager() override;
 
 protected:
-    void broadcast(const UpdateMessage& message, std::shared_ptr<MessageReceiver> receiver) override;
+    void broadcast(const UpdateMessage& message,
+                   std::shared_ptr<MessageReceiver> receiver) override;
 
 private:
     friend struct TestAccess;

@@ -32,9 +32,7 @@ private:
     void buttonsImpl(ornGui::Button_Type type) override {
         m_log.push_back(numbered("buttons:", type));
     }
-    void iconImpl(ornGui::Icon_Type type) override {
-        m_log.push_back(numbered("icon:", type));
-    }
+    void iconImpl(ornGui::Icon_Type type) override { m_log.push_back(numbered("icon:", type)); }
     void ownerImpl(const boost::any& window) override {
         m_log.push_back(window.empty() ? "owner:none" : "owner");
     }
@@ -135,9 +133,9 @@ TEST(ModalService, ButtonsAndIconParametersReachTheHooks) {
     EXPECT_FALSE(service.parameter("Icon", "Help"));
     EXPECT_TRUE(service.parameter("message", "hello"));
     EXPECT_FALSE(service.parameter("Message", "hello"));
-    EXPECT_EQ(log, (std::vector<std::string>{"buttons:2", "buttons:1", "icon:3",
-                                             "parameter:message=hello",
-                                             "parameter:Message=hello"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"buttons:2", "buttons:1", "icon:3",
+                                        "parameter:message=hello", "parameter:Message=hello"}));
 }
 
 TEST(ModalService, PublicOperationsForwardToTheHooks) {
@@ -161,7 +159,8 @@ TEST(ModalService, DefaultsIgnoreButtonsIconsOwnersAndParameters) {
     progress.buttons(ornGui::Button_YesNo);
     progress.icon(ornGui::Icon_Question);
     progress.owner(boost::any(3));
-    EXPECT_TRUE(progress.parameter("Buttons", "YesNo"));  // taken by the base, ignored by the default
+    EXPECT_TRUE(
+        progress.parameter("Buttons", "YesNo"));  // taken by the base, ignored by the default
     EXPECT_FALSE(progress.parameter("title", "x"));
     EXPECT_EQ(progress.execute(), ornGui::Answer_Ok);
 }

@@ -13,7 +13,9 @@ namespace {
 
 class ScriptedMessageService : public ornGui::ModalMessageService {
 public:
-    explicit ScriptedMessageService(MessageScript& script) : m_script(script) { m_script.record("create"); }
+    explicit ScriptedMessageService(MessageScript& script) : m_script(script) {
+        m_script.record("create");
+    }
 
 private:
     void clearImpl() override {
@@ -53,7 +55,9 @@ private:
 // A modal service of another kind, for the path that must refuse it.
 class ScriptedPlainService : public ornGui::ModalService {
 public:
-    explicit ScriptedPlainService(MessageScript& script) : m_script(script) { m_script.record("create"); }
+    explicit ScriptedPlainService(MessageScript& script) : m_script(script) {
+        m_script.record("create");
+    }
 
 private:
     unsigned executeImpl() override {

@@ -6,16 +6,16 @@
 #include <vector>
 
 #include "tlCore/data/AttrList.h"
-#include "tlCore/data/Data.h"
-#include "tlCore/data/DataStruct.h"
-#include "tlCore/data/GeoData.h"
-#include "tlCore/files/TokenStruct.h"
-#include "tlCore/files/FileManager.h"
 #include "tlCore/data/AttributeManager.h"
+#include "tlCore/data/Data.h"
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GeoData.h"
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
+#include "tlCore/files/FileManager.h"
+#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 
@@ -29,7 +29,9 @@ struct TestAccess {
     static void resetFileManager();
     // Runs the body on a file manager of its own, destroyed afterwards.
     static void withFreshFileManager(const std::function<void(FileManager&)>& body);
-    static const std::string& scratchFileName(const FileManager& manager) { return manager.m_scratchFileName; }
+    static const std::string& scratchFileName(const FileManager& manager) {
+        return manager.m_scratchFileName;
+    }
     static bool scratchFileMade(const FileManager& manager) { return manager.m_scratchFileMade; }
 
     static unsigned int compatibilityConvertIndexToMask(const AttrList& list, unsigned int index) {
@@ -38,7 +40,8 @@ struct TestAccess {
     static unsigned int compatibilityConvertMaskToIndex(const AttrList& list, unsigned int mask) {
         return list.compatibilityConvertMaskToIndex(mask);
     }
-    static unsigned int compatibilityInsertAttribute(AttrList& list, unsigned int index, const std::string& label) {
+    static unsigned int compatibilityInsertAttribute(AttrList& list, unsigned int index,
+                                                     const std::string& label) {
         return list.compatibilityInsertAttribute(index, label);
     }
     static void addAttrToGroup(AttrList& list, const std::string& name, unsigned int mask) {
@@ -47,18 +50,25 @@ struct TestAccess {
 
     // Drops every dataset's typed-attribute registry.
     static void resetAttributeManager() { AttributeManager::instance().m_registries.clear(); }
-    static std::size_t attributeRegistryCount() { return AttributeManager::instance().m_registries.size(); }
+    static std::size_t attributeRegistryCount() {
+        return AttributeManager::instance().m_registries.size();
+    }
 
     // The counter behind the custom keys of every kxOrderedPropertyList.
     static unsigned int customKeyCounter() { return kxOrderedPropertyList::customKeyCounter(); }
-    static void setCustomKeyCounter(unsigned int value) { kxOrderedPropertyList::customKeyCounter() = value; }
-    static void resetCustomKeyCounter() { setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter); }
+    static void setCustomKeyCounter(unsigned int value) {
+        kxOrderedPropertyList::customKeyCounter() = value;
+    }
+    static void resetCustomKeyCounter() {
+        setCustomKeyCounter(kxOrderedPropertyList::First_Custom_Counter);
+    }
 
     // A dataset's item-id counter: the last id it handed out.
     static GeoDataId itemCounter(const Data& data) { return data.m_counter; }
     static void setItemCounter(Data& data, const GeoDataId& counter) { data.m_counter = counter; }
     // The dataset's private way of building an item from the transfer records.
-    static std::shared_ptr<GeoData> addRecord(Data& data, const DataStruct& record, const TokenStruct& tokens) {
+    static std::shared_ptr<GeoData> addRecord(Data& data, const DataStruct& record,
+                                              const TokenStruct& tokens) {
         return data.addData(record, tokens);
     }
 

@@ -11,12 +11,17 @@ using ornGraphics::TwoDPoint;
 
 namespace {
 
-std::vector<TwoDPoint<float>> verticesOf(const GraphicsPath& path) { return {path.begin(), path.end()}; }
+std::vector<TwoDPoint<float>> verticesOf(const GraphicsPath& path) {
+    return {path.begin(), path.end()};
+}
 
-void put(std::ostream& out, const TwoDPoint<float>& p) { out << " (" << p.x() << "," << p.y() << ")"; }
+void put(std::ostream& out, const TwoDPoint<float>& p) {
+    out << " (" << p.x() << "," << p.y() << ")";
+}
 
 void put(std::ostream& out, const ornGraphics::RGBColor& c) {
-    out << static_cast<int>(c.r()) << "," << static_cast<int>(c.g()) << "," << static_cast<int>(c.b());
+    out << static_cast<int>(c.r()) << "," << static_cast<int>(c.g()) << ","
+        << static_cast<int>(c.b());
 }
 
 }  // namespace
@@ -57,8 +62,8 @@ std::string PortCall::describe() const {
         put(out, colour);
         out << ")";
     }
-    out << " filled=" << filled << " width=" << lineWidth << " lineStyle=" << static_cast<int>(lineStyle)
-        << " depth=" << groupDepth;
+    out << " filled=" << filled << " width=" << lineWidth
+        << " lineStyle=" << static_cast<int>(lineStyle) << " depth=" << groupDepth;
     return out.str();
 }
 
@@ -67,7 +72,9 @@ RecordingPort::RecordingPort(const TwoDPoint<float>& centre, float halfWidth, fl
     : GraphicsPort(centre, halfWidth, halfHeight, name) {}
 
 RecordingPort::RecordingPort(const RecordingPort& other)
-    : GraphicsPort(other), m_calls(other.m_calls), m_groupDepth(other.m_groupDepth),
+    : GraphicsPort(other),
+      m_calls(other.m_calls),
+      m_groupDepth(other.m_groupDepth),
       m_needsColorTable(other.m_needsColorTable) {}
 
 PortCall& RecordingPort::record(const std::string& name) {
@@ -89,8 +96,8 @@ std::vector<PortCall> RecordingPort::callsNamed(const std::string& name) const {
 }
 
 std::size_t RecordingPort::count(const std::string& name) const {
-    return static_cast<std::size_t>(
-        std::count_if(m_calls.begin(), m_calls.end(), [&](const PortCall& c) { return c.name == name; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_calls.begin(), m_calls.end(), [&](const PortCall& c) { return c.name == name; }));
 }
 
 std::vector<std::string> RecordingPort::names() const {
@@ -127,23 +134,25 @@ bool RecordingPort::addPortColor(const ornGraphics::RGBColor& colour) {
     return ensurePortColors().insert(colour).second;
 }
 
-void RecordingPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep, float radius,
-                        const GraphicsStyle& style) {
+void RecordingPort::arc(const TwoDPoint<float>& start, const TwoDPoint<float>& centre, float sweep,
+                        float radius, const GraphicsStyle& style) {
     auto& call = record("arc");
     call.points = {start, centre};
     call.numbers = {sweep, radius};
     call.styles = {style};
 }
 
-void RecordingPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to, const GraphicsStyle& style,
-                          float size) {
+void RecordingPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
+                          const GraphicsStyle& style, float size) {
     auto& call = record("arrow");
     call.points = {from, to};
     call.numbers = {size};
     call.styles = {style};
 }
 
-void RecordingPort::beginGroup(const std::string& name) { record("beginNamedGroup").text = name; }
+void RecordingPort::beginGroup(const std::string& name) {
+    record("beginNamedGroup").text = name;
+}
 
 void RecordingPort::beginGroup() {
     record("beginGroup");
@@ -155,10 +164,13 @@ void RecordingPort::endGroup() {
     --m_groupDepth;
 }
 
-void RecordingPort::beginLayer(const std::string& name) { record("beginLayer").text = name; }
+void RecordingPort::beginLayer(const std::string& name) {
+    record("beginLayer").text = name;
+}
 
-void RecordingPort::circle(const TwoDPoint<float>& centre, float radius, const GraphicsStyle& stroke,
-                           const GraphicsStyle& fill, bool useFillStyle, bool flag) {
+void RecordingPort::circle(const TwoDPoint<float>& centre, float radius,
+                           const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                           bool useFillStyle, bool flag) {
     auto& call = record("circle");
     call.points = {centre};
     call.numbers = {radius};
@@ -166,20 +178,28 @@ void RecordingPort::circle(const TwoDPoint<float>& centre, float radius, const G
     call.flags = {useFillStyle, flag};
 }
 
-void RecordingPort::greatCircle(float intercept, float rotation, const GraphicsStyle& style, bool flag) {
+void RecordingPort::greatCircle(float intercept, float rotation, const GraphicsStyle& style,
+                                bool flag) {
     auto& call = record("greatCircle");
     call.numbers = {intercept, rotation};
     call.styles = {style};
     call.flags = {flag};
 }
 
-void RecordingPort::initialize() { record("initialize"); }
+void RecordingPort::initialize() {
+    record("initialize");
+}
 
-void RecordingPort::open(bool full) { record("open").flags = {full}; }
+void RecordingPort::open(bool full) {
+    record("open").flags = {full};
+}
 
-void RecordingPort::close() { record("close"); }
+void RecordingPort::close() {
+    record("close");
+}
 
-void RecordingPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b, const GraphicsStyle& style) {
+void RecordingPort::line(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                         const GraphicsStyle& style) {
     auto& call = record("line");
     call.points = {a, b};
     call.styles = {style};
@@ -189,23 +209,25 @@ void RecordingPort::mapPointToPort(TwoDPoint<float>& point) const {
     point.set(center().x() + halfWidth() * point.x(), center().y() + halfHeight() * point.y());
 }
 
-void RecordingPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
-                         bool toPort) {
+void RecordingPort::path(const GraphicsPath& path, const GraphicsStyle& stroke,
+                         const GraphicsStyle& fill, bool toPort) {
     auto& call = record("filledPath");
     call.paths = {verticesOf(path)};
     call.styles = {stroke, fill};
     call.flags = {toPort};
 }
 
-void RecordingPort::path(const GraphicsPath& path, const GraphicsStyle& style, bool flag, bool toPort) {
+void RecordingPort::path(const GraphicsPath& path, const GraphicsStyle& style, bool flag,
+                         bool toPort) {
     auto& call = record("path");
     call.paths = {verticesOf(path)};
     call.styles = {style};
     call.flags = {flag, toPort};
 }
 
-void RecordingPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radius, float sweep,
-                        const GraphicsStyle& stroke, const GraphicsStyle& fill, bool filledPie) {
+void RecordingPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radius,
+                        float sweep, const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                        bool filledPie) {
     auto& call = record("pie");
     call.points = {centre, start};
     call.numbers = {radius, sweep};
@@ -213,10 +235,11 @@ void RecordingPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float
     call.flags = {filledPie};
 }
 
-void RecordingPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size, GraphicsStyle& fill,
-                          bool useFillStyle) {
+void RecordingPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+                          GraphicsStyle& fill, bool useFillStyle) {
     const auto symbol = style.getSymbol();
-    setFilled(symbol == ornGraphics::Symbol_Filled_Circle || symbol == ornGraphics::Symbol_Filled_Square);
+    setFilled(symbol == ornGraphics::Symbol_Filled_Circle ||
+              symbol == ornGraphics::Symbol_Filled_Square);
     auto& call = record("point");
     call.points = {at};
     call.numbers = {size};
@@ -226,8 +249,8 @@ void RecordingPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style
 }
 
 void RecordingPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
-                              const GraphicsStyle& stroke, const GraphicsStyle& fill, bool useFillStyle, bool toPort,
-                              bool fillWanted) {
+                              const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                              bool useFillStyle, bool toPort, bool fillWanted) {
     auto& call = record("rectangle");
     call.points = {corner1, corner2};
     call.styles = {stroke, fill};
@@ -262,7 +285,8 @@ void RecordingPort::setFont(const std::string& name, int size) {
 }
 
 void RecordingPort::text(const TwoDPoint<float>& at, const std::string& text,
-                         ornGraphics::Graphics_Text_Location anchor, const GraphicsStyle& style, int size) {
+                         ornGraphics::Graphics_Text_Location anchor, const GraphicsStyle& style,
+                         int size) {
     auto& call = record("text");
     call.points = {at};
     call.text = text;

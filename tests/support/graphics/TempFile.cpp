@@ -21,8 +21,8 @@ std::filesystem::path privateFolder() {
         throw std::runtime_error("cannot make " + folder.string());
     }
     struct stat info {};
-    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
-        (info.st_mode & 077) != 0) {
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 077) != 0) {
         throw std::runtime_error("unsafe test folder " + folder.string());
     }
     return folder;

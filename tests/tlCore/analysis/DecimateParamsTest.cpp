@@ -135,7 +135,8 @@ TEST(DecimateParams, TablesHoldTheirNamesAndBadEntries) {
     std::string name;
     EXPECT_TRUE(params.dataOrderStorage().get(DecimateParams::Data_Order_Current, name));
     EXPECT_EQ(name, "Current Order");
-    EXPECT_FALSE(params.dataOrderStorage().get(static_cast<DecimateParams::Decimate_Data_Order>(9), name));
+    EXPECT_FALSE(
+        params.dataOrderStorage().get(static_cast<DecimateParams::Decimate_Data_Order>(9), name));
     EXPECT_EQ(name, "Error");
     EXPECT_EQ(params.distanceTypeStorage().size(), 4u);
     EXPECT_EQ(params.typeStorage().size(), 3u);

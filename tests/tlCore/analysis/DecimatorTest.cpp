@@ -158,9 +158,9 @@ namespace {
 // datum, so a window's mean Y shows which data it merged.
 DataList xTestData() {
     return DataList{
-        line(10, 10, {.x = 5, .y = 8}),   line(10, 10, {.x = 0, .y = 1}),
-        line(10, 10, {.y = 1000}),        line(10, 10, {.x = 10, .y = 32}),
-        line(10, 10, {.x = 2, .y = 4}),   line(10, 10, {.x = 1, .y = 2}),
+        line(10, 10, {.x = 5, .y = 8}),     line(10, 10, {.x = 0, .y = 1}),
+        line(10, 10, {.y = 1000}),          line(10, 10, {.x = 10, .y = 32}),
+        line(10, 10, {.x = 2, .y = 4}),     line(10, 10, {.x = 1, .y = 2}),
         line(10, 10, {.y = 1000, .md = 3}), line(10, 10, {.x = 5, .y = 16}),
     };
 }
@@ -174,10 +174,11 @@ TEST(DistanceDecimator, WindowsIncludeTheirUpperBoundAndPlaceByLocation) {
         double second;
     };
     const DataList input = xTestData();
-    for (const Row& r : std::vector<Row>{{DecimateParams::Data_Loc_Start, 0, 5},
-                                         {DecimateParams::Data_Loc_Midpoint, 2.5, 7.5},
-                                         {DecimateParams::Data_Loc_End, 5, 10},
-                                         {static_cast<DecimateParams::Decimate_Data_Loc>(9), 0, 5}}) {
+    for (const Row& r :
+         std::vector<Row>{{DecimateParams::Data_Loc_Start, 0, 5},
+                          {DecimateParams::Data_Loc_Midpoint, 2.5, 7.5},
+                          {DecimateParams::Data_Loc_End, 5, 10},
+                          {static_cast<DecimateParams::Decimate_Data_Loc>(9), 0, 5}}) {
         DataList output;
         EXPECT_TRUE(byDistance(DecimateParams::Distance_X, 5, r.loc).decimate(input, output));
         ASSERT_EQ(output.size(), 2u) << r.loc;
@@ -281,8 +282,10 @@ TEST(DistanceDecimator, EqualValuesKeepInputOrder) {
     const DataList swapped{tail[1], tail[0]};
     DataList a;
     DataList b;
-    EXPECT_TRUE(byDistance(DecimateParams::Distance_X, 10, DecimateParams::Data_Loc_Start).decimate(tail, a));
-    EXPECT_TRUE(byDistance(DecimateParams::Distance_X, 10, DecimateParams::Data_Loc_Start).decimate(swapped, b));
+    EXPECT_TRUE(byDistance(DecimateParams::Distance_X, 10, DecimateParams::Data_Loc_Start)
+                    .decimate(tail, a));
+    EXPECT_TRUE(byDistance(DecimateParams::Distance_X, 10, DecimateParams::Data_Loc_Start)
+                    .decimate(swapped, b));
     EXPECT_EQ(rec(a[0]).getType(), GDTypes::GDType_Fish);
     EXPECT_EQ(rec(b[0]).getType(), GDTypes::GDType_PAxis);
 }

@@ -142,9 +142,9 @@ TEST(MergedMean, SpecialDataKeepTheFirstTypeAndLoseTheirExtras) {
 }
 
 TEST(MergedMean, LocationMeansCountEachCoordinateOnItsOwn) {
-    const auto merged = mergeAll({line(10, 10, {.x = 1, .y = 10, .md = 100}),
-                                  line(10, 10, {.x = 3, .z = -4}),
-                                  line(10, 10, {.x = 8, .y = 20, .md = 200})});
+    const auto merged =
+        mergeAll({line(10, 10, {.x = 1, .y = 10, .md = 100}), line(10, 10, {.x = 3, .z = -4}),
+                  line(10, 10, {.x = 8, .y = 20, .md = 200})});
     ASSERT_NE(merged, nullptr);
     EXPECT_DOUBLE_EQ(rec(merged).getLocation().x(), 4.0);
     EXPECT_DOUBLE_EQ(rec(merged).getLocation().y(), 15.0);

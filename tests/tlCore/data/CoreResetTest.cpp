@@ -15,10 +15,10 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
-#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/ErrorManager.h"
-#include "tlCore/data/kxOrderedPropertyList.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxMessageManager.h"
+#include "tlCore/data/kxOrderedPropertyList.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ class Closing : public kxCore::MessageReceiver {
 public:
     // Unsubscribes from its destructor, as a closing dialog may.
     ~Closing() override {
-        kxCore::kxMessageManager::instance().unsubscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),
-                                                         std::shared_ptr<kxCore::MessageReceiver>());
+        kxCore::kxMessageManager::instance().unsubscribe(
+            kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),
+            std::shared_ptr<kxCore::MessageReceiver>());
     }
     void receive(const kxCore::UpdateMessage&) override {}
 };
@@ -41,7 +42,8 @@ TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
     testSupport::resetCoreState();
     MessageScript& script = MessageScript::instance();
     script.queueAnswer(7);
-    auto service = std::dynamic_pointer_cast<ornGui::ModalMessageService>(Registry::createShared("Message"));
+    auto service =
+        std::dynamic_pointer_cast<ornGui::ModalMessageService>(Registry::createShared("Message"));
     ASSERT_TRUE(service);
     service->owner(boost::any());
     service->title("T");
@@ -56,9 +58,9 @@ TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
     script.setDefaultAnswer(2);
     EXPECT_EQ(service->execute(), 2u);
     EXPECT_EQ(script.calls(),
-              (std::vector<std::string>{"create", "owner", "title:T", "message:M", "clear", "message:M2",
-                                        "parameter:other=v", "buttons:YesNoCancel", "icon:Stop", "execute",
-                                        "execute", "execute"}));
+              (std::vector<std::string>{"create", "owner", "title:T", "message:M", "clear",
+                                        "message:M2", "parameter:other=v", "buttons:YesNoCancel",
+                                        "icon:Stop", "execute", "execute", "execute"}));
     ASSERT_EQ(script.shown().size(), 3u);
     EXPECT_EQ(script.shown()[0].title, "T");
     EXPECT_EQ(script.shown()[0].message, "M2");
@@ -71,7 +73,8 @@ TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
 TEST(MessageScript, StrictModeFailsOnAnUnscriptedMessage) {
     testSupport::resetCoreState();
     MessageScript::instance().setStrict(true);
-    EXPECT_NONFATAL_FAILURE(kxCore::ErrorManager::instance().notify("T", "surprise", "Ok"), "surprise");
+    EXPECT_NONFATAL_FAILURE(kxCore::ErrorManager::instance().notify("T", "surprise", "Ok"),
+                            "surprise");
     testSupport::resetCoreState();
 }
 
@@ -86,7 +89,8 @@ TEST(CoreReset, RestoresTheCoresProcessWideState) {
     report.Init(-1, 1, "x");
     errors.reportError(report);
     auto closing = std::make_shared<Closing>();
-    kxCore::kxMessageManager::instance().subscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)), closing);
+    kxCore::kxMessageManager::instance().subscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),
+                                                   closing);
     closing.reset();
 
     testSupport::resetCoreState();

@@ -69,7 +69,8 @@ TEST_F(DataAttributesTest, FailuresToCreateAreShown) {
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute error");
     EXPECT_EQ(script.shown()[0].message,
-              "Error creating new data attribute\nDuplicate attribute label\nError creating attribute :\nA");
+              "Error creating new data attribute\nDuplicate attribute label\nError creating "
+              "attribute :\nA");
     EXPECT_EQ(script.shown()[0].buttons, "Ok");
 
     ASSERT_TRUE(data.createAttributeGroup("G", {"A"}));
@@ -121,8 +122,8 @@ TEST_F(DataAttributesTest, RenamingOntoAnExistingLabelAsksToMoveTheData) {
         Labels both, onlyA, attributes;
     };
     const Case cases[] = {
-            {6, {"B"}, {"B"}, {"B"}},
-            {7, {"A", "B"}, {"A"}, {"A", "B"}},
+        {6, {"B"}, {"B"}, {"B"}},
+        {7, {"A", "B"}, {"A"}, {"A", "B"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
@@ -147,7 +148,8 @@ TEST_F(DataAttributesTest, RenamingOntoAnExistingLabelAsksToMoveTheData) {
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_EQ(script.shown()[0].title, "Modify attribute");
         EXPECT_EQ(script.shown()[0].message,
-                  "Attribute already in use.\n  Do you want to continue?\nData linked to ' A ' will be linked to ' B '");
+                  "Attribute already in use.\n  Do you want to continue?\nData linked to ' A ' "
+                  "will be linked to ' B '");
         EXPECT_EQ(script.shown()[0].buttons, "YesNo");
         EXPECT_EQ(labelsOf(*both), c.both);
         EXPECT_EQ(labelsOf(*onlyA), c.onlyA);
@@ -191,8 +193,9 @@ TEST_F(DataAttributesTest, RenamingGroups) {
     EXPECT_FALSE(data.modifyAttributeGroup("G", "H"));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Modify attribute group");
-    EXPECT_EQ(script.shown()[0].message,
-              "Error creating attribute group\nDuplicate group name\nAttribute already in use :\nH");
+    EXPECT_EQ(
+        script.shown()[0].message,
+        "Error creating attribute group\nDuplicate group name\nAttribute already in use :\nH");
 
     EXPECT_FALSE(data.modifyAttributeGroup("All", "Z"));
     ASSERT_EQ(script.shown().size(), 2u);
@@ -257,7 +260,8 @@ TEST_F(DataAttributesTest, ImportedLabelsAreAskedAboutOnce) {
     data.linkAttributesToCurrent(labels, declined, true, true);
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[0].title, "Attribute import");
-    EXPECT_EQ(script.shown()[0].message, "New attribute found: <L>\n\nDo you want to import this attribute?");
+    EXPECT_EQ(script.shown()[0].message,
+              "New attribute found: <L>\n\nDo you want to import this attribute?");
     EXPECT_EQ(script.shown()[0].buttons, "YesNo");
     EXPECT_EQ(declined, (Labels{"L"}));
     EXPECT_EQ(labelsOf(*data.getSpecificData(0u)), (Labels{"M", "known"}));
@@ -285,7 +289,8 @@ TEST_F(DataAttributesTest, ImportingPastTheLastAttributeStops) {
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute error");
     EXPECT_EQ(script.shown()[0].message,
-              "Error creating new data attribute\nToo many existing attributes\nCannot auto import any more attributes");
+              "Error creating new data attribute\nToo many existing attributes\nCannot auto import "
+              "any more attributes");
     // A full list stops the new labels; the known ones after it still link.
     EXPECT_EQ(labelsOf(*data.getSpecificData(0u)), (Labels{"new1", "t0"}));
 }

@@ -145,7 +145,6 @@ TEST(DataDisplayParams, NoGroupsMeansNoGroupTables) {
     EXPECT_EQ(params.getGroupMap(), nullptr);
     // The order still holds the group columns, which now have no name.
     EXPECT_EQ(displayTokens(params), (Names{"#", "Error!", "Dip", "Error!"}));
-
 }
 
 TEST(DataDisplayParams, GroupColumnsByName) {

@@ -34,8 +34,8 @@ inline std::shared_ptr<kxCore::LineData> line(int trend, int plunge) {
 }
 
 // A rake of -1 leaves it absent; so do a trend and plunge of -1.
-inline std::shared_ptr<kxCore::FaultData> fault(int strike, int dip, int trend, int plunge, int rake,
-                                                unsigned char slip) {
+inline std::shared_ptr<kxCore::FaultData> fault(int strike, int dip, int trend, int plunge,
+                                                int rake, unsigned char slip) {
     kxCore::DataStruct d;
     d.setStrike(strike);
     d.setDip(dip);
@@ -49,13 +49,14 @@ inline std::shared_ptr<kxCore::FaultData> fault(int strike, int dip, int trend, 
     return item;
 }
 
-inline std::shared_ptr<kxCore::SpecialData> special(int trend, int plunge,
-                                                    kxCore::GDTypes::GDType type = kxCore::GDTypes::GDType_Fish) {
+inline std::shared_ptr<kxCore::SpecialData> special(
+    int trend, int plunge, kxCore::GDTypes::GDType type = kxCore::GDTypes::GDType_Fish) {
     return std::make_shared<kxCore::SpecialData>(trend, plunge, type, std::string());
 }
 
 inline kxCore::Data dataset(unsigned char id = 1) {
-    return kxCore::Data(kxCore::DatasetId(id), ornShared::ComplexFileName(std::string("data.kxd")), "Data");
+    return kxCore::Data(kxCore::DatasetId(id), ornShared::ComplexFileName(std::string("data.kxd")),
+                        "Data");
 }
 
 inline std::vector<kxCore::GeoDataId> ids(const kxCore::Data& data) {

@@ -26,8 +26,8 @@ protected:
     MessageScript& script = MessageScript::instance();
 
     // Adds an item linked to the named station (added when new) and attributes.
-    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item, const std::string& station,
-                                          const Labels& labels = {}) {
+    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item,
+                                          const std::string& station, const Labels& labels = {}) {
         const auto added = data.addData(item);
         if (!station.empty()) {
             DataStruct record;
@@ -119,7 +119,8 @@ TEST_F(DataMergeTest, AFullAttributeListWarnsOnceAndStillCopiesEveryItem) {
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
     EXPECT_EQ(script.shown()[0].message,
-              "Check to see if there are too many attributes.\nNote: You may also see this message if there are "
+              "Check to see if there are too many attributes.\nNote: You may also see this message "
+              "if there are "
               "duplicates.");
     EXPECT_EQ(script.shown()[0].buttons, "Ok");
     ASSERT_EQ(target.size(), 2u);
@@ -161,7 +162,8 @@ TEST_F(DataMergeTest, TooManyGroupsWarnsAfterTheLoop) {
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
-    EXPECT_EQ(script.shown()[0].message, "Too many attribute groups.\nSome group information may have been lost.");
+    EXPECT_EQ(script.shown()[0].message,
+              "Too many attribute groups.\nSome group information may have been lost.");
     EXPECT_EQ(target.size(), 1u);
 }
 
@@ -205,7 +207,8 @@ TEST_F(DataMergeTest, ACopyNeverKeepsAForeignStationIndex) {
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Station merging warning");
-    EXPECT_EQ(script.shown()[0].message, "An error occurred merging stations.\n  Not all stations may be available.");
+    EXPECT_EQ(script.shown()[0].message,
+              "An error occurred merging stations.\n  Not all stations may be available.");
     ASSERT_EQ(target.size(), 3u);
     for (unsigned int i : {0u, 2u}) {
         const auto copy = target.getSpecificData(i);
@@ -225,5 +228,6 @@ TEST_F(DataMergeTest, AStationMissingFromTheTargetIsAddedForTheCopy) {
     ASSERT_EQ(source.getStationIndexFromId("Only"), target.getStationIndexFromId("Other"));
     ASSERT_EQ(target.addData(source), 1);
     EXPECT_EQ(stationOf(target, *target.getSpecificData(0u)), "Only");
-    EXPECT_NE(target.getSpecificData(0u)->data()->getStation(), target.getStationIndexFromId("Other"));
+    EXPECT_NE(target.getSpecificData(0u)->data()->getStation(),
+              target.getStationIndexFromId("Other"));
 }

@@ -51,7 +51,8 @@ std::vector<int> orientations(const Data& data) {
     std::vector<int> out;
     for (const auto& item : data) {
         const auto* r = item->data();
-        for (int value : {r->getStrike(), r->getDip(), r->getTrend(), r->getPlunge(), r->getRake()}) {
+        for (int value :
+             {r->getStrike(), r->getDip(), r->getTrend(), r->getPlunge(), r->getRake()}) {
             out.push_back(value);
         }
     }
@@ -109,7 +110,9 @@ TEST_F(DataRotateTest, ALineAxisAlongACoordinateAxisAgreesWithIt) {
             fill(byAxis);
             fill(byLine);
             byAxis.rotate(RotateParams(true, c.axis, angle, 0, 0, false), nullptr);
-            byLine.rotate(RotateParams(true, ornShared::Vector_Axis, angle, c.trend, c.plunge, false), nullptr);
+            byLine.rotate(
+                RotateParams(true, ornShared::Vector_Axis, angle, c.trend, c.plunge, false),
+                nullptr);
             EXPECT_EQ(orientations(byAxis), orientations(byLine));
         }
     }
@@ -124,7 +127,8 @@ TEST_F(DataRotateTest, UnfoldingAPlaneMakesItHorizontal) {
 }
 
 TEST_F(DataRotateTest, AnglesAreReducedToOneTurn) {
-    const std::pair<int, int> equivalents[] = {{-90, 270}, {370, 10}, {-360, 360}, {-450, 270}, {720, 0}};
+    const std::pair<int, int> equivalents[] = {
+        {-90, 270}, {370, 10}, {-360, 360}, {-450, 270}, {720, 0}};
     for (const auto& [angle, same] : equivalents) {
         SCOPED_TRACE(angle);
         Data a = dataset();
@@ -154,8 +158,10 @@ TEST_F(DataRotateTest, TextsFollowTheRotatedValues) {
 TEST_F(DataRotateTest, AFaultTurnsItsPlaneAndSlipLineAndRederivesItsSlipDirections) {
     const auto item = data.addData(fault(90, 30, 90, 0, 0, GDSlipTypes::GDSlipType_LeftLatSlip));
     const auto* record = item->data();
-    const unsigned short mask = GDFlags::CWSlip | GDFlags::CCWSlip | GDFlags::SlipInStrikeDirection | GDFlags::SlipSet;
-    ASSERT_EQ(record->getFlags().get() & mask, GDFlags::CCWSlip | GDFlags::SlipInStrikeDirection | GDFlags::SlipSet);
+    const unsigned short mask =
+        GDFlags::CWSlip | GDFlags::CCWSlip | GDFlags::SlipInStrikeDirection | GDFlags::SlipSet;
+    ASSERT_EQ(record->getFlags().get() & mask,
+              GDFlags::CCWSlip | GDFlags::SlipInStrikeDirection | GDFlags::SlipSet);
 
     rotate(ornShared::X_Axis, 90);
     // The pole (0, 60) turns to (180, 30): the plane's strike turns round.

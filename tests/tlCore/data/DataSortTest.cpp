@@ -74,86 +74,105 @@ std::vector<KeyCase> keyCases() {
     const auto planeWith = [](Data&) -> ItemPtr { return plane(5, 5); };
     const auto lineWith = [](Data&) -> ItemPtr { return line(5, 5); };
     return {
-            {SortByField::Sort_Comment,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->setComment(std::string("c") + static_cast<char>('0' + v));
-                 return item;
-             },
-             planeWith, [](const Data&, const GeoData& g) { return g.tokens()->getComment()[1] - '0'; }},
-            {SortByField::Sort_Type, [](Data&, int v) -> ItemPtr { return special(1, 1, GDTypes::GDType(4 + v)); },
-             nullptr, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->getType()) - 4; }},
-            {SortByField::Sort_Dip, [](Data&, int v) -> ItemPtr { return plane(10, 10 + v); }, lineWith,
-             [](const Data&, const GeoData& g) { return g.data()->getDip() - 10; }},
-            {SortByField::Sort_DipDir, [](Data&, int v) -> ItemPtr { return plane(10 * v, 10); }, lineWith,
-             [](const Data&, const GeoData& g) { return (g.data()->getDipDir() - 90) / 10; }},
-            {SortByField::Sort_Plunge, [](Data&, int v) -> ItemPtr { return line(10, 10 * v); }, planeWith,
-             [](const Data&, const GeoData& g) { return g.data()->getPlunge() / 10; }},
-            {SortByField::Sort_Rake, [](Data&, int v) -> ItemPtr { return fault(10, 20, -1, -1, 10 * v, 0); },
-             [](Data&) -> ItemPtr { return fault(10, 20, -1, -1, -1, 0); },
-             [](const Data&, const GeoData& g) { return g.data()->getRake() / 10; }},
-            {SortByField::Sort_Slip,
-             [](Data&, int v) -> ItemPtr {
-                 const unsigned char codes[] = {2, 4, 16};
-                 return fault(10, 20, -1, -1, -1, codes[v]);
-             },
-             [](Data&) -> ItemPtr { return fault(10, 20, -1, -1, -1, 0); },
-             [](const Data&, const GeoData& g) { return g.data()->getSlip() == 2 ? 0 : g.data()->getSlip() == 4 ? 1 : 2; }},
-            {SortByField::Sort_Station,
-             [](Data& d, int v) -> ItemPtr {
-                 // Named against the order of their indexes.
-                 DataStruct record;
-                 for (const char* name : {"c", "b", "a"}) {
-                     d.initStationId(name, record);
-                 }
-                 auto item = plane(1, 1);
-                 item->data()->setStation(d.getStationIndexFromId(std::string(1, static_cast<char>('a' + v))));
-                 return item;
-             },
-             planeWith,
-             [](const Data& d, const GeoData& g) {
-                 std::string name;
-                 d.getStationIdFromIndex(g.data()->getStation(), name);
-                 return name[0] - 'a';
-             }},
-            {SortByField::Sort_Strike, [](Data&, int v) -> ItemPtr { return plane(10 * v, 10); }, lineWith, strikeOf},
-            {SortByField::Sort_Trend, [](Data&, int v) -> ItemPtr { return line(10 * v, 10); }, planeWith,
-             [](const Data&, const GeoData& g) { return g.data()->getTrend() / 10; }},
-            {SortByField::Sort_XLoc,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->data()->setX(v - 0.5);
-                 return item;
-             },
-             planeWith, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->getLocation().x() + 0.5); }},
-            {SortByField::Sort_YLoc,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->data()->setY(-v);
-                 return item;
-             },
-             planeWith, [](const Data&, const GeoData& g) { return 2 + static_cast<int>(g.data()->getLocation().y()); }},
-            {SortByField::Sort_ZLoc,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->data()->setZ(1000.0 * v);
-                 return item;
-             },
-             planeWith, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->getLocation().z() / 1000); }},
-            {SortByField::Sort_MD,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->data()->setMD(v);
-                 return item;
-             },
-             planeWith, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->md()); }},
-            {SortByField::Sort_Magnitude,
-             [](Data&, int v) -> ItemPtr {
-                 auto item = plane(1, 1);
-                 item->data()->magnitude() = 1.5f * static_cast<float>(v);
-                 return item;
-             },
-             nullptr, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->magnitude() / 1.5f); }},
+        {SortByField::Sort_Comment,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->setComment(std::string("c") + static_cast<char>('0' + v));
+             return item;
+         },
+         planeWith,
+         [](const Data&, const GeoData& g) { return g.tokens()->getComment()[1] - '0'; }},
+        {SortByField::Sort_Type,
+         [](Data&, int v) -> ItemPtr { return special(1, 1, GDTypes::GDType(4 + v)); }, nullptr,
+         [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->getType()) - 4; }},
+        {SortByField::Sort_Dip, [](Data&, int v) -> ItemPtr { return plane(10, 10 + v); }, lineWith,
+         [](const Data&, const GeoData& g) { return g.data()->getDip() - 10; }},
+        {SortByField::Sort_DipDir, [](Data&, int v) -> ItemPtr { return plane(10 * v, 10); },
+         lineWith, [](const Data&, const GeoData& g) { return (g.data()->getDipDir() - 90) / 10; }},
+        {SortByField::Sort_Plunge, [](Data&, int v) -> ItemPtr { return line(10, 10 * v); },
+         planeWith, [](const Data&, const GeoData& g) { return g.data()->getPlunge() / 10; }},
+        {SortByField::Sort_Rake,
+         [](Data&, int v) -> ItemPtr { return fault(10, 20, -1, -1, 10 * v, 0); },
+         [](Data&) -> ItemPtr { return fault(10, 20, -1, -1, -1, 0); },
+         [](const Data&, const GeoData& g) { return g.data()->getRake() / 10; }},
+        {SortByField::Sort_Slip,
+         [](Data&, int v) -> ItemPtr {
+             const unsigned char codes[] = {2, 4, 16};
+             return fault(10, 20, -1, -1, -1, codes[v]);
+         },
+         [](Data&) -> ItemPtr { return fault(10, 20, -1, -1, -1, 0); },
+         [](const Data&, const GeoData& g) {
+             return g.data()->getSlip() == 2 ? 0 : g.data()->getSlip() == 4 ? 1 : 2;
+         }},
+        {SortByField::Sort_Station,
+         [](Data& d, int v) -> ItemPtr {
+             // Named against the order of their indexes.
+             DataStruct record;
+             for (const char* name : {"c", "b", "a"}) {
+                 d.initStationId(name, record);
+             }
+             auto item = plane(1, 1);
+             item->data()->setStation(
+                 d.getStationIndexFromId(std::string(1, static_cast<char>('a' + v))));
+             return item;
+         },
+         planeWith,
+         [](const Data& d, const GeoData& g) {
+             std::string name;
+             d.getStationIdFromIndex(g.data()->getStation(), name);
+             return name[0] - 'a';
+         }},
+        {SortByField::Sort_Strike, [](Data&, int v) -> ItemPtr { return plane(10 * v, 10); },
+         lineWith, strikeOf},
+        {SortByField::Sort_Trend, [](Data&, int v) -> ItemPtr { return line(10 * v, 10); },
+         planeWith, [](const Data&, const GeoData& g) { return g.data()->getTrend() / 10; }},
+        {SortByField::Sort_XLoc,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->data()->setX(v - 0.5);
+             return item;
+         },
+         planeWith,
+         [](const Data&, const GeoData& g) {
+             return static_cast<int>(g.data()->getLocation().x() + 0.5);
+         }},
+        {SortByField::Sort_YLoc,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->data()->setY(-v);
+             return item;
+         },
+         planeWith,
+         [](const Data&, const GeoData& g) {
+             return 2 + static_cast<int>(g.data()->getLocation().y());
+         }},
+        {SortByField::Sort_ZLoc,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->data()->setZ(1000.0 * v);
+             return item;
+         },
+         planeWith,
+         [](const Data&, const GeoData& g) {
+             return static_cast<int>(g.data()->getLocation().z() / 1000);
+         }},
+        {SortByField::Sort_MD,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->data()->setMD(v);
+             return item;
+         },
+         planeWith, [](const Data&, const GeoData& g) { return static_cast<int>(g.data()->md()); }},
+        {SortByField::Sort_Magnitude,
+         [](Data&, int v) -> ItemPtr {
+             auto item = plane(1, 1);
+             item->data()->magnitude() = 1.5f * static_cast<float>(v);
+             return item;
+         },
+         nullptr,
+         [](const Data&, const GeoData& g) {
+             return static_cast<int>(g.data()->magnitude() / 1.5f);
+         }},
     };
 }
 
@@ -329,9 +348,11 @@ TEST_F(DataSortTest, ValuesThatAreNotNumbersSortWithTheMissingOnes) {
         sortDialog(SortByField::Sort_XLoc, ascending);
         std::vector<double> xs;
         for (std::size_t i = 0; i < 4; ++i) {
-            xs.push_back(data.getSpecificData(static_cast<unsigned int>(i))->data()->getLocation().x());
+            xs.push_back(
+                data.getSpecificData(static_cast<unsigned int>(i))->data()->getLocation().x());
         }
-        EXPECT_EQ(xs, ascending ? (std::vector<double>{-inf, 1.0, 5.0, inf}) : (std::vector<double>{inf, 5.0, 1.0, -inf}));
+        EXPECT_EQ(xs, ascending ? (std::vector<double>{-inf, 1.0, 5.0, inf})
+                                : (std::vector<double>{inf, 5.0, 1.0, -inf}));
         for (unsigned int i = 4; i < data.size(); ++i) {
             const auto* record = data.getSpecificData(i)->data();
             EXPECT_TRUE(!record->hasX() || std::isnan(record->getLocation().x()));
@@ -343,7 +364,9 @@ namespace {
 
 template <typename Comp>
 void expectStrictWeakOrder(const Comp& comp, const std::vector<ItemPtr>& items) {
-    const auto equivalent = [&comp](const ItemPtr& a, const ItemPtr& b) { return !comp(a, b) && !comp(b, a); };
+    const auto equivalent = [&comp](const ItemPtr& a, const ItemPtr& b) {
+        return !comp(a, b) && !comp(b, a);
+    };
     for (const auto& a : items) {
         EXPECT_FALSE(comp(a, a));
         for (const auto& b : items) {
@@ -370,8 +393,13 @@ TEST_F(DataSortTest, EveryComparatorIsAStrictWeakOrder) {
     DataStruct record;
     data.initStationId("b", record);
     data.initStationId("a", record);
-    std::vector<ItemPtr> items{ItemPtr(), plane(10, 20), plane(350, 0), line(10, 20), special(5, 5),
-                               fault(10, 20, 100, 19, 90, 4), fault(10, 20, -1, -1, -1, 0)};
+    std::vector<ItemPtr> items{ItemPtr(),
+                               plane(10, 20),
+                               plane(350, 0),
+                               line(10, 20),
+                               special(5, 5),
+                               fault(10, 20, 100, 19, 90, 4),
+                               fault(10, 20, -1, -1, -1, 0)};
     for (double value : {nan, inf, -inf, 0.0}) {
         auto item = plane(1, 1);
         item->data()->setLocation(value, value, value);

@@ -105,12 +105,36 @@ TEST_F(DataSubsetTest, EveryAngleCriterion) {
         std::vector<ItemPtr> kept;
     };
     const Case cases[] = {
-            {&SubsetParams::selectPlanes, SubsetParams::Plane_Dip, &SubsetParams::planeDip, {35, 45}, {p, f}},
-            {&SubsetParams::selectLines, SubsetParams::Line_Trend, &SubsetParams::lineTrend, {100, 130}, {l, f}},
-            {&SubsetParams::selectLines, SubsetParams::Line_Plunge, &SubsetParams::linePlunge, {45, 90}, {l}},
-            {&SubsetParams::selectFaults, SubsetParams::Fault_Strike, &SubsetParams::faultStrike, {250, 359}, {g}},
-            {&SubsetParams::selectFaults, SubsetParams::Fault_Dip, &SubsetParams::faultDip, {0, 40}, {p, f}},
-            {&SubsetParams::selectFaults, SubsetParams::Fault_Rake, &SubsetParams::faultRake, {0, 45}, {g}},
+        {&SubsetParams::selectPlanes,
+         SubsetParams::Plane_Dip,
+         &SubsetParams::planeDip,
+         {35, 45},
+         {p, f}},
+        {&SubsetParams::selectLines,
+         SubsetParams::Line_Trend,
+         &SubsetParams::lineTrend,
+         {100, 130},
+         {l, f}},
+        {&SubsetParams::selectLines,
+         SubsetParams::Line_Plunge,
+         &SubsetParams::linePlunge,
+         {45, 90},
+         {l}},
+        {&SubsetParams::selectFaults,
+         SubsetParams::Fault_Strike,
+         &SubsetParams::faultStrike,
+         {250, 359},
+         {g}},
+        {&SubsetParams::selectFaults,
+         SubsetParams::Fault_Dip,
+         &SubsetParams::faultDip,
+         {0, 40},
+         {p, f}},
+        {&SubsetParams::selectFaults,
+         SubsetParams::Fault_Rake,
+         &SubsetParams::faultRake,
+         {0, 45},
+         {g}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bit);
@@ -146,22 +170,22 @@ TEST_F(DataSubsetTest, LocationCriteriaRemoveItemsWithoutTheValue) {
     const auto deep = data.addData(plane(2, 2));
     deep->data()->setLocation(5, -3, -100);
     deep->data()->setMD(250);
-    for (auto setUp : std::vector<void (*)(SubsetParams&)>{
-                 [](SubsetParams& s) {
-                     s.selectY = true;
-                     s.set(SubsetParams::Y_Location);
-                     s.yRange = ornShared::Range<double>(-5, 0);
-                 },
-                 [](SubsetParams& s) {
-                     s.selectZ = true;
-                     s.set(SubsetParams::Z_Location);
-                     s.zRange = ornShared::Range<double>(-200, -100);
-                 },
-                 [](SubsetParams& s) {
-                     s.selectMD = true;
-                     s.set(SubsetParams::Measured_Depth);
-                     s.mdRange = ornShared::Range<double>(250, 300);
-                 }}) {
+    for (auto setUp :
+         std::vector<void (*)(SubsetParams&)>{[](SubsetParams& s) {
+                                                  s.selectY = true;
+                                                  s.set(SubsetParams::Y_Location);
+                                                  s.yRange = ornShared::Range<double>(-5, 0);
+                                              },
+                                              [](SubsetParams& s) {
+                                                  s.selectZ = true;
+                                                  s.set(SubsetParams::Z_Location);
+                                                  s.zRange = ornShared::Range<double>(-200, -100);
+                                              },
+                                              [](SubsetParams& s) {
+                                                  s.selectMD = true;
+                                                  s.set(SubsetParams::Measured_Depth);
+                                                  s.mdRange = ornShared::Range<double>(250, 300);
+                                              }}) {
         SubsetParams single;
         setUp(single);
         EXPECT_EQ(fitting(single), (std::vector<GeoDataId>{deep->id()}));
@@ -239,9 +263,10 @@ TEST(SubsetParams, DefaultsCopiesAndComparison) {
     const SubsetParams defaults;
     EXPECT_EQ(defaults.get(), 0u);
     EXPECT_TRUE(defaults.stations.empty());
-    EXPECT_FALSE(defaults.selectFaults || defaults.selectLines || defaults.selectPlanes || defaults.selectAttributes ||
-                 defaults.selectStations || defaults.selectX || defaults.selectY || defaults.selectZ ||
-                 defaults.selectMD || defaults.selectReserved);
+    EXPECT_FALSE(defaults.selectFaults || defaults.selectLines || defaults.selectPlanes ||
+                 defaults.selectAttributes || defaults.selectStations || defaults.selectX ||
+                 defaults.selectY || defaults.selectZ || defaults.selectMD ||
+                 defaults.selectReserved);
     EXPECT_EQ(defaults.planeStrike, ornShared::Range<int>(-1, -1));
     EXPECT_EQ(defaults.faultDip, ornShared::Range<int>(-1, -1));
     EXPECT_EQ(defaults.mdRange, ornShared::Range<double>(0, 0));

@@ -26,13 +26,15 @@ class DataTest : public testSupport::CleanCoreTest {};
 }  // namespace
 
 TEST_F(DataTest, NewDatasetIsEmpty) {
-    const Data data(kxCore::DatasetId(7), ornShared::ComplexFileName(std::string("/tmp/a.kxd"), true), "A");
+    const Data data(kxCore::DatasetId(7),
+                    ornShared::ComplexFileName(std::string("/tmp/a.kxd"), true), "A");
     EXPECT_EQ(data.getDatasetId(), kxCore::DatasetId(7));
     EXPECT_EQ(data.originalName().getFullName(), "/tmp/a.kxd");
     EXPECT_EQ(data.displayName(), "A");
     EXPECT_EQ(data.size(), 0u);
     EXPECT_TRUE(data.empty());
-    EXPECT_EQ(data.getNumPlanes() + data.getNumLines() + data.getNumFaults() + data.getNumSpecial(), 0u);
+    EXPECT_EQ(data.getNumPlanes() + data.getNumLines() + data.getNumFaults() + data.getNumSpecial(),
+              0u);
     EXPECT_EQ(data.getNumLineations(), 0u);
     EXPECT_EQ(data.getNumStations(), 0u);
     EXPECT_EQ(data.getAttributeCount(), 0u);
@@ -82,9 +84,12 @@ TEST_F(DataTest, ItemsGoToTheListOfTheirRecordsType) {
         const Data::DataList& (Data::*list)() const;
     };
     const Case cases[] = {
-            {GDTypes::GDType_Plane, &Data::getPlanes},   {GDTypes::GDType_Line, &Data::getLines},
-            {GDTypes::GDType_Fault, &Data::getFaults},   {GDTypes::GDType_NoUsed, &Data::getSpecialDataList},
-            {GDTypes::GDType_Fish, &Data::getSpecialDataList}, {GDTypes::GDType_Unknown, &Data::getSpecialDataList},
+        {GDTypes::GDType_Plane, &Data::getPlanes},
+        {GDTypes::GDType_Line, &Data::getLines},
+        {GDTypes::GDType_Fault, &Data::getFaults},
+        {GDTypes::GDType_NoUsed, &Data::getSpecialDataList},
+        {GDTypes::GDType_Fish, &Data::getSpecialDataList},
+        {GDTypes::GDType_Unknown, &Data::getSpecialDataList},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -94,7 +99,9 @@ TEST_F(DataTest, ItemsGoToTheListOfTheirRecordsType) {
         ASSERT_EQ(added, item);  // the item itself, not a copy
         ASSERT_EQ((data.*c.list)().size(), 1u);
         EXPECT_EQ((data.*c.list)().front(), item);
-        EXPECT_EQ(data.getNumPlanes() + data.getNumLines() + data.getNumFaults() + data.getNumSpecial(), 1u);
+        EXPECT_EQ(
+            data.getNumPlanes() + data.getNumLines() + data.getNumFaults() + data.getNumSpecial(),
+            1u);
     }
 }
 

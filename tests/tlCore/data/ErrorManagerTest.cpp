@@ -38,8 +38,8 @@ std::string shownMessage(int code) {
 
 TEST_F(ErrorManagerTest, NotifyCallsTheMessageServiceInOrder) {
     errors.notify("", "Something failed", "Ok");
-    EXPECT_EQ(script.calls(),
-              (Calls{"create", "title:Error", "message:Something failed", "buttons:Ok", "execute"}));
+    EXPECT_EQ(script.calls(), (Calls{"create", "title:Error", "message:Something failed",
+                                     "buttons:Ok", "execute"}));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].icon, "");
 
@@ -67,8 +67,9 @@ TEST_F(ErrorManagerTest, TableNotifyShowsTheCodeAndTheDetail) {
     EXPECT_EQ(script.shown()[0].title, "Error");
     EXPECT_EQ(script.shown()[0].message, "Error on input value\nInvalid dip value");
     EXPECT_EQ(script.shown()[0].buttons, "Ok");
-    EXPECT_EQ(script.calls(), (Calls{"create", "title:Error", "message:Error on input value\nInvalid dip value",
-                                     "buttons:Ok", "execute"}));
+    EXPECT_EQ(script.calls(),
+              (Calls{"create", "title:Error", "message:Error on input value\nInvalid dip value",
+                     "buttons:Ok", "execute"}));
 
     errors.tableNotify(-9, "data.kxd", "File error", "Ok");
     EXPECT_EQ(script.shown()[1].title, "File error");
@@ -86,7 +87,8 @@ TEST_F(ErrorManagerTest, TableNotifyOfAnUnknownCodeShowsTheDefaultMessage) {
 TEST_F(ErrorManagerTest, TableQueryAsksWithTheCodesMessage) {
     script.queueAnswer(6);
     EXPECT_EQ(errors.tableQuery(-29, "Link?", "Modify attribute", "YesNo"), 6);
-    EXPECT_EQ(script.shown().back().message, "Error creating new data attribute\nDuplicate attribute label\nLink?");
+    EXPECT_EQ(script.shown().back().message,
+              "Error creating new data attribute\nDuplicate attribute label\nLink?");
     EXPECT_EQ(script.shown().back().icon, "Question");
 }
 
@@ -114,7 +116,9 @@ TEST_F(ErrorManagerTest, TableTextsAreKeptExactly) {
         {-38, "Error on input value\nIncorrect data for type <fault >"},
         {-44, "Error creating attribute group\nToo many groups already"},
         {-48, "Internal data manager error\nInvalid dataset id\nSend bug report please!"},
-        {-50, "Deprecated Kestrix or Trevalinor file format\nUse older version of software resave data as text"},
+        {-50,
+         "Deprecated Kestrix or Trevalinor file format\nUse older version of software resave data "
+         "as text"},
         {-52, "Error analyzing data\nThese objects don't intersect"},
         {-56, "Error with mineral definition\nCheck percentage, type, etc."},
         {-59, "Error reading FaultKin format\nPlease verify this is a FaultKin file"},
@@ -143,8 +147,9 @@ TEST_F(ErrorManagerTest, ServiceOfAnotherKindIsNotUsed) {
 }
 
 TEST_F(ErrorManagerTest, OnlyCodesBelowMinusSixtyEightAreFatal) {
-    const std::vector<std::pair<int, bool>> cases = {
-        {1, false}, {0, false}, {-1, false}, {-67, false}, {-68, false}, {-69, true}, {-1000, true}};
+    const std::vector<std::pair<int, bool>> cases = {{1, false},   {0, false},   {-1, false},
+                                                     {-67, false}, {-68, false}, {-69, true},
+                                                     {-1000, true}};
     for (const auto& [code, fatal] : cases) EXPECT_EQ(errors.isFatal(code), fatal) << code;
 }
 
@@ -160,7 +165,8 @@ TEST_F(ErrorManagerTest, ReportEntryHasLineNumberAndMessage) {
 
 TEST_F(ErrorManagerTest, ReportStopsAtTwoHundredFiftyEntriesWithOneTerminatingLine) {
     for (unsigned int line = 1; line <= 260; ++line) report(-6, line, "x");
-    const std::string entry = "\n<Line 250> :\n\tError on input value\nError interpreting input value\n";
+    const std::string entry =
+        "\n<Line 250> :\n\tError on input value\nError interpreting input value\n";
     const std::string terminator = "\nToo many errors : Error report generation terminated.\n";
     const std::string& text = errors.errorReportBuffer();
     EXPECT_EQ(errors.errorCount(), 250u);

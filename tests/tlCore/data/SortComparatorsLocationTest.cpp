@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "tlCore/data/SortComparators.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/NoValue.h"
+#include "tlCore/data/SortComparators.h"
 #include "tlCore/files/TokenStruct.h"
 
 using namespace kxCore;

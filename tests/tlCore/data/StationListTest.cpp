@@ -19,11 +19,14 @@ std::string numbered(const char* prefix, int n) {
 
 using Bytes = std::vector<unsigned char>;
 
-std::string text(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string text(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 void appendInt32(Bytes& bytes, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<unsigned char>((bits >> shift) & 0xFF));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<unsigned char>((bits >> shift) & 0xFF));
 }
 
 void appendName(Bytes& bytes, std::int32_t index, const std::string& name) {
@@ -33,9 +36,9 @@ void appendName(Bytes& bytes, std::int32_t index, const std::string& name) {
 }
 
 // The block of the pairs (0, N1) and (3, S) with last index 3, byte by byte.
-const Bytes exampleBlock = {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                            0x02, 0x00, 0x00, 0x00, 0x4E, 0x31, 0x03, 0x00, 0x00, 0x00, 0x01, 0x00,
-                            0x00, 0x00, 0x53};
+const Bytes exampleBlock = {0x02, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00,
+                            0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x4E, 0x31,
+                            0x03, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x53};
 
 std::vector<std::string> names(const kxCore::StationList& list) {
     std::vector<std::string> out;
@@ -299,7 +302,8 @@ TEST(StationList, CorruptBlocksAreRefusedWithoutChange) {
 TEST(StationList, TruncatedExampleFailsAtEveryLength) {
     for (std::size_t length = 0; length < exampleBlock.size(); ++length) {
         kxCore::StationList list;
-        std::istringstream in(text(Bytes(exampleBlock.begin(), exampleBlock.begin() + length)), std::ios::binary);
+        std::istringstream in(text(Bytes(exampleBlock.begin(), exampleBlock.begin() + length)),
+                              std::ios::binary);
         EXPECT_FALSE(list.read(in)) << length;
         EXPECT_EQ(list.size(), 0u) << length;
         EXPECT_EQ(list.lastIndex(), -1) << length;
