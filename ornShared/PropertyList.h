@@ -27,6 +27,9 @@ public:
     bool unset(const K& key) { return m_storage.unregisterValue(key); }
     bool unset(const P& property) { return m_storage.unregisterValue(property); }
 
+    // Found: the key's property and true, also when that property equals the
+    // bad one; otherwise the bad property and false.
+    bool get(const K& key, P& property) const { return m_storage.get(key, property); }
     P propertyFromKey(const K& key) const {
         P property = m_badProperty;
         m_storage.get(key, property);

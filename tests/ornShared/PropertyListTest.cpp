@@ -30,6 +30,19 @@ TEST(PropertyList, PairsHoldingABadValueAreInvisibleToHas) {
     EXPECT_EQ(list.size(), 1u);
 }
 
+TEST(PropertyList, GetFindsAPairHoldingTheBadValue) {
+    PropertyList<std::string, int> list("", 0);
+    EXPECT_TRUE(list.set("None", 0));
+    EXPECT_TRUE(list.set("Some", 2));
+    int value = 7;
+    EXPECT_TRUE(list.get("None", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(list.get("Some", value));
+    EXPECT_EQ(value, 2);
+    EXPECT_FALSE(list.get("Other", value));
+    EXPECT_EQ(value, 0);
+}
+
 TEST(PropertyList, EnumerationsAppendInTheirOwnOrder) {
     PropertyList<int, std::string> list(-1, "");
     list.set(1, "b");
