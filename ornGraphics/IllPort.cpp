@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <locale>
+#include <string_view>
+#include <vector>
 
 #include "ornGraphics/PointUtility.h"
 #include "ornShared/MathConstants.h"
@@ -26,6 +28,19 @@ std::string psString(const std::string& text) {
             out += ' ';
         } else {
             out += c;
+        }
+    }
+    return out;
+}
+
+// A font name as one PostScript name: white space and the characters that
+// end a name (delimiters) become hyphens, so "DejaVu Sans" is DejaVu-Sans.
+std::string psName(const std::string& name) {
+    static constexpr std::string_view Name_Enders(" \t\r\n\f\0()<>[]{}/%", 16);
+    std::string out = name;
+    for (char& c : out) {
+        if (Name_Enders.find(c) != std::string_view::npos) {
+            c = '-';
         }
     }
     return out;
@@ -390,6 +405,8 @@ void IllPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>&
     m_out << (filled() ? "b\n" : "s\n");
 }
 
+// One Bezier segment per quarter turn or less, as for arcs; the joints
+// between the pieces are smooth, the end of the last one is a corner.
 void IllPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radius, float sweep,
                   const GraphicsStyle& stroke, const GraphicsStyle& fill, bool filledPie) {
     constexpr double Turn = 0.34906585039886595;  // 20 degrees
@@ -399,21 +416,36 @@ void IllPort::pie(TwoDPoint<float>& centre, TwoDPoint<float>& start, float radiu
     if (turned) {
         PointUtility::rotate(start, -Turn);
     }
-    TwoDPoint<float> c1;
-    TwoDPoint<float> c2;
-    TwoDPoint<float> e;
-    PointUtility::computeBezier(-sweep, radius, centre, start, c1, c2, e);
+    const int pieces = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / 90.0f - 1e-6f)));
+    const double step = -static_cast<double>(sweep) / pieces;
+    std::vector<TwoDPoint<float>> curvePoints;  // c1, c2 and the end of each piece
+    TwoDPoint<float> from = start;
+    for (int i = 0; i < pieces; ++i) {
+        TwoDPoint<float> c1;
+        TwoDPoint<float> c2;
+        TwoDPoint<float> e;
+        PointUtility::computeBezier(step, radius, centre, from, c1, c2, e);
+        curvePoints.insert(curvePoints.end(), {c1, c2, e});
+        from = e;
+    }
     setColor(filledPie ? fill.getColor() : stroke.getColor(), Color_Fill);
     setColor(stroke.getColor(), Color_Stroke);
-    for (TwoDPoint<float>* p : {&centre, &start, &c1, &c2, &e}) {
+    const auto toOutput = [&](TwoDPoint<float>& p) {
         if (turned) {
-            PointUtility::rotate(*p, Turn);
+            PointUtility::rotate(p, Turn);
         }
-        mapPointToPort(*p);
+        mapPointToPort(p);
+    };
+    toOutput(centre);
+    toOutput(start);
+    for (auto& p : curvePoints) {
+        toOutput(p);
     }
     move(centre);
     lineTo(start, true);
-    curve(c1, c2, e, true);
+    for (std::size_t i = 0; i < curvePoints.size(); i += 3) {
+        curve(curvePoints[i], curvePoints[i + 1], curvePoints[i + 2], i + 3 == curvePoints.size());
+    }
     lineTo(centre, false);
     if (filledPie) {
         m_out << (stroke.getStyle() != Style_Solid ? "f\n" : "b\n");
@@ -433,7 +465,7 @@ void IllPort::text(const TwoDPoint<float>& at, const std::string& text,
     m_out << "0 To\n";
     m_out << "1 0 0 1 " << p.x() << " " << p.y() << " 0 Tp\nTP\n";
     m_out << "0 Tr\n";
-    m_out << "/_" << fontName() << " " << size << " Tf\n";
+    m_out << "/_" << psName(fontName()) << " " << size << " Tf\n";
     m_out << "0 Ts\n100 Tz\n0 Tt\n1 TA\n0 0 0 Ti\n0 0 Tl\n";
     switch (anchor) {
         case Text_Upper_Left:

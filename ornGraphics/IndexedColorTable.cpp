@@ -1,6 +1,5 @@
 #include "ornGraphics/IndexedColorTable.h"
 
-#include <cmath>
 #include <fstream>
 #include <locale>
 
@@ -8,9 +7,12 @@ namespace ornGraphics {
 
 namespace {
 
-float hueGap(float a, float b) {
-    const float d = std::fabs(a - b);
-    return std::min(d, 360.0f - d);
+// The squared distance of two colours in RGB.
+int rgbDistance(const RGBColor& a, const RGBColor& b) {
+    const int dr = a.r() - b.r();
+    const int dg = a.g() - b.g();
+    const int db = a.b() - b.b();
+    return dr * dr + dg * dg + db * db;
 }
 
 }  // namespace
@@ -27,47 +29,20 @@ void IndexedColorTable::addColor(const RGBColor& colour, unsigned index) {
     addColor(HSVColor(h, s, v), index);
 }
 
+// Comparing in RGB treats greys and white like every other colour: in HSV
+// they have no hue, and saturation and value alone tie across the hues.
 bool IndexedColorTable::closestColor(const RGBColor& colour, unsigned& index) const {
-    if (m_hues.empty()) {
-        return false;
-    }
-    float h = 0.0f;
-    float s = 0.0f;
-    float v = 0.0f;
-    colour.RGBToHSV(h, s, v);
-    const HSVColor wanted(h, s, v);
-
-    // A colour without hue is compared with every list; otherwise with the
-    // list whose hue is nearest round the circle (the lower hue on a tie).
-    const HueList* nearestList = nullptr;
-    if (wanted.S() != 0.0f) {
-        float bestGap = 1e20f;
-        for (const auto& [hue, list] : m_hues) {
-            const float gap = hueGap(hue, wanted.H());
-            if (gap < bestGap) {
-                bestGap = gap;
-                nearestList = &list;
-            }
-        }
-    }
-    float best = 1e20f;
+    int best = 0;
     const Entry* found = nullptr;
-    const auto search = [&](const HueList& list) {
+    for (const auto& [hue, list] : m_hues) {
         for (const auto& entry : list) {
-            const float ds = wanted.S() - entry.colour.S();
-            const float dv = wanted.V() - entry.colour.V();
-            const float distance = ds * ds + dv * dv;
-            if (distance < best) {
+            RGBColor candidate;
+            candidate.HSVToRGB(entry.colour.H(), entry.colour.S(), entry.colour.V());
+            const int distance = rgbDistance(colour, candidate);
+            if (found == nullptr || distance < best) {
                 best = distance;
                 found = &entry;
             }
-        }
-    };
-    if (nearestList != nullptr) {
-        search(*nearestList);
-    } else {
-        for (const auto& [hue, list] : m_hues) {
-            search(list);
         }
     }
     if (found == nullptr) {

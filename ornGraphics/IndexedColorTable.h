@@ -10,8 +10,7 @@
 namespace ornGraphics {
 
 // Maps an RGB colour to the index of the nearest colour of a fixed palette.
-// Entries are kept in lists by hue, so that a lookup weighs saturation and
-// value among the colours of one hue step.
+// Entries are kept in lists by hue (the order of the exported table).
 class IndexedColorTable {
 public:
     struct Entry {
@@ -32,10 +31,9 @@ public:
     void addColor(const HSVColor& colour, unsigned index);
     void addColor(const RGBColor& colour, unsigned index);
 
-    // The index of the palette entry nearest to the colour: the hue list
-    // nearest to its hue round the colour circle (every list for a colour
-    // without hue: black, greys, white), and in it the entry nearest in
-    // saturation and value; on ties the earlier entry. False only for an
+    // The index of the palette entry nearest to the colour in RGB (squared
+    // distance of the entry's colour as HSVToRGB gives it); on ties the entry
+    // of the lower hue, then the earlier one of its list. False only for an
     // empty table, index untouched.
     bool closestColor(const RGBColor& colour, unsigned& index) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ornShared {
@@ -23,6 +24,13 @@ bool isLower(const std::string& s);
 bool isUpper(const std::string& s);
 // The low byte of each wide character, without code-page conversion.
 std::string toNarrow(const std::wstring& s);
+
+// True when the text is well-formed UTF-8 (plain ASCII is).
+bool isValidUtf8(const std::string& s);
+// The text cut to at most maxBytes bytes. A text in UTF-8 is cut before the
+// character that would straddle the limit; any other text (a single-byte code
+// page, whose bytes above 0x7F are whole characters) at exactly maxBytes.
+std::string cutText(const std::string& s, std::size_t maxBytes);
 
 std::string boolToString(bool value);
 // "t", "true", "f", "false" in any case; anything else gives false twice.

@@ -12,6 +12,7 @@ PACKAGES="
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-ezdxf
+  ghostscript
 "
 
 missing=""

@@ -179,7 +179,7 @@ TEST(DxfPortTest, PathsAndColours) {
     f.out.str("");
     f.port.line(P(0, 0), P(1, 0),
                 GraphicsStyle(RGBColor(128, 128, 128), Style_Solid, Size_1, Symbol_None));
-    EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "15");
+    EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "33");
     f.out.str("");
     f.port.line(P(0, 0), P(1, 0),
                 GraphicsStyle(RGBColor(255, 0, 43), Style_Solid, Size_1, Symbol_None));
@@ -187,7 +187,7 @@ TEST(DxfPortTest, PathsAndColours) {
     f.out.str("");
     f.port.line(P(0, 0), P(1, 0),
                 GraphicsStyle(RGBColor(255, 255, 255), Style_Solid, Size_1, Symbol_None));
-    EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "11");
+    EXPECT_EQ(value(entity(f.out.str(), "POLYLINE"), " 62"), "51");
 }
 
 TEST(DxfPortTest, ArcAngles) {

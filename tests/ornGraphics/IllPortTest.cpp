@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "ornGraphics/IllPort.h"
 #include "tests/ornGraphics/FilePortScene.h"
+#include "tests/support/graphics/TempFile.h"
 
 using namespace ornGraphics;
 using sceneTest::P;
@@ -227,4 +232,162 @@ TEST(IllPortTest, GroupsArrowsAndSymbols) {
                  fill, true);
     EXPECT_TRUE(f.out.str().empty());
     EXPECT_FALSE(f.port.filled());
+}
+
+namespace {
+
+// The numbers of a line before its operator.
+std::vector<double> operands(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<double> values;
+    for (double v; in >> v;) values.push_back(v);
+    return values;
+}
+
+// How far the Bezier curves of a pie about the origin stray from the unit
+// circle, and where the last one ends, in normalised plot coordinates: the
+// port maps them by centre (cx, cy) and half extents (hw, hh), which keeps
+// every Bezier a Bezier.
+struct PieCurves {
+    int count = 0;
+    double worst = 0;
+    double endX = 0;
+    double endY = 0;
+};
+
+PieCurves pieCurves(const std::string& text, double cx, double cy, double hw, double hh) {
+    PieCurves found;
+    double x = 0;
+    double y = 0;
+    for (const auto& line : linesOf(text)) {
+        std::vector<double> v = operands(line);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            v[i] = i % 2 == 0 ? (v[i] - cx) / hw : (v[i] - cy) / hh;
+        if (line.ends_with(" L") && v.size() == 2) {
+            x = v[0];
+            y = v[1];
+        } else if ((line.ends_with(" C") || line.ends_with(" c")) && v.size() == 6) {
+            ++found.count;
+            for (int i = 0; i <= 64; ++i) {
+                const double t = i / 64.0;
+                const double a = (1 - t) * (1 - t) * (1 - t);
+                const double b = 3 * (1 - t) * (1 - t) * t;
+                const double c = 3 * (1 - t) * t * t;
+                const double d = t * t * t;
+                const double px = a * x + b * v[0] + c * v[2] + d * v[4];
+                const double py = a * y + b * v[1] + c * v[3] + d * v[5];
+                found.worst = std::max(found.worst, std::fabs(std::hypot(px, py) - 1));
+            }
+            x = found.endX = v[4];
+            y = found.endY = v[5];
+        }
+    }
+    return found;
+}
+
+// The output of a shell command and its exit status.
+std::pair<int, std::string> run(const std::string& command) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return {-1, ""};
+    std::string output;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+    return {::pclose(pipe), output};
+}
+
+// The Illustrator operators the port writes, as plain PostScript with the
+// operand counts Illustrator gives them, so that Ghostscript can run a file.
+const char* const Illustrator_Operators = R"(
+/m {moveto} def /l {lineto} def /L {lineto} def /c {curveto} def /C {curveto} def
+/Xa {setrgbcolor} def /XA {setrgbcolor} def /w {setlinewidth} def /J {setlinecap} def
+/S {stroke} def /s {closepath stroke} def /F {fill} def /f {closepath fill} def
+/B {gsave fill grestore stroke} def /b {closepath gsave fill grestore stroke} def
+/u {} def /U {} def /*u {} def /*U {} def /Ar {pop} def
+/Pb {pop pop} def /Pn {} def /Pc {} def /PB {} def
+/To {pop} def /TO {} def /TP {} def /Tp {7 {pop} repeat} def /Tr {pop} def
+/Tf {pop dup type /nametype ne {/Tf cvx /typecheck signalerror} if pop} def
+/Ts {pop} def /Tz {pop} def /Tt {pop} def /TA {pop} def /Ti {pop pop pop} def
+/Tl {pop pop} def /Ta {pop} def /Tx {pop} def /TX {pop} def /annotatepage {} def
+)";
+
+}  // namespace
+
+// One Bezier segment strays from the circle beyond a quarter turn: a pie is
+// drawn in pieces of at most 90 degrees, clockwise from its start.
+TEST(IllPortTest, PiesOfAnySweepFollowTheirCircle) {
+    const struct {
+        float startX, startY, sweep;
+        int pieces;
+    } cases[] = {
+        {1, 0, 45, 1},        {1, 0, 90, 1},  {1, 0, 135, 2}, {1, 0, 270, 3},
+        {0.6f, 0.8f, 359, 4}, {0, 1, 270, 3},  // on the y axis: turned and turned back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "start " << c.startX << " " << c.startY << " sweep " << c.sweep);
+        Fixture f;
+        P centre(0, 0);
+        P start(c.startX, c.startY);
+        f.port.pie(centre, start, 1, c.sweep, sceneTest::Red, sceneTest::Green, true);
+        const std::string text = f.out.str();
+        const PieCurves curves = pieCurves(text, 300, 200, 150, 100);
+        EXPECT_EQ(curves.count, c.pieces) << text;
+        // A quarter turn strays by 0.03%; the four written digits add up to 0.05%.
+        EXPECT_LT(curves.worst, 0.002) << text;
+        const double end = std::atan2(c.startY, c.startX) - c.sweep * M_PI / 180;
+        EXPECT_NEAR(curves.endX, std::cos(end), 0.001) << text;
+        EXPECT_NEAR(curves.endY, std::sin(end), 0.001) << text;
+        const auto lines = linesOf(text);
+        ASSERT_EQ(lines.size(), 6u + c.pieces) << text;
+        EXPECT_EQ(lines[2], "300 200 m");
+        EXPECT_TRUE(lines[3].ends_with(" L"));
+        EXPECT_TRUE(lines[3 + c.pieces].ends_with(" C")) << text;  // the corner at the end
+        EXPECT_EQ(lines[4 + c.pieces], "300 200 l");
+    }
+}
+
+TEST(IllPortTest, FontNameIsOnePostScriptName) {
+    Fixture f;
+    f.port.setFont("DejaVu Sans", 10);
+    f.port.text(P(0, 0), "x", Text_Centre, sceneTest::Red, 12);
+    EXPECT_NE(f.out.str().find("\n/_DejaVu-Sans 12 Tf\n"), std::string::npos) << f.out.str();
+}
+
+// Ghostscript runs the whole file: every name is one name, every operator
+// finds its operands, and the marks lie where the drawing put them.
+TEST(IllPortTest, GhostscriptRunsTheFile) {
+    if (run("gs --version").first != 0) {
+        GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    }
+    testSupport::TempFile file(".ps");
+    {
+        std::ofstream out(file.path(), std::ios::binary);
+        out << Illustrator_Operators;
+        IllPort port(P(300, 200), 150, 150, out, "pie (270)");
+        port.open(true);
+        port.setFont("DejaVu Sans", 10);
+        port.addPortColor(RGBColor(255, 0, 0));
+        port.initialize();
+        P centre(0, 0);
+        P start(1, 0);
+        port.pie(centre, start, 1, 270, sceneTest::Red, sceneTest::Red, true);
+        port.text(P(0, 0), "N (0)", Text_Centre, sceneTest::Black, 12);
+        port.close();
+        out << "count (STACK=) print =\n";
+    }
+    const auto [status, output] =
+        run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file.name());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_NE(output.find("STACK=0\n"), std::string::npos) << output;
+    // Three quarters of the circle about (300, 200) of radius 150 reach its
+    // whole box; half the default line width lies outside.
+    const auto at = output.find("%%HiResBoundingBox:");
+    ASSERT_NE(at, std::string::npos) << output;
+    const std::vector<double> box =
+        operands(output.substr(at + 19, output.find('\n', at) - at - 19));
+    ASSERT_EQ(box.size(), 4u) << output;
+    EXPECT_NEAR(box[0], 150, 1.5) << output;
+    EXPECT_NEAR(box[1], 50, 1.5) << output;
+    EXPECT_NEAR(box[2], 450, 1.5) << output;
+    EXPECT_NEAR(box[3], 350, 1.5) << output;
 }

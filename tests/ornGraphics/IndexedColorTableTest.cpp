@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "ornGraphics/IndexedColorTable.h"
 #include "tests/support/graphics/TempFile.h"
 
@@ -65,6 +69,11 @@ TEST(IndexedColorTableTest, EveryPaletteColourFindsItself) {
     EXPECT_EQ(lookup(table, RGBColor(0, 255, 255)), 4u);
 }
 
+// Worked by hand from the palette's RGB values (squared distances): white is
+// nearest to the pale entries of hues 60, 180 and 300 ((255, 255, 127) and its
+// turns, 128^2 = 16384), of which hue 60 comes first; red's pale (255, 127,
+// 127) is twice as far. Grey 128 is nearest to (166, 124, 83) of hue 30 (38^2
+// + 4^2 + 45^2 = 3485), nearer than (128, 128, 64) of hue 60 (4096).
 TEST(IndexedColorTableTest, ColoursOffThePalette) {
     const IndexedColorTable table = dxfTable();
     struct Case {
@@ -72,19 +81,44 @@ TEST(IndexedColorTableTest, ColoursOffThePalette) {
         unsigned index;
     };
     const Case cases[] = {
-        {{0, 0, 0}, 7},          // black: the first of its three entries
-        {{255, 255, 255}, 11},   // white: the palest entry of the first hue
-        {{200, 200, 200}, 13},   // light grey: pale, value 166
-        {{128, 128, 128}, 15},   // grey: pale, value 128
-        {{40, 40, 40}, 19},      // dark grey: pale, value 38
-        {{255, 0, 43}, 240},     // hue 350: the list of 345, not nothing
-        {{255, 0, 20}, 1},       // hue 355: nearer to 0 round the circle
-        {{255, 10, 0}, 1},       // hue 2: the list of 0, full value
-        {{0, 128, 0}, 94},       // dark green
-        {{100, 150, 255}, 161},  // hue 220.6: the list of 225, half saturated
+        {{0, 0, 0}, 7},         // black: the first of its three entries
+        {{255, 255, 255}, 51},  // white: (255, 255, 127), not red's pale (255, 127, 127)
+        {{128, 128, 128}, 33},  // grey: (166, 124, 83)
+        {{40, 40, 40}, 59},     // dark grey: (38, 38, 19), 449; black is 4800 away
+        {{255, 0, 20}, 1},      // nearly red
+        {{255, 10, 0}, 1},      // nearly red on the other side
+        {{0, 128, 0}, 94},      // dark green, exactly on the palette
+        {{250, 250, 0}, 2},     // nearly yellow
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lookup(table, c.colour), c.index) << c.colour;
+    }
+}
+
+// Whatever the colour, no palette entry is nearer in RGB than the one found.
+TEST(IndexedColorTableTest, NoEntryIsNearerInRgb) {
+    const IndexedColorTable table = dxfTable();
+    const auto colours = paletteColours(table);
+    const auto distance = [](const RGBColor& a, const RGBColor& b) {
+        const int dr = a.r() - b.r();
+        const int dg = a.g() - b.g();
+        const int db = a.b() - b.b();
+        return dr * dr + dg * dg + db * db;
+    };
+    for (int r = 0; r <= 255; r += 15) {
+        for (int g = 0; g <= 255; g += 15) {
+            for (int b = 0; b <= 255; b += 15) {
+                const RGBColor colour(static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                      static_cast<std::uint8_t>(b));
+                const unsigned found = lookup(table, colour);
+                ASSERT_GE(found, 1u);
+                ASSERT_LE(found, 249u);
+                int nearest = distance(colour, colours[1]);
+                for (unsigned i = 2; i <= 249; ++i)
+                    nearest = std::min(nearest, distance(colour, colours[i]));
+                ASSERT_EQ(distance(colour, colours[found]), nearest) << colour << "found " << found;
+            }
+        }
     }
 }
 
@@ -94,16 +128,6 @@ TEST(IndexedColorTableTest, EmptyTableFindsNothing) {
     EXPECT_FALSE(table.closestColor(RGBColor(1, 2, 3), index));
     EXPECT_EQ(index, 42u);
     EXPECT_EQ(table.size(), 0u);
-}
-
-TEST(IndexedColorTableTest, ValueOutweighsSaturation) {
-    IndexedColorTable table;
-    table.addColor(HSVColor(120, 1.0f, 100), 1);
-    table.addColor(HSVColor(120, 0.0f, 100), 2);
-    table.addColor(HSVColor(120, 0.6f, 103), 3);
-    unsigned index = 0;
-    ASSERT_TRUE(table.closestColor(RGBColor(0, 102, 0), index));  // saturation 1, value 102
-    EXPECT_EQ(index, 3u);
 }
 
 TEST(IndexedColorTableTest, ExportTable) {

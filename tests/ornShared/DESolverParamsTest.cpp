@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <new>
+
 #include "ornShared/DESolverParams.h"
 
 using ornShared::DESolverParams;
@@ -19,9 +22,21 @@ TEST(DESolverParams, KeepsWhatItWasBuiltWith) {
     EXPECT_FLOAT_EQ(params.getF(), 0.6f);
     EXPECT_FLOAT_EQ(params.getCR(), 0.3f);
     EXPECT_EQ(params.getUpperBounds()[0], 360.f);
-    // Unset by the original constructor; here they start defined.
-    EXPECT_EQ(params.getDEStrategy(), 0);
-    EXPECT_FALSE(params.getGenerateLogFile());
+}
+
+// The constructor leaves no field to chance: built on memory full of other
+// bytes, the strategy is the first and no log file is asked for.
+TEST(DESolverParams, StrategyAndLogFlagStartDefined) {
+    for (const unsigned char fill : {0x00, 0x01, 0xA5, 0xFF}) {
+        alignas(DESolverParams) unsigned char storage[sizeof(DESolverParams)];
+        std::memset(storage, fill, sizeof storage);
+        // The filled bytes stay in memory for the constructor to meet.
+        asm volatile("" : : "r"(storage) : "memory");
+        auto* params = new (storage) DESolverParams({0.f}, {1.f}, 1, 10, 4, 0.5f, 0.5f);
+        EXPECT_EQ(params->getDEStrategy(), ornShared::Strategy_1) << static_cast<int>(fill);
+        EXPECT_FALSE(params->getGenerateLogFile()) << static_cast<int>(fill);
+        params->~DESolverParams();
+    }
 }
 
 TEST(DESolverParams, StrategyOutsideTheRangeSelectsTheFirst) {

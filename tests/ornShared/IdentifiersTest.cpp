@@ -18,10 +18,15 @@ TEST(CompositeId, PacksDatasetAndIndex) {
     EXPECT_FALSE(id.hasDataset(4));
 }
 
+// Even dataset bytes, whose lowest bit is clear: an index bit that leaked
+// into the dataset byte would change it.
 TEST(CompositeId, ConstructorKeepsOnlyTheLow24BitsOfTheIndex) {
-    const CompositeId id(3, (1u << 24) + 5);
-    EXPECT_EQ(id.dataset(), 3);
+    const CompositeId id(2, (1u << 24) + 5);
+    EXPECT_EQ(id.dataset(), 2);
     EXPECT_EQ(id.data(), 5u);
+    const CompositeId high(0xFE, 0xFF000007u);
+    EXPECT_EQ(high.dataset(), 0xFE);
+    EXPECT_EQ(high.data(), 7u);
 }
 
 TEST(CompositeId, SettersReplaceOneFieldAndKeepTheOther) {
@@ -38,10 +43,13 @@ TEST(CompositeId, SettersReplaceOneFieldAndKeepTheOther) {
 }
 
 TEST(CompositeId, DataSetterMasksItsArgumentToTheIndexField) {
-    CompositeId id(7, 1);
+    CompositeId id(6, 1);
     id.data(0x01000009u);  // bit 24 set: must not leak into the dataset byte
-    EXPECT_EQ(id.dataset(), 7);
+    EXPECT_EQ(id.dataset(), 6);
     EXPECT_EQ(id.data(), 9u);
+    id.data(0xFF000003u);
+    EXPECT_EQ(id.dataset(), 6);
+    EXPECT_EQ(id.data(), 3u);
 }
 
 TEST(CompositeId, BadIdAndValidity) {

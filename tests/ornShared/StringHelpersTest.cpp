@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ornShared/StringHelpers.h"
+#include "tests/support/CommaDecimalLocale.h"
 
 using namespace ornShared;
 
@@ -104,17 +105,26 @@ struct CommaPunct : std::numpunct<char> {
 
 }  // namespace
 
+namespace {
+
+void expectCDoubles() {
+    double value = 0;
+    EXPECT_TRUE(stringToDouble("1.25", value));
+    EXPECT_EQ(value, 1.25);
+    EXPECT_FALSE(stringToDouble("1,25", value));
+}
+
+}  // namespace
+
 TEST(StringHelpers, DoublesIgnoreTheUserLocale) {
     const std::locale old =
         std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
-    double value = 0;
-    const bool point = stringToDouble("1.25", value);
-    const double pointValue = value;
-    const bool comma = stringToDouble("1,25", value);
+    expectCDoubles();
     std::locale::global(old);
-    EXPECT_TRUE(point);
-    EXPECT_EQ(pointValue, 1.25);
-    EXPECT_FALSE(comma);
+    // A real locale reaches the C library too, which a stream facet does not.
+    const testSupport::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << testSupport::CommaDecimalLocale::missing();
+    expectCDoubles();
 }
 
 TEST(StringHelpers, BytesAboveAsciiAreLeftAlone) {
@@ -128,4 +138,46 @@ TEST(StringHelpers, BytesAboveAsciiAreLeftAlone) {
                        value));
     int number = 1;
     EXPECT_FALSE(stringToInt("\xB2", number));
+}
+
+TEST(StringHelpers, Utf8Validity) {
+    const struct {
+        const char* text;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain", true},
+        {"caf\xC3\xA9", true},        // e acute
+        {"\xE2\x82\xAC", true},       // euro sign
+        {"\xF0\x9F\x98\x80", true},   // beyond the basic plane
+        {"45\xB0", false},            // degree sign in Windows-1252
+        {"\xC3", false},              // cut short
+        {"\xC0\xAF", false},          // overlong
+        {"\xED\xA0\x80", false},      // surrogate
+        {"\xF4\x90\x80\x80", false},  // above U+10FFFF
+        {"\xE2\x82x", false},         // continuation missing
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(isValidUtf8(c.text), c.valid) << testing::PrintToString(std::string(c.text));
+    }
+}
+
+TEST(StringHelpers, CutTextKeepsWholeCharacters) {
+    const struct {
+        std::string text;
+        std::size_t limit;
+        std::string cut;
+    } cases[] = {
+        {"abc", 5, "abc"},
+        {"abcdef", 3, "abc"},
+        {"ab\xC3\xA9", 3, "ab"},  // UTF-8: before the character
+        {"ab\xC3\xA9", 4, "ab\xC3\xA9"},
+        {"a\xE2\x82\xAC", 3, "a"},
+        {"ab\xB0\xB0", 3, "ab\xB0"},  // a code page: at the limit
+        {std::string(10, '\xB0'), 4, std::string(4, '\xB0')},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cutText(c.text, c.limit), c.cut)
+            << testing::PrintToString(c.text) << " " << c.limit;
+    }
 }

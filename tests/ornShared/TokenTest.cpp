@@ -9,6 +9,7 @@
 
 #include "ornShared/Token.h"
 #include "ornShared/TokenList.h"
+#include "tests/support/CommaDecimalLocale.h"
 
 using ornShared::Token;
 using ornShared::TokenList;
@@ -125,14 +126,33 @@ TEST(Token, WritesNumbers) {
     EXPECT_EQ(t.get().substr(301), ".000");
 }
 
-TEST(Token, NumbersIgnoreTheUserLocale) {
-    GlobalLocale comma(std::locale(std::locale::classic(), new CommaPunct));
+namespace {
+
+void expectCNumbers() {
     Token t;
     t.set(1234.5, true);
     EXPECT_EQ(t.get(), "1234.500");
+    t.set(-0.25f, false);
+    EXPECT_EQ(t.get(), "-0.250000");
     double d = 0;
     EXPECT_TRUE(Token(std::string("1234.5")).get(d));
     EXPECT_EQ(d, 1234.5);
+    float f = 0;
+    EXPECT_TRUE(Token(std::string("0.75")).get(f));
+    EXPECT_EQ(f, 0.75f);
+}
+
+}  // namespace
+
+TEST(Token, NumbersIgnoreTheUserLocale) {
+    {
+        GlobalLocale comma(std::locale(std::locale::classic(), new CommaPunct));
+        expectCNumbers();
+    }
+    // A real locale reaches the C library too, which a stream facet does not.
+    const testSupport::CommaDecimalLocale comma;
+    if (!comma.active()) GTEST_SKIP() << testSupport::CommaDecimalLocale::missing();
+    expectCNumbers();
 }
 
 TEST(Token, CouldBeNumber) {

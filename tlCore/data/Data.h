@@ -232,6 +232,10 @@ private:
     void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
                                  bool link, bool ask, bool& creationStopped);
     void linkAttributes(GeoData& item, unsigned int mask);
+    // addData of a stream, reading a data file's attribute and station lists
+    // straight into this dataset's.
+    int importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
+                      std::istream& in);
     void uninitializeStationId(const std::string& name);
 
     DatasetId m_id;

@@ -31,8 +31,26 @@ constexpr std::size_t Max_Items = 0xFFFFFF;
 
 }  // namespace
 
+// A data file numbers its attributes and stations itself. A dataset that has
+// none yet takes the file's numbering as it is; one that has some reads the
+// file into a dataset of its own and merges it by name, as a paste does, so
+// that no index the file uses is mistaken for one of this dataset's.
 int Data::addData(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
                   std::istream& in) {
+    const bool binary = options.getIEOption(kxIEColumnOptions::Binary_File);
+    const bool numbered = m_attributes.getAttrCount() > 0 || m_attributes.getAttrGroupCount() > 1 ||
+                          m_stations.size() > 0;
+    if (!binary || !numbered) return importRecords(options, order, in);
+
+    Data file(DatasetId::badId(), ornShared::ComplexFileName(false), "");
+    const int result = file.importRecords(options, order, in);
+    // A file that failed before its first item adds nothing, not even its names.
+    if (result == 1 || !file.empty()) addData(file);
+    return result;
+}
+
+int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
+                        std::istream& in) {
     ErrorManager& errors = ErrorManager::instance();
     ErrorReport report;
     TokenStruct tokens;

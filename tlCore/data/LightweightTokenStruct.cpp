@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ornShared/StringHelpers.h"
 #include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
@@ -42,15 +43,7 @@ void LightweightTokenStruct::setNull() {
 }
 
 std::string LightweightTokenStruct::capComment(const std::string& text) {
-    if (text.size() <= Max_Comment_Size) {
-        return text;
-    }
-    std::size_t cut = Max_Comment_Size;
-    // The first byte dropped continues a character that began before the cut.
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return text.substr(0, cut);
+    return ornShared::cutText(text, Max_Comment_Size);
 }
 
 void LightweightTokenStruct::setComment(const std::string& text) {

@@ -64,7 +64,8 @@ public:
     bool hasComment() const { return m_comment != nullptr; }
     unsigned int getCommentSize() const;
 
-    // text cut to at most Max_Comment_Size bytes, never inside a UTF-8 character.
+    // text cut to at most Max_Comment_Size bytes: before a character that
+    // would straddle the limit when the text is UTF-8, else at the limit.
     static std::string capComment(const std::string& text);
 
 protected:

@@ -125,9 +125,11 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
     if (m_in.eof()) throw Code_End_Of_Data;
     m_comment.fill(0);
 
+    // Only a file that ends between two records ends its data; a record cut
+    // anywhere, in its flags and comment too, is a damaged file.
     unsigned char word[2];
     if (!BinaryFormat::readBytes(m_in, word, 2)) {
-        if (m_in.eof()) throw Code_End_Of_Data;
+        if (m_in.eof() && m_in.gcount() == 0) throw Code_End_Of_Data;
         return false;
     }
     const std::uint16_t flags = BinaryFormat::getU16(word);
@@ -136,10 +138,7 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
     if ((flags & GDFlags::Comment) != 0) {
         const unsigned int length = flags >> layout.commentShift;
         if (length > layout.maxComment) return false;
-        if (!BinaryFormat::readBytes(m_in, m_comment.data(), length)) {
-            if (m_in.eof()) throw Code_End_Of_Data;
-            return false;
-        }
+        if (!BinaryFormat::readBytes(m_in, m_comment.data(), length)) return false;
         if (m_comment[0] != 0) tokens.setComment(BinaryFormat::fieldText(m_comment.data(), length));
     }
 

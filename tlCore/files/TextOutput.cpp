@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "ornShared/StringHelpers.h"
 #include "ornShared/ornIEConstants.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 
@@ -11,17 +12,15 @@ namespace kxCore {
 
 namespace {
 
-// The text of a token as written: at most Max_Token_Output bytes, cut before a
-// UTF-8 character rather than inside it, with line breaks turned into blanks.
-std::string outputText(const std::string& text) {
-    std::size_t length = text.size();
-    if (length > TextOutput::Max_Token_Output) {
-        length = TextOutput::Max_Token_Output;
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+// The text of a token as written: at most Max_Token_Output bytes (cut before
+// a character of UTF-8 text rather than inside it), with line breaks and the
+// delimiter turned into blanks, so that a row stays one line of its columns
+// when it is read back.
+std::string outputText(const std::string& text, char delim) {
+    std::string out = ornShared::cutText(text, TextOutput::Max_Token_Output);
+    for (char& c : out) {
+        if (c == '\r' || c == '\n' || c == delim) c = ' ';
     }
-    std::string out = text.substr(0, length);
-    std::replace(out.begin(), out.end(), '\r', ' ');
-    std::replace(out.begin(), out.end(), '\n', ' ');
     return out;
 }
 
@@ -58,7 +57,7 @@ void TextOutput::output(const ornShared::TokenList& list) {
         if (position > 0) m_out->put(m_delim);
         const ornShared::Token& token = list[position];
         if (token.empty()) continue;
-        *m_out << outputText(token.get());
+        *m_out << outputText(token.get(), m_delim);
         ++written;
     }
     *m_out << "\r\n";

@@ -29,7 +29,8 @@ public:
     // One line: the tokens of the first positions, a delimiter before every
     // position but the first, up to the last non-empty token. Empty tokens in
     // between leave consecutive delimiters; after the last, nothing. A line
-    // break inside a token is written as a blank, so that a row stays one line.
+    // break or the delimiter inside a token is written as a blank, so that a
+    // row stays one line and each token one column.
     void output(const ornShared::TokenList& list);
 
 private:

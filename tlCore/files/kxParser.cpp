@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "ornShared/CharClass.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDTypes.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 
 namespace kxCore {
@@ -27,6 +29,14 @@ kxIEDataTypeOrder presetOrder(const kxIEColumnOptions& options) {
     else
         return kxIEDataTypeOrder();
     return kxIEDataTypeOrder(kxIEDataTypeOptions(), preset);
+}
+
+// The whole label of an analysis result (PAxis to Spec), as the column-text
+// writer writes it; read by its first letter it would be another type (Fish
+// a fault, PAxis a plane, Sig 1 a special datum).
+bool analysisResultType(const std::string& label, GDTypes::GDType& type) {
+    return GDTypes::instance().get(label, type) && type >= GDTypes::GDType_PAxis &&
+           type <= GDTypes::GDType_Spec;
 }
 
 // A line of nothing but white space is as empty as an empty one.
@@ -135,6 +145,14 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
         const int filled = fillFromTokenList(record, tokens, attributes, station, strikeIsDipDir);
         ++count;
         if (filled != 1) return filled;
+        const int typeColumn = m_columnOf[IE_Type];
+        GDTypes::GDType result = GDTypes::GDType_Unknown;
+        if (typeColumn >= 0 && static_cast<unsigned int>(typeColumn) < m_tokenList.size() &&
+            analysisResultType(m_tokenList[static_cast<unsigned int>(typeColumn)].get(), result)) {
+            const int converted = AutoConvertSpecial(record, tokens);
+            if (converted == 1) record.setGDType(result);
+            return converted;
+        }
         return parseSingle(tokens, record, strikeIsDipDir);
     } catch (int code) {
         return code;

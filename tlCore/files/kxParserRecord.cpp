@@ -175,6 +175,19 @@ int kxParser::AutoConvertLine(DataStruct& record, TokenStruct& tokens) {
 }
 
 int kxParser::AutoConvertSpecial(DataStruct& record, TokenStruct& tokens) {
+    // A direction given by its trend and plunge alone, as the column-text
+    // writer writes analysis results.
+    if (!has(tokens.strike()) && !has(tokens.dip()) && has(tokens.trend())) {
+        int trend = -1;
+        int plunge = -1;
+        int r = ParseStrike(trend, tokens.trend());
+        if (r != 1) return r;
+        r = ParsePlunge(trend, plunge, tokens.plunge());
+        if (r != 1) return r;
+        record.setTrend(trend);
+        record.setPlunge(plunge);
+        return 1;
+    }
     int strike = -1;
     int r = ParseStrike(strike, tokens.strike());
     if (r != 1) return r;

@@ -160,6 +160,32 @@ TEST_F(DataAttributesTest, RenamingOntoAnExistingLabelAsksToMoveTheData) {
     }
 }
 
+// Labels have no length limit: a question quotes them whole, however long,
+// rather than cut to the size of a message buffer.
+TEST_F(DataAttributesTest, QuestionsQuoteLongLabelsWhole) {
+    const std::string oldLabel(600, 'a');
+    const std::string newLabel(700, 'b');
+    ASSERT_TRUE(data.createAttribute(oldLabel));
+    ASSERT_TRUE(data.createAttribute(newLabel));
+    script.queueAnswer(7);
+    EXPECT_TRUE(data.modifyAttribute(oldLabel, newLabel));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown()[0].message,
+              "Attribute already in use.\n  Do you want to continue?\nData linked to ' " +
+                  oldLabel + " ' will be linked to ' " + newLabel + " '");
+
+    const std::string found(800, 'c');
+    data.addData(plane(1, 1));
+    Labels labels{found};
+    std::list<std::string> declined;
+    script.queueAnswer(6);
+    data.linkAttributesToCurrent(labels, declined, true, true);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1].message,
+              "New attribute found: <" + found + ">\n\nDo you want to import this attribute?");
+    EXPECT_EQ(labelsOf(*data.getSpecificData(0u)), (Labels{found}));
+}
+
 TEST_F(DataAttributesTest, RenamingToTheSameLabelChangesNothing) {
     ASSERT_TRUE(data.createAttribute("A"));
     const auto item = data.addData(plane(1, 1));

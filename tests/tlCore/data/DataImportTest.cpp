@@ -7,6 +7,7 @@
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDSlipTypes.h"
@@ -158,17 +159,42 @@ TEST_F(DataImportTest, RefusedVersionsAddNothing) {
 }
 
 TEST_F(DataImportTest, CutFileKeepsTheItemsReadBeforeTheCut) {
-    DataFileBuilder file(FileHeader::Version_Trevlin_1_3);
-    file.emptyHeader().record(record(0, 1, 1)).record(record(0, 2, 2)).record(record(0, 3, 3));
-    Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, file.cut(10)), -14);
-    ASSERT_EQ(data.size(), 2u);
-    EXPECT_EQ(data.getDataList()[1]->data()->getStrike(), 2);
+    constexpr FileHeader::Version version = FileHeader::Version_Trevlin_1_3;
+    DataFileRecord commented = record(0, 3, 3);
+    commented.comment = "joint set, weathered";
+    commented.flags = DataFileRecord::commentFlags(version, commented.comment.size());
+    DataFileBuilder file(version);
+    file.emptyHeader().record(record(0, 1, 1)).record(record(0, 2, 2)).record(commented);
+    constexpr std::size_t Block_Bytes = 40 + 70;  // tokens and values
+    const std::size_t last = 2 + commented.comment.size() + Block_Bytes;
 
-    // Cut inside the last record's flags: the end of the data.
-    Data early = dataFixtures::dataset();
-    EXPECT_EQ(import(early, file.cut(2 + 40 + 70 - 1)), 1);
-    EXPECT_EQ(early.size(), 2u);
+    // Bytes cut off the end of the file, leaving the last record cut where named.
+    const struct {
+        const char* where;
+        std::size_t cut;
+    } cases[] = {
+        {"in the values", 10},
+        {"in the comment", Block_Bytes + 5},
+        {"after the first byte of the flags", last - 1},
+    };
+    for (const auto& c : cases) {
+        Data data = dataFixtures::dataset();
+        EXPECT_EQ(import(data, file.cut(c.cut)), kxCore::Error_Code::Bad_Input_File) << c.where;
+        ASSERT_EQ(data.size(), 2u) << c.where;
+        EXPECT_EQ(data.getDataList()[1]->data()->getStrike(), 2) << c.where;
+    }
+
+    // A file that ends between two records ends its data there.
+    Data shorter = dataFixtures::dataset();
+    EXPECT_EQ(import(shorter, file.cut(last)), 1);
+    EXPECT_EQ(shorter.size(), 2u);
+    Data whole = dataFixtures::dataset();
+    EXPECT_EQ(import(whole, file.bytes()), 1);
+    ASSERT_EQ(whole.size(), 3u);
+    kxCore::TokenStruct tokens;
+    whole.getDataList()[2]->get(tokens);
+    ASSERT_TRUE(tokens.hasComment());
+    EXPECT_EQ(*tokens.getComment(), commented.comment);
 }
 
 TEST_F(DataImportTest, RecordsWithoutAnItemAreDroppedAndTheImportGoesOn) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/CompositeTokenStruct.h"
 #include "tlCore/data/LinearTokenStruct.h"
 #include "tlCore/data/PlanarTokenStruct.h"
@@ -111,6 +112,30 @@ TEST(TokenRecord, CommentCutNeverSplitsACharacter) {
     EXPECT_EQ(LightweightTokenStruct::capComment(text), std::string(126, 'a'));
     const std::string fits = std::string(125, 'a') + "\xC3\xA9" + "b";
     EXPECT_EQ(LightweightTokenStruct::capComment(fits), std::string(125, 'a') + "\xC3\xA9");
+}
+
+// Comments written in a Windows code page are no UTF-8: their bytes above
+// 0x7F are whole characters (0xB0 is the degree sign), and the cap keeps 127.
+TEST(TokenRecord, CommentInASingleByteCodePageIsCutAt127Bytes) {
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"degree signs only", std::string(200, '\xB0')},
+        {"degree signs across the limit", std::string(126, 'a') + std::string(10, '\xB0')},
+        {"a lone byte before a valid pair",
+         std::string(120, '\xB0') + std::string(30, 'a') + "\xC3\xA9"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LightweightTokenStruct::capComment(c.text), c.text.substr(0, 127)) << c.what;
+    }
+    // The datum's record and its comment agree.
+    auto item = dataFixtures::plane(10, 20);
+    item->setComment("Dip 45\xB0 to the N, " + std::string(200, '\xB0'));
+    EXPECT_EQ(item->tokens()->getCommentSize(), 127u);
+    EXPECT_TRUE(item->data()->hasComment());
+    EXPECT_EQ(item->data()->getCommentSize(), 127);
+    EXPECT_EQ(item->tokens()->getComment().substr(0, 9), "Dip 45\xB0 t");
 }
 
 TEST(TokenRecord, CommentFromTheTokenRecordIsCutToo) {

@@ -88,22 +88,30 @@ TEST_F(UpdateMessageTest, BroadcastOrderIsSubscriptionOrder) {
     EXPECT_EQ(log, (Log{"second:AttrUpdate:1", "third:AttrUpdate:1"}));
 }
 
+// The walk over the receivers does not depend on the list it walks: a
+// receiver that goes during a broadcast is not told, one that comes is told
+// from the next broadcast on. Either misstep shows in the log; a walk over
+// the live list steps through nodes freed under it, which the sanitizer
+// reports.
 TEST_F(UpdateMessageTest, UnsubscribeDuringBroadcast) {
     auto a = std::make_shared<Window>("a", log);
     auto b = std::make_shared<Window>("b", log);
     auto c = std::make_shared<Window>("c", log);
+    auto d = std::make_shared<Window>("d", log);
     const kxCore::AttrUpdateMessage kind(kxCore::DatasetId(4));
     manager.subscribe(kind, a);
     manager.subscribe(kind, b);
     manager.subscribe(kind, c);
-    // a closes itself and b while hearing the message: b is not told any more.
+    // a closes itself and b while hearing the message, and opens d: b is not
+    // told any more, d only from the next broadcast on.
     std::weak_ptr<Window> weakA = a;
     std::weak_ptr<Window> weakB = b;
     a->onReceive = [&] {
-        manager.unsubscribe(kind, weakB.lock());
         manager.unsubscribe(kind, weakA.lock());
+        manager.unsubscribe(kind, weakB.lock());
+        manager.subscribe(kind, d);
     };
-    a.reset();  // only the manager holds a now
+    a.reset();  // only the manager holds a and b now
     b.reset();
     manager.broadcast(kind);
     EXPECT_EQ(log, (Log{"a:AttrUpdate:4", "c:AttrUpdate:4"}));
@@ -112,7 +120,7 @@ TEST_F(UpdateMessageTest, UnsubscribeDuringBroadcast) {
 
     log.clear();
     manager.broadcast(kind);
-    EXPECT_EQ(log, (Log{"c:AttrUpdate:4"}));
+    EXPECT_EQ(log, (Log{"c:AttrUpdate:4", "d:AttrUpdate:4"}));
 }
 
 TEST_F(UpdateMessageTest, ReceiverHeldUntilUnsubscribed) {

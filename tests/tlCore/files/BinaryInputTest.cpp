@@ -425,8 +425,9 @@ TEST(BinaryInputTest, FileCutInsideARecordKeepsTheRecordsBefore) {
             std::size_t size;
             int code;
         } cuts[] = {
-            {secondStart + 1, -13},   // inside the flags: the record is lost silently
-            {secondStart + 3, -13},   // inside the comment
+            {secondStart, -13},       // between the records: the end of the data
+            {secondStart + 1, -14},   // inside the flags
+            {secondStart + 3, -14},   // inside the comment
             {tokensStart, -14},       // the token block missing
             {tokensStart + 7, -14},   // inside the token block
             {dataStart + 3, -14},     // inside the data block

@@ -116,10 +116,20 @@ TEST(TextOutput, LongTokensAreCutTo255BytesWithoutSplittingACharacter) {
     EXPECT_EQ(line({accented}, 1), std::string(254, 'a') + "\r\n");
     const std::string fits = std::string(253, 'a') + "\xC3\xA9";
     EXPECT_EQ(line({fits}, 1), fits + "\r\n");
+    // Text in a single-byte code page is no UTF-8: its high bytes are whole characters.
+    const std::string degrees(300, '\xB0');
+    EXPECT_EQ(line({degrees}, 1), degrees.substr(0, 255) + "\r\n");
 }
 
 TEST(TextOutput, LineBreaksInsideATokenBecomeBlanks) {
     EXPECT_EQ(line({"two\r\nlines", "x\ny"}, 2), "two  lines,x y\r\n");
+}
+
+// Only the line's own delimiter: another one is text like any other.
+TEST(TextOutput, TheDelimiterInsideATokenBecomesABlank) {
+    EXPECT_EQ(line({"a,b", "c;d\te"}, 2, ','), "a b,c;d\te\r\n");
+    EXPECT_EQ(line({"a,b", "c;d\te"}, 2, '\t'), "a,b\tc;d e\r\n");
+    EXPECT_EQ(line({"a,b", "c;d\te"}, 2, ';'), "a,b;c d\te\r\n");
 }
 
 TEST(TextOutput, BinaryFileHoldsExactlyTheWrittenLines) {
