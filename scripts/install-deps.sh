@@ -11,7 +11,7 @@ PACKAGES="
   libqhull-dev
   qt6-base-dev qt6-image-formats-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  python3 python3-ezdxf
+  python3 python3-ezdxf locales
   ghostscript
 "
 
@@ -22,12 +22,21 @@ for p in $PACKAGES; do
   fi
 done
 
-[ -z "$missing" ] && exit 0
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+
+# The tests read and write numbers under a decimal-comma locale to show that
+# the program keeps to the C locale whatever the user's.
+comma_locale() {
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8 || echo "note: could not build the de_DE.UTF-8 locale"
+  fi
+}
+
+if [ -z "$missing" ]; then comma_locale; exit 0; fi
 
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 # shellcheck disable=SC2086
 $SUDO apt-get install -y -q --no-install-recommends $missing
+comma_locale
