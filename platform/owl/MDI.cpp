@@ -78,6 +78,8 @@ END_RESPONSE_TABLE;
 TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, "", module) {}
 
 TMDIClient::~TMDIClient() {
+    if (GetHandle()) GetHandle()->disconnect();
+    LastActive = nullptr;
     for (TMDIChild* child : GetMDIChildren()) delete child;
 }
 
@@ -153,7 +155,12 @@ TMDIChild::TMDIChild(TMDIClient& parent, const std::string& title, TWindow* clie
                      bool shrinkToClient, TModule* module)
     : TFrameWindow(&parent, title, clientWnd, shrinkToClient, module), Client(parent) {}
 
-TMDIChild::~TMDIChild() = default;
+TMDIChild::~TMDIChild() {
+    if (Client.LastActive == this) Client.LastActive = nullptr;
+    // The frame goes before the object does, so that activation moving on
+    // never reaches a half-destroyed child.
+    Destroy(0);
+}
 
 THandle TMDIChild::MakeWidget(THandle parentWidget) {
     auto* sub = new detail::MdiSubWindow();

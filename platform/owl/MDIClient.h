@@ -31,6 +31,7 @@ protected:
     void CmTileChildren() { TileChildren(); }
 
 private:
+    friend class TMDIChild;
     TMDIChild* LastActive = nullptr;
     DECLARE_RESPONSE_TABLE(TMDIClient);
 };

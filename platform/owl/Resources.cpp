@@ -27,21 +27,21 @@ std::map<int, std::string>& Strings() {
 
 bool RegisterDialogTemplate(TDialogTemplate tmpl) {
     TResId id = tmpl.Id;
-    Registry<TDialogTemplate>()[id] = std::move(tmpl);
+    Registry<TDialogTemplate>().insert_or_assign(id, std::move(tmpl));
     return true;
 }
 const TDialogTemplate* FindDialogTemplate(const TResId& id) { return FindIn<TDialogTemplate>(id); }
 
 bool RegisterMenu(TMenuTemplate menu) {
     TResId id = menu.Id;
-    Registry<TMenuTemplate>()[id] = std::move(menu);
+    Registry<TMenuTemplate>().insert_or_assign(id, std::move(menu));
     return true;
 }
 const TMenuTemplate* FindMenu(const TResId& id) { return FindIn<TMenuTemplate>(id); }
 
 bool RegisterAccelerators(TAcceleratorTemplate table) {
     TResId id = table.Id;
-    Registry<TAcceleratorTemplate>()[id] = std::move(table);
+    Registry<TAcceleratorTemplate>().insert_or_assign(id, std::move(table));
     return true;
 }
 const TAcceleratorTemplate* FindAccelerators(const TResId& id) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/owl/Defs.h"
@@ -44,6 +45,11 @@ constexpr uint Stretch = 0x10;  // the row takes the dialog's spare height
 }  // namespace TLayout
 
 struct TControlTemplate {
+    TControlTemplate(int id, TControlKind kind, std::string text = "", uint32 style = 0,
+                     bool hidden = false, uint layout = 0, int x = 0, int y = 0, int width = 0,
+                     int height = 0)
+        : Id(id), Kind(kind), Text(std::move(text)), Style(style), Hidden(hidden), Layout(layout),
+          X(x), Y(y), Width(width), Height(height) {}
     int Id = -1;
     TControlKind Kind = TControlKind::Static;
     std::string Text;
@@ -54,6 +60,11 @@ struct TControlTemplate {
 };
 
 struct TDialogTemplate {
+    TDialogTemplate(TResId id, std::string caption, int width, int height,
+                    std::vector<TControlTemplate> controls, std::string fontFace = "",
+                    int fontSize = 0)
+        : Id(std::move(id)), Caption(std::move(caption)), Width(width), Height(height),
+          FontFace(std::move(fontFace)), FontSize(fontSize), Controls(std::move(controls)) {}
     TResId Id;
     std::string Caption;
     int Width = 0, Height = 0;  // dialog units: the least size of the laid-out dialog
@@ -65,6 +76,11 @@ struct TDialogTemplate {
 // A menu item: a separator when both Id and Text are empty, a popup when it
 // has Items.
 struct TMenuItemTemplate {
+    TMenuItemTemplate() = default;  // a separator
+    TMenuItemTemplate(int id, std::string text, bool grayed = false)
+        : Id(id), Text(std::move(text)), Grayed(grayed) {}
+    TMenuItemTemplate(std::string text, std::vector<TMenuItemTemplate> items)
+        : Text(std::move(text)), Items(std::move(items)) {}
     int Id = 0;
     std::string Text;
     std::vector<TMenuItemTemplate> Items;
