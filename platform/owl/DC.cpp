@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <cmath>
 
+#include "platform/owl/Gdi.h"
 #include "platform/owl/Window.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/Qt.h"
@@ -473,14 +474,23 @@ bool TDC::IntersectClipRect(const TRect& r) {
 
 TMemoryDC::TMemoryDC() = default;
 TMemoryDC::TMemoryDC(const TDC&) {}
-TMemoryDC::~TMemoryDC() { End(); }
+TMemoryDC::~TMemoryDC() { ReleaseBitmap(); }
+
+void TMemoryDC::ReleaseBitmap() {
+    End();
+    if (Selected) Selected->SelectedInto = nullptr;
+    Selected = nullptr;
+}
 
 void TMemoryDC::SelectObject(TBitmap& bitmap) {
     detail::TDCState keep = D->S;
     bool had = D->Device != nullptr;
+    ReleaseBitmap();
+    if (bitmap.SelectedInto) bitmap.SelectedInto->ReleaseBitmap();
     BeginOn(&bitmap.GetImage());
     if (had) D->S = keep;
     Selected = &bitmap;
+    bitmap.SelectedInto = this;
 }
 
 TClientDC::TClientDC(TWindow& window) : Window(window) {

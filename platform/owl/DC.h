@@ -131,6 +131,8 @@ public:
     // Draws on bitmap from now on; the bitmap must outlive the selection.
     void SelectObject(TBitmap& bitmap);
     TBitmap* GetBitmap() const { return Selected; }
+    // Stops drawing on the selected bitmap (done when the bitmap goes).
+    void ReleaseBitmap();
 
 private:
     TBitmap* Selected = nullptr;

@@ -23,7 +23,9 @@ TBitmap::TBitmap(int width, int height)
     Image->fill(Qt::black);
 }
 TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
-TBitmap::~TBitmap() = default;
+TBitmap::~TBitmap() {
+    if (SelectedInto) SelectedInto->ReleaseBitmap();
+}
 TBitmap::TBitmap(const TBitmap& other) : Image(std::make_unique<QImage>(other.Image->copy())) {}
 TBitmap& TBitmap::operator=(const TBitmap& other) {
     if (this != &other) *Image = other.Image->copy();

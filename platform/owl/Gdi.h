@@ -15,6 +15,7 @@ class QImage;
 namespace owl {
 
 class TDC;
+class TMemoryDC;
 
 constexpr int PS_SOLID = 0, PS_DASH = 1, PS_DOT = 2, PS_DASHDOT = 3, PS_NULL = 5;
 constexpr int FW_NORMAL = 400, FW_BOLD = 700;
@@ -78,7 +79,9 @@ public:
     const QImage& GetImage() const;
 
 private:
+    friend class TMemoryDC;
     std::unique_ptr<QImage> Image;
+    TMemoryDC* SelectedInto = nullptr;  // a bitmap that goes first ends the drawing on it
 };
 
 // The device-independent form of a bitmap, written as a Windows bitmap file.
