@@ -9,8 +9,7 @@ constexpr int CmExamineAttributesClient = 3002;
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TGenericMDIChild, owl::TMDIChild)
-    EV_COMMAND(CmExamineAttributesId, CmExamineAttributes),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmExamineAttributesId, CmExamineAttributes), END_RESPONSE_TABLE;
 
 TGenericMDIChild::TGenericMDIChild(TTalvioMDIClient& client, const kxCore::DocumentId& id,
                                    owl::TWindow* clientWnd, owl::TModule* module)
@@ -18,11 +17,17 @@ TGenericMDIChild::TGenericMDIChild(TTalvioMDIClient& client, const kxCore::Docum
 
 TGenericMDIChild::~TGenericMDIChild() = default;
 
-void TGenericMDIChild::SetupWindow() { owl::TMDIChild::SetupWindow(); }
+void TGenericMDIChild::SetupWindow() {
+    owl::TMDIChild::SetupWindow();
+}
 
-std::string TGenericMDIChild::GetTitle() { return GetCaption(); }
+std::string TGenericMDIChild::GetTitle() {
+    return GetCaption();
+}
 
-void TGenericMDIChild::SetTitle(const std::string& title) { SetCaption(title); }
+void TGenericMDIChild::SetTitle(const std::string& title) {
+    SetCaption(title);
+}
 
 kxCore::DatasetContains TGenericMDIChild::GetAvailableDataTypes() {
     kxCore::DatasetContains kinds;
@@ -36,9 +41,13 @@ std::vector<kxCore::DatasetId> TGenericMDIChild::GetDatasetsInUse() {
     return {};
 }
 
-kxCore::DatasetId TGenericMDIChild::GetDatasetId() { return kxCore::DatasetId::badId(); }
+kxCore::DatasetId TGenericMDIChild::GetDatasetId() {
+    return kxCore::DatasetId::badId();
+}
 
-void TGenericMDIChild::SendCommandToClient(int id) { Client.SendCommand(id); }
+void TGenericMDIChild::SendCommandToClient(int id) {
+    Client.SendCommand(id);
+}
 
 void TGenericMDIChild::ResizeWindow(int width, int height) {
     owl::TRect outer = GetWindowRect();
@@ -59,7 +68,9 @@ void TGenericMDIChild::EvSetFocus(owl::THandle lostFocus) {
     owl::TMDIChild::EvSetFocus(lostFocus);
 }
 
-void TGenericMDIChild::CmExamineAttributes() { SendCommandToClient(CmExamineAttributesClient); }
+void TGenericMDIChild::CmExamineAttributes() {
+    SendCommandToClient(CmExamineAttributesClient);
+}
 
 void SetMDIChildSuspended(owl::TWindow& child, bool suspended) {
     if (auto* generic = dynamic_cast<TGenericMDIChild*>(&child)) generic->Suspended = suspended;

@@ -3,10 +3,10 @@
 #include "Trevalinor/shell/DialogControls.h"
 
 DEFINE_RESPONSE_TABLE1(GenericPageableDialog, owl::TPropertyPage)
-    EV_COMMAND(CmOptionChanged, NotifyChanged),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmOptionChanged, NotifyChanged), END_RESPONSE_TABLE;
 
-GenericPageableDialog::GenericPageableDialog(bool showOk, bool showCancel, owl::TPropertySheet* sheet,
+GenericPageableDialog::GenericPageableDialog(bool showOk, bool showCancel,
+                                             owl::TPropertySheet* sheet,
                                              const owl::TResId& resource, const char* title,
                                              const owl::TResId& icon, owl::TModule* module)
     : owl::TPropertyPage(sheet, resource, title ? title : "", icon, module),

@@ -13,8 +13,8 @@ constexpr int CmOptionChanged = 3050;
 class GenericPageableDialog : public owl::TPropertyPage {
 public:
     GenericPageableDialog(bool showOk, bool showCancel, owl::TPropertySheet* sheet,
-                          const owl::TResId& resource, const char* title, const owl::TResId& icon = 0,
-                          owl::TModule* module = nullptr);
+                          const owl::TResId& resource, const char* title,
+                          const owl::TResId& icon = 0, owl::TModule* module = nullptr);
     ~GenericPageableDialog() override;
 
     void NotifyChanged();

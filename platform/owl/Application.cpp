@@ -14,7 +14,9 @@ TApplication*& Current() {
 }
 }  // namespace
 
-TApplication* GetApplicationObject() { return Current(); }
+TApplication* GetApplicationObject() {
+    return Current();
+}
 
 TApplication::TApplication(const std::string& name, TModule* module)
     : Name(name), Module(module ? module : &GetGlobalModule()) {
@@ -29,7 +31,9 @@ TApplication::~TApplication() {
 
 void TApplication::InitMainWindow() {}
 
-void TApplication::SetMainWindow(TFrameWindow* window) { MainWindow.reset(window); }
+void TApplication::SetMainWindow(TFrameWindow* window) {
+    MainWindow.reset(window);
+}
 
 int TApplication::Run() {
     InitMainWindow();
@@ -57,8 +61,8 @@ bool TApplication::IdleAction(long) {
 }
 
 void TApplication::PostQuitMessage(int exitCode) {
-    QMetaObject::invokeMethod(qApp, [exitCode] { QCoreApplication::exit(exitCode); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [exitCode] { QCoreApplication::exit(exitCode); }, Qt::QueuedConnection);
 }
 
 }  // namespace owl

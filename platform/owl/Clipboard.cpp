@@ -38,7 +38,8 @@ TClipboard::~TClipboard() {
 }
 
 uint TClipboard::RegisterFormat(const std::string& name) {
-    QString mime = "application/x-" + detail::ToQ(name).toLower().remove(QRegularExpression("^cf_"));
+    QString mime =
+        "application/x-" + detail::ToQ(name).toLower().remove(QRegularExpression("^cf_"));
     for (const auto& [id, m] : Formats()) {
         if (m == mime) return id;
     }

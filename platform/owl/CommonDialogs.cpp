@@ -31,7 +31,9 @@ QWidget* OwnerWidget(TWindow* owner) {
 }
 }  // namespace
 
-TModalHook* TModalHook::Current() { return HookSlot(); }
+TModalHook* TModalHook::Current() {
+    return HookSlot();
+}
 TModalHook* TModalHook::Install(TModalHook* hook) {
     TModalHook* before = HookSlot();
     HookSlot() = hook;
@@ -45,11 +47,20 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
     box.setWindowTitle(detail::ToQ(caption));
     box.setText(detail::ToQ(text));
     switch (type & MB_ICONMASK) {
-        case MB_ICONSTOP: box.setIcon(QMessageBox::Critical); break;
-        case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-        case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-        case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-        default: break;
+        case MB_ICONSTOP:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONEXCLAMATION:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
     std::vector<std::pair<QPushButton*, int>> buttons;
     auto add = [&](const char* text, QMessageBox::ButtonRole role, int result) {
@@ -69,7 +80,9 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
             add("&Yes", QMessageBox::YesRole, IDYES);
             add("&No", QMessageBox::NoRole, IDNO);
             break;
-        default: add("OK", QMessageBox::AcceptRole, IDOK); break;
+        default:
+            add("OK", QMessageBox::AcceptRole, IDOK);
+            break;
     }
     box.exec();
     for (auto& [button, result] : buttons) {
@@ -94,7 +107,8 @@ std::vector<std::pair<std::string, std::string>> TOpenSaveDialog::TData::FilterE
         }
     }
     if (!part.empty()) parts.push_back(part);
-    for (std::size_t i = 0; i + 1 < parts.size(); i += 2) entries.emplace_back(parts[i], parts[i + 1]);
+    for (std::size_t i = 0; i + 1 < parts.size(); i += 2)
+        entries.emplace_back(parts[i], parts[i + 1]);
     return entries;
 }
 
@@ -117,7 +131,8 @@ int TOpenSaveDialog::Execute() {
         QFileDialog dialog(OwnerWidget(Parent));
         dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!(Data.Flags & OFN_OVERWRITEPROMPT)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (!(Data.Flags & OFN_OVERWRITEPROMPT))
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
         QStringList filters;
         for (const auto& [desc, pattern] : Data.FilterEntries()) {
             QString p = detail::ToQ(pattern);
@@ -145,12 +160,14 @@ int TChooseColorDialog::Execute() {
     if (TModalHook* hook = TModalHook::Current()) return hook->ChooseColor(Data);
     detail::EnsureApplication();
     if (Data.CustColors) {
-        for (int i = 0; i < 16; ++i) QColorDialog::setCustomColor(i, detail::ToQ(Data.CustColors[i]));
+        for (int i = 0; i < 16; ++i)
+            QColorDialog::setCustomColor(i, detail::ToQ(Data.CustColors[i]));
     }
     QColorDialog dialog(detail::ToQ(Data.Color), OwnerWidget(Parent));
     int result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
     if (Data.CustColors) {
-        for (int i = 0; i < 16; ++i) Data.CustColors[i] = detail::FromQ(QColorDialog::customColor(i));
+        for (int i = 0; i < 16; ++i)
+            Data.CustColors[i] = detail::FromQ(QColorDialog::customColor(i));
     }
     if (result == IDOK) Data.Color = detail::FromQ(dialog.selectedColor());
     return result;
@@ -167,8 +184,8 @@ int TChooseFontDialog::Execute() {
     QFont chosen = QFontDialog::getFont(&ok, initial, OwnerWidget(Parent));
     if (!ok) return IDCANCEL;
     Data.LogFont.FaceName = detail::FromQ(chosen.family());
-    Data.LogFont.Height = -(chosen.pixelSize() > 0 ? chosen.pixelSize()
-                                                   : QFontInfo(chosen).pixelSize());
+    Data.LogFont.Height =
+        -(chosen.pixelSize() > 0 ? chosen.pixelSize() : QFontInfo(chosen).pixelSize());
     Data.LogFont.Weight = chosen.weight();
     Data.LogFont.Italic = chosen.italic();
     Data.LogFont.Underline = chosen.underline();
@@ -180,6 +197,8 @@ TWaitCursor::TWaitCursor() {
     detail::EnsureApplication();
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }
-TWaitCursor::~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+TWaitCursor::~TWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
 }  // namespace owl

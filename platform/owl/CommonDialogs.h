@@ -23,8 +23,7 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
                uint type = MB_OK);
 
 constexpr uint32 OFN_READONLY = 0x1, OFN_OVERWRITEPROMPT = 0x2, OFN_HIDEREADONLY = 0x4,
-                 OFN_PATHMUSTEXIST = 0x800, OFN_FILEMUSTEXIST = 0x1000,
-                 OFN_EXPLORER = 0x80000;
+                 OFN_PATHMUSTEXIST = 0x800, OFN_FILEMUSTEXIST = 0x1000, OFN_EXPLORER = 0x80000;
 
 class TOpenSaveDialog {
 public:
@@ -43,10 +42,11 @@ public:
         std::string Filter;    // "desc|pattern|desc|pattern|"
         int FilterIndex = 1;   // 1-based
         std::string InitialDir;
-        std::string DefExt;    // appended (with a dot) to a chosen name without extension
+        std::string DefExt;  // appended (with a dot) to a chosen name without extension
     };
 
-    TOpenSaveDialog(TWindow* parent, TData& data, bool save) : Parent(parent), Data(data), Save(save) {}
+    TOpenSaveDialog(TWindow* parent, TData& data, bool save)
+        : Parent(parent), Data(data), Save(save) {}
     // IDOK with Data.FileName and Data.FilterIndex set, or IDCANCEL.
     int Execute();
 

@@ -56,7 +56,9 @@ TControl::TControl(TWindow* parent, int id, const std::string& title, int x, int
     Id = id;
 }
 
-TControl::~TControl() { DetachWidget(!FromResource); }
+TControl::~TControl() {
+    DetachWidget(!FromResource);
+}
 
 bool TControl::Create() {
     if (IsWindow()) return true;
@@ -76,7 +78,8 @@ bool TControl::Create() {
         QPointer<QWidget> guard(parentWidget);
         QWidget* w = detail::MakeControlWidget(Kind(), Style, Title, parentWidget, Id, 0,
                                                [guard, owner, id](int code, TLwNotify* info) {
-                                                   if (guard && owner) owner->HandleNotify(id, code, info);
+                                                   if (guard && owner)
+                                                       owner->HandleNotify(id, code, info);
                                                });
         w->setGeometry(Place.left, Place.top, Place.Width(), Place.Height());
         if (QWidget* slot = Parent ? Parent->GetDlgItem(Id) : nullptr;
@@ -120,9 +123,13 @@ void TControl::SetWindowText(const std::string& text) {
 TStatic::TStatic(TWindow* parent, int resourceId, uint textLimit, TModule* module)
     : TControl(parent, resourceId, module), TextLimit(textLimit) {}
 
-bool TStatic::Accepts(const QWidget* w) const { return qobject_cast<const QLabel*>(w); }
+bool TStatic::Accepts(const QWidget* w) const {
+    return qobject_cast<const QLabel*>(w);
+}
 
-void TStatic::SetText(const std::string& text) { TControl::SetWindowText(Cut(text, TextLimit)); }
+void TStatic::SetText(const std::string& text) {
+    TControl::SetWindowText(Cut(text, TextLimit));
+}
 
 void TStatic::TransferData(TTransferDirection direction) {
     if (!Transfer || !IsWindow()) return;
@@ -147,7 +154,9 @@ bool TEdit::Accepts(const QWidget* w) const {
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
 }
 
-void TEdit::Bound() { LimitText(TextLimit); }
+void TEdit::Bound() {
+    LimitText(TextLimit);
+}
 
 void TEdit::LimitText(uint textLimit) {
     TextLimit = textLimit;
@@ -186,7 +195,9 @@ bool TEdit::IsReadOnly() const {
     return false;
 }
 
-bool TEdit::IsMultiLine() const { return As<QPlainTextEdit>(*this) != nullptr; }
+bool TEdit::IsMultiLine() const {
+    return As<QPlainTextEdit>(*this) != nullptr;
+}
 
 int TEdit::GetNumLines() const {
     if (auto* e = As<QPlainTextEdit>(*this)) return e->document()->blockCount();
@@ -238,11 +249,15 @@ void TEdit::TransferData(TTransferDirection direction) {
 
 TButton::TButton(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
-bool TButton::Accepts(const QWidget* w) const { return qobject_cast<const QPushButton*>(w); }
+bool TButton::Accepts(const QWidget* w) const {
+    return qobject_cast<const QPushButton*>(w);
+}
 
 TGroupBox::TGroupBox(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
-bool TGroupBox::Accepts(const QWidget* w) const { return qobject_cast<const QGroupBox*>(w); }
+bool TGroupBox::Accepts(const QWidget* w) const {
+    return qobject_cast<const QGroupBox*>(w);
+}
 
 TCheckBox::TCheckBox(TWindow* parent, int resourceId, TGroupBox*, TModule* module)
     : TControl(parent, resourceId, module) {}
@@ -254,9 +269,12 @@ bool TCheckBox::Accepts(const QWidget* w) const {
 int TCheckBox::GetCheck() const {
     if (auto* c = As<QCheckBox>(*this)) {
         switch (c->checkState()) {
-            case Qt::Checked: return BF_CHECKED;
-            case Qt::PartiallyChecked: return BF_GRAYED;
-            default: return BF_UNCHECKED;
+            case Qt::Checked:
+                return BF_CHECKED;
+            case Qt::PartiallyChecked:
+                return BF_GRAYED;
+            default:
+                return BF_UNCHECKED;
         }
     }
     if (auto* r = As<QRadioButton>(*this)) return r->isChecked() ? BF_CHECKED : BF_UNCHECKED;
@@ -286,7 +304,9 @@ void TCheckBox::TransferData(TTransferDirection direction) {
 
 TRadioButton::TRadioButton(TWindow* parent, int resourceId, TGroupBox* group, TModule* module)
     : TCheckBox(parent, resourceId, group, module) {}
-bool TRadioButton::Accepts(const QWidget* w) const { return qobject_cast<const QRadioButton*>(w); }
+bool TRadioButton::Accepts(const QWidget* w) const {
+    return qobject_cast<const QRadioButton*>(w);
+}
 
 // --- Lists ---
 
@@ -323,7 +343,9 @@ int Search(const QStringList& items, const QString& text, int startIndex, bool e
 TComboBox::TComboBox(TWindow* parent, int resourceId, uint textLimit, TModule* module)
     : TControl(parent, resourceId, module), TextLimit(textLimit) {}
 
-bool TComboBox::Accepts(const QWidget* w) const { return qobject_cast<const QComboBox*>(w); }
+bool TComboBox::Accepts(const QWidget* w) const {
+    return qobject_cast<const QComboBox*>(w);
+}
 
 void TComboBox::Bound() {
     auto* c = As<QComboBox>(*this);
@@ -341,7 +363,7 @@ int TComboBox::AddString(const std::string& text) {
     SilentScope quiet(c);
     QString editText = c->isEditable() ? c->currentText() : QString();
     int index = c->property("owlSorted").toBool() ? detail::SortedInsertIndex(Entries(c), ToQ(text))
-                                                 : c->count();
+                                                  : c->count();
     int selected = c->currentIndex();
     c->insertItem(index, ToQ(text));
     // An entry added to a list never selects itself.
@@ -460,14 +482,16 @@ void TListBoxData::SelectString(const std::string& text) {
 TListBox::TListBox(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
 
-bool TListBox::Accepts(const QWidget* w) const { return qobject_cast<const QListWidget*>(w); }
+bool TListBox::Accepts(const QWidget* w) const {
+    return qobject_cast<const QListWidget*>(w);
+}
 
 int TListBox::AddString(const std::string& text) {
     auto* l = As<QListWidget>(*this);
     if (!l) return LB_ERR;
     SilentScope quiet(l);
     int index = l->property("owlSorted").toBool() ? detail::SortedInsertIndex(Entries(l), ToQ(text))
-                                                 : l->count();
+                                                  : l->count();
     l->insertItem(index, ToQ(text));
     return index;
 }
@@ -604,7 +628,9 @@ void TListBox::TransferData(TTransferDirection direction) {
 
 TSlider::TSlider(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
-bool TSlider::Accepts(const QWidget* w) const { return qobject_cast<const QSlider*>(w); }
+bool TSlider::Accepts(const QWidget* w) const {
+    return qobject_cast<const QSlider*>(w);
+}
 
 void TSlider::SetRange(int min, int max, bool) {
     if (auto* s = As<QSlider>(*this)) {
@@ -643,12 +669,15 @@ int TSlider::GetPosition() const {
 
 TGauge::TGauge(TWindow* parent, int resourceId, TModule* module)
     : TControl(parent, resourceId, module) {}
-bool TGauge::Accepts(const QWidget* w) const { return qobject_cast<const QProgressBar*>(w); }
+bool TGauge::Accepts(const QWidget* w) const {
+    return qobject_cast<const QProgressBar*>(w);
+}
 void TGauge::SetRange(int min, int max) {
     if (auto* g = As<QProgressBar>(*this)) g->setRange(min, max);
 }
 void TGauge::SetValue(int value) {
-    if (auto* g = As<QProgressBar>(*this)) g->setValue(std::clamp(value, g->minimum(), g->maximum()));
+    if (auto* g = As<QProgressBar>(*this))
+        g->setValue(std::clamp(value, g->minimum(), g->maximum()));
 }
 int TGauge::GetValue() const {
     auto* g = As<QProgressBar>(*this);

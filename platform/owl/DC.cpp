@@ -63,10 +63,18 @@ QPen MakePen(const TPen& pen) {
         p.setJoinStyle(Qt::RoundJoin);
     }
     switch (pen.Style) {
-        case PS_DASH: p.setStyle(Qt::DashLine); break;
-        case PS_DOT: p.setStyle(Qt::DotLine); break;
-        case PS_DASHDOT: p.setStyle(Qt::DashDotLine); break;
-        default: p.setStyle(Qt::SolidLine); break;
+        case PS_DASH:
+            p.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+            p.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            p.setStyle(Qt::DashDotLine);
+            break;
+        default:
+            p.setStyle(Qt::SolidLine);
+            break;
     }
     return p;
 }
@@ -94,7 +102,9 @@ TDCState DefaultState() {
 }
 
 // The rectangle a device-context rectangle outlines: right and bottom outside.
-QRectF Outline(int l, int t, int r, int b) { return QRectF(l, t, r - l - 1, b - t - 1); }
+QRectF Outline(int l, int t, int r, int b) {
+    return QRectF(l, t, r - l - 1, b - t - 1);
+}
 
 // The angle Qt's arcs take for a radial through p of the ellipse in box.
 double ArcAngle(const QRectF& box, const TPoint& p) {
@@ -145,23 +155,48 @@ void TDC::End() {
     D->Device = nullptr;
 }
 
-QPainter* TDC::GetPainter() const { return D->Painter(); }
+QPainter* TDC::GetPainter() const {
+    return D->Painter();
+}
 
-void TDC::SelectObject(const TPen& pen) { D->S.Pen = detail::MakePen(pen); }
-void TDC::SelectObject(const TBrush& brush) { D->S.Brush = detail::MakeBrush(brush); }
-void TDC::SelectObject(const TFont& font) { D->S.Font = detail::MakeFont(font.GetObject()); }
+void TDC::SelectObject(const TPen& pen) {
+    D->S.Pen = detail::MakePen(pen);
+}
+void TDC::SelectObject(const TBrush& brush) {
+    D->S.Brush = detail::MakeBrush(brush);
+}
+void TDC::SelectObject(const TFont& font) {
+    D->S.Font = detail::MakeFont(font.GetObject());
+}
 
 void TDC::SelectStockObject(int index) {
     switch (index) {
-        case WHITE_BRUSH: D->S.Brush = QBrush(Qt::white); break;
-        case LTGRAY_BRUSH: D->S.Brush = QBrush(QColor(192, 192, 192)); break;
-        case GRAY_BRUSH: D->S.Brush = QBrush(QColor(128, 128, 128)); break;
-        case BLACK_BRUSH: D->S.Brush = QBrush(Qt::black); break;
-        case NULL_BRUSH: D->S.Brush = QBrush(Qt::NoBrush); break;
-        case WHITE_PEN: D->S.Pen = detail::MakePen(TPen(TColor::White)); break;
-        case BLACK_PEN: D->S.Pen = detail::MakePen(TPen(TColor::Black)); break;
-        case NULL_PEN: D->S.Pen = QPen(Qt::NoPen); break;
-        default: break;
+        case WHITE_BRUSH:
+            D->S.Brush = QBrush(Qt::white);
+            break;
+        case LTGRAY_BRUSH:
+            D->S.Brush = QBrush(QColor(192, 192, 192));
+            break;
+        case GRAY_BRUSH:
+            D->S.Brush = QBrush(QColor(128, 128, 128));
+            break;
+        case BLACK_BRUSH:
+            D->S.Brush = QBrush(Qt::black);
+            break;
+        case NULL_BRUSH:
+            D->S.Brush = QBrush(Qt::NoBrush);
+            break;
+        case WHITE_PEN:
+            D->S.Pen = detail::MakePen(TPen(TColor::White));
+            break;
+        case BLACK_PEN:
+            D->S.Pen = detail::MakePen(TPen(TColor::Black));
+            break;
+        case NULL_PEN:
+            D->S.Pen = QPen(Qt::NoPen);
+            break;
+        default:
+            break;
     }
 }
 
@@ -170,9 +205,15 @@ void TDC::RestoreObjects() {
     RestoreBrush();
     RestoreFont();
 }
-void TDC::RestorePen() { D->S.Pen = D->Initial.Pen; }
-void TDC::RestoreBrush() { D->S.Brush = D->Initial.Brush; }
-void TDC::RestoreFont() { D->S.Font = D->Initial.Font; }
+void TDC::RestorePen() {
+    D->S.Pen = D->Initial.Pen;
+}
+void TDC::RestoreBrush() {
+    D->S.Brush = D->Initial.Brush;
+}
+void TDC::RestoreFont() {
+    D->S.Font = D->Initial.Font;
+}
 
 int TDC::SaveDC() {
     D->Saved.push_back(D->S);
@@ -275,7 +316,8 @@ bool TDC::Polygon(const std::vector<TPoint>& points) {
 bool TDC::FillRect(const TRect& r, const TBrush& brush) {
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
-    if (!brush.IsHollow) p->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), detail::ToQ(brush.Color));
+    if (!brush.IsHollow)
+        p->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), detail::ToQ(brush.Color));
     return true;
 }
 
@@ -388,11 +430,16 @@ int TDC::GetDeviceCaps(int index) const {
     QPaintDevice* d = D->Device;
     if (!d) return 0;
     switch (index) {
-        case HORZRES: return d->width();
-        case VERTRES: return d->height();
-        case LOGPIXELSX: return d->logicalDpiX();
-        case LOGPIXELSY: return d->logicalDpiY();
-        default: return 0;
+        case HORZRES:
+            return d->width();
+        case VERTRES:
+            return d->height();
+        case LOGPIXELSX:
+            return d->logicalDpiX();
+        case LOGPIXELSY:
+            return d->logicalDpiY();
+        default:
+            return 0;
     }
 }
 
@@ -409,7 +456,9 @@ int TDC::SetMapMode(int mode) {
     D->S.MapMode = mode;
     return old;
 }
-int TDC::GetMapMode() const { return D->S.MapMode; }
+int TDC::GetMapMode() const {
+    return D->S.MapMode;
+}
 TSize TDC::SetWindowExt(const TSize& e) {
     TSize old = D->S.WindowExt;
     D->S.WindowExt = e;
@@ -420,8 +469,12 @@ TSize TDC::SetViewportExt(const TSize& e) {
     D->S.ViewportExt = e;
     return old;
 }
-TSize TDC::GetWindowExt() const { return D->S.WindowExt; }
-TSize TDC::GetViewportExt() const { return D->S.ViewportExt; }
+TSize TDC::GetWindowExt() const {
+    return D->S.WindowExt;
+}
+TSize TDC::GetViewportExt() const {
+    return D->S.ViewportExt;
+}
 TPoint TDC::SetWindowOrg(const TPoint& o) {
     TPoint old = D->S.WindowOrg;
     D->S.WindowOrg = o;
@@ -474,7 +527,9 @@ bool TDC::IntersectClipRect(const TRect& r) {
 
 TMemoryDC::TMemoryDC() = default;
 TMemoryDC::TMemoryDC(const TDC&) {}
-TMemoryDC::~TMemoryDC() { ReleaseBitmap(); }
+TMemoryDC::~TMemoryDC() {
+    ReleaseBitmap();
+}
 
 void TMemoryDC::ReleaseBitmap() {
     End();
@@ -507,7 +562,11 @@ TClientDC::~TClientDC() {
     if (auto* ww = dynamic_cast<detail::WindowWidget*>(Window.GetClientHandle())) ww->ShowBacking();
 }
 
-TPrintDC::TPrintDC(QPainter& painter) { BeginOn(painter); }
-TPrintDC::~TPrintDC() { End(); }
+TPrintDC::TPrintDC(QPainter& painter) {
+    BeginOn(painter);
+}
+TPrintDC::~TPrintDC() {
+    End();
+}
 
 }  // namespace owl

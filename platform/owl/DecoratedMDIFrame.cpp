@@ -216,11 +216,15 @@ void TTextGadget::SetText(const std::string& text) {
     if (P->Label) P->Label->setText(detail::ToQ(text));
 }
 
-QWidget* TTextGadget::GetWidget() const { return P->Label; }
+QWidget* TTextGadget::GetWidget() const {
+    return P->Label;
+}
 
 TGadgetWindow::~TGadgetWindow() = default;
 
-void TGadgetWindow::Insert(TGadget& gadget) { Gadgets.emplace_back(&gadget); }
+void TGadgetWindow::Insert(TGadget& gadget) {
+    Gadgets.emplace_back(&gadget);
+}
 
 TStatusBar::TStatusBar(TWindow*, TGadget::TBorderStyle, uint, int fontHeight,
                        const std::string& fontFace)
@@ -275,8 +279,7 @@ QWidget* TControlBar::Build(TFrameWindow& frame) {
 // --- TDecoratedMDIFrame ---
 
 TDecoratedMDIFrame::TDecoratedMDIFrame(const std::string& title, const TResId& menuResId,
-                                       TMDIClient& client, bool trackMenuSelection,
-                                       TModule* module)
+                                       TMDIClient& client, bool trackMenuSelection, TModule* module)
     : TFrameWindow(nullptr, title, &client, false, module), Client(client), MenuId(menuResId) {
     FrameData->TrackMenuSelection = trackMenuSelection;
 }
@@ -322,7 +325,9 @@ void TDecoratedMDIFrame::SetupWindow() {
     TFrameWindow::SetupWindow();
 }
 
-bool TDecoratedMDIFrame::CanClose() { return Client.CanClose() && TFrameWindow::CanClose(); }
+bool TDecoratedMDIFrame::CanClose() {
+    return Client.CanClose() && TFrameWindow::CanClose();
+}
 
 void TDecoratedMDIFrame::BuildMenu() {
     const TMenuTemplate* tmpl = FindMenu(MenuId);

@@ -71,8 +71,7 @@ constexpr uint32 SS_LEFT = 0x0, SS_CENTER = 0x1, SS_RIGHT = 0x2, SS_NOTIFY = 0x1
                  SS_SUNKEN = 0x1000;
 constexpr uint32 BS_DEFPUSHBUTTON = 0x1;
 constexpr uint32 CBS_SIMPLE = 0x1, CBS_DROPDOWN = 0x2, CBS_DROPDOWNLIST = 0x3, CBS_SORT = 0x100;
-constexpr uint32 LBS_NOTIFY = 0x1, LBS_SORT = 0x2, LBS_MULTIPLESEL = 0x8,
-                 LBS_EXTENDEDSEL = 0x800;
+constexpr uint32 LBS_NOTIFY = 0x1, LBS_SORT = 0x2, LBS_MULTIPLESEL = 0x8, LBS_EXTENDEDSEL = 0x800;
 constexpr uint32 TBS_VERT = 0x2;
 constexpr uint32 LVS_REPORT = 0x1, LVS_SINGLESEL = 0x4, LVS_SHOWSELALWAYS = 0x8;
 constexpr uint32 LVS_EX_FULLROWSELECT = 0x20;

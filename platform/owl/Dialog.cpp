@@ -60,9 +60,7 @@ protected:
 }  // namespace detail
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
-    EV_COMMAND(IDOK, CmOk),
-    EV_COMMAND(IDCANCEL, CmCancel),
-END_RESPONSE_TABLE;
+EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), END_RESPONSE_TABLE;
 
 TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module)
     : TWindow(parent, "", module), ResId(resId), DlgData(std::make_unique<detail::TDialogData>()) {}
@@ -108,7 +106,8 @@ THandle TDialog::MakeWidget(THandle parentWidget) {
     w->setWindowTitle(detail::ToQ(Title.empty() ? tmpl->Caption : Title));
     if (auto* d = dynamic_cast<detail::DialogWidget*>(w)) {
         for (const auto& c : tmpl->Controls) {
-            if (c.Kind == TControlKind::PushButton && (c.Style & BS_DEFPUSHBUTTON)) d->DefaultId = c.Id;
+            if (c.Kind == TControlKind::PushButton && (c.Style & BS_DEFPUSHBUTTON))
+                d->DefaultId = c.Id;
         }
     }
     return w;
@@ -189,7 +188,11 @@ void TDialog::CloseWindow(int retVal) {
     Destroy(retVal);
 }
 
-void TDialog::CmOk() { CloseWindow(IDOK); }
-void TDialog::CmCancel() { Destroy(IDCANCEL); }
+void TDialog::CmOk() {
+    CloseWindow(IDOK);
+}
+void TDialog::CmCancel() {
+    Destroy(IDCANCEL);
+}
 
 }  // namespace owl

@@ -31,8 +31,8 @@ const TResponseEntry* TEventHandler::Find(TEntryKind kind, int id, int code) con
 }
 
 bool TEventHandler::Dispatch(int id, int code, TLwNotify* info) {
-    const TResponseEntry* e = Find(code == 0 && !info ? TEntryKind::Command : TEntryKind::Notify,
-                                   id, code);
+    const TResponseEntry* e =
+        Find(code == 0 && !info ? TEntryKind::Command : TEntryKind::Notify, id, code);
     if (!e && code == 0) e = Find(TEntryKind::Notify, id, 0);
     if (!e) return false;
     TEventArgs args;

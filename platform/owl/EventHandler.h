@@ -100,27 +100,26 @@ protected:
 
 }  // namespace owl
 
-#define DECLARE_RESPONSE_TABLE(cls)                                               \
-public:                                                                           \
-    static const ::owl::TResponseTable& ResponseTable();                          \
-    const ::owl::TResponseTable& GetResponseTable() const override {              \
-        return ResponseTable();                                                   \
-    }                                                                             \
-                                                                                  \
-private:                                                                          \
+#define DECLARE_RESPONSE_TABLE(cls)                                  \
+public:                                                              \
+    static const ::owl::TResponseTable& ResponseTable();             \
+    const ::owl::TResponseTable& GetResponseTable() const override { \
+        return ResponseTable();                                      \
+    }                                                                \
+                                                                     \
+private:                                                             \
     using TResponseTableOwner_ = cls
 
-#define DEFINE_RESPONSE_TABLE1(cls, base)                                         \
-    const ::owl::TResponseTable& cls::ResponseTable() {                           \
-        using TThisClass = cls;                                                   \
-        static const ::owl::TResponseTable table{{&base::ResponseTable}, {
-
-#define DEFINE_RESPONSE_TABLE2(cls, base1, base2)                                 \
-    const ::owl::TResponseTable& cls::ResponseTable() {                           \
-        using TThisClass = cls;                                                   \
-        static const ::owl::TResponseTable table{                                 \
+#define DEFINE_RESPONSE_TABLE1(cls, base)               \
+    const ::owl::TResponseTable& cls::ResponseTable() { \
+        using TThisClass = cls;                         \
+        static const ::owl::TResponseTable table {      \
+            {&base::ResponseTable}, {
+#define DEFINE_RESPONSE_TABLE2(cls, base1, base2)       \
+    const ::owl::TResponseTable& cls::ResponseTable() { \
+        using TThisClass = cls;                         \
+        static const ::owl::TResponseTable table {      \
             {&base1::ResponseTable, &base2::ResponseTable}, {
-
 #define END_RESPONSE_TABLE \
     }                      \
     }                      \
@@ -128,11 +127,11 @@ private:                                                                        
     return table;          \
     }
 
-#define OWL_ENTRY_(kind, id, code, call)                                                   \
-    ::owl::TResponseEntry {                                                                \
+#define OWL_ENTRY_(kind, id, code, call)                                                           \
+    ::owl::TResponseEntry {                                                                        \
         kind, (id), (code), [](::owl::TEventHandler& h_, [[maybe_unused]] ::owl::TEventArgs& a_) { \
-            dynamic_cast<TThisClass&>(h_).call;                                            \
-        }                                                                                  \
+            dynamic_cast<TThisClass&>(h_).call;                                                    \
+        }                                                                                          \
     }
 
 #define EV_COMMAND(id, method) OWL_ENTRY_(::owl::TEntryKind::Command, id, 0, method())

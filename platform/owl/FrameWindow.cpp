@@ -5,8 +5,8 @@
 #include <QVBoxLayout>
 
 #include "platform/owl/Application.h"
-#include "platform/owl/MDIClient.h"
 #include "platform/owl/MDIChild.h"
+#include "platform/owl/MDIClient.h"
 #include "platform/owl/detail/FrameData.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -44,7 +44,8 @@ QAction* FrameAction(TFrameWindow& frame, int id) {
         slot = new QAction(owner);
         slot->setData(id);
         TFrameWindow* f = &frame;
-        QObject::connect(slot.data(), &QAction::triggered, slot.data(), [f, id] { f->EvCommand(id); });
+        QObject::connect(slot.data(), &QAction::triggered, slot.data(),
+                         [f, id] { f->EvCommand(id); });
     }
     return slot;
 }

@@ -53,7 +53,6 @@ protected:
     THandle MakeWidget(THandle parentWidget) override;
     TWindow* ClientWnd;
     bool ShrinkToClient;
-
 };
 
 }  // namespace owl

@@ -19,7 +19,8 @@ TFont::TFont(const std::string& face, int height, int width, int, int, int weigh
 }
 
 TBitmap::TBitmap(int width, int height)
-    : Image(std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)) {
+    : Image(
+          std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)) {
     Image->fill(Qt::black);
 }
 TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
@@ -31,19 +32,33 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
     if (this != &other) *Image = other.Image->copy();
     return *this;
 }
-int TBitmap::Width() const { return Image->width(); }
-int TBitmap::Height() const { return Image->height(); }
+int TBitmap::Width() const {
+    return Image->width();
+}
+int TBitmap::Height() const {
+    return Image->height();
+}
 TColor TBitmap::GetPixel(int x, int y) const {
     return Image->rect().contains(x, y) ? detail::FromQ(Image->pixelColor(x, y)) : TColor::Black;
 }
-QImage& TBitmap::GetImage() { return *Image; }
-const QImage& TBitmap::GetImage() const { return *Image; }
+QImage& TBitmap::GetImage() {
+    return *Image;
+}
+const QImage& TBitmap::GetImage() const {
+    return *Image;
+}
 
 TDib::TDib(const TBitmap& bitmap)
     : Image(std::make_unique<QImage>(bitmap.GetImage().convertToFormat(QImage::Format_RGB888))) {}
 TDib::~TDib() = default;
-bool TDib::WriteFile(const std::string& path) const { return Image->save(detail::ToQ(path), "BMP"); }
-int TDib::Width() const { return Image->width(); }
-int TDib::Height() const { return Image->height(); }
+bool TDib::WriteFile(const std::string& path) const {
+    return Image->save(detail::ToQ(path), "BMP");
+}
+int TDib::Width() const {
+    return Image->width();
+}
+int TDib::Height() const {
+    return Image->height();
+}
 
 }  // namespace owl

@@ -13,7 +13,9 @@ using detail::FromQ;
 using detail::ToQ;
 
 namespace {
-QTreeWidget* Tree(const TWindow& w) { return qobject_cast<QTreeWidget*>(w.GetHandle()); }
+QTreeWidget* Tree(const TWindow& w) {
+    return qobject_cast<QTreeWidget*>(w.GetHandle());
+}
 constexpr int DataRole = Qt::UserRole + 1;
 }  // namespace
 
@@ -24,7 +26,9 @@ TListViewCtrl::TListViewCtrl(TWindow* parent, int id, int x, int y, int w, int h
                              TModule* module)
     : TControl(parent, id, "", x, y, w, h, style, module) {}
 
-bool TListViewCtrl::Accepts(const QWidget* w) const { return qobject_cast<const QTreeWidget*>(w); }
+bool TListViewCtrl::Accepts(const QWidget* w) const {
+    return qobject_cast<const QTreeWidget*>(w);
+}
 
 int TListViewCtrl::InsertColumn(int index, const std::string& heading, int width) {
     QTreeWidget* t = Tree(*this);
@@ -64,7 +68,9 @@ bool TListViewCtrl::DeleteColumn(int index) {
     return true;
 }
 
-int TListViewCtrl::GetColumnCount() const { return Tree(*this) ? Tree(*this)->columnCount() : 0; }
+int TListViewCtrl::GetColumnCount() const {
+    return Tree(*this) ? Tree(*this)->columnCount() : 0;
+}
 
 std::string TListViewCtrl::GetColumnText(int index) const {
     QTreeWidget* t = Tree(*this);
@@ -117,7 +123,9 @@ void TListViewCtrl::SetItemData(int row, uint32 data) {
     }
 }
 
-int TListViewCtrl::GetItemCount() const { return Tree(*this) ? Tree(*this)->topLevelItemCount() : 0; }
+int TListViewCtrl::GetItemCount() const {
+    return Tree(*this) ? Tree(*this)->topLevelItemCount() : 0;
+}
 
 bool TListViewCtrl::DeleteItem(int row) {
     QTreeWidget* t = Tree(*this);
@@ -143,7 +151,9 @@ std::vector<int> TListViewCtrl::GetSelIndexes() const {
     return rows;
 }
 
-int TListViewCtrl::GetSelectedCount() const { return static_cast<int>(GetSelIndexes().size()); }
+int TListViewCtrl::GetSelectedCount() const {
+    return static_cast<int>(GetSelIndexes().size());
+}
 
 bool TListViewCtrl::SetSel(int row, bool select) {
     QTreeWidget* t = Tree(*this);

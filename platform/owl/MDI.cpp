@@ -58,7 +58,8 @@ protected:
                 }
                 return result;
             }
-            default: break;
+            default:
+                break;
         }
         return QMdiSubWindow::event(e);
     }
@@ -71,9 +72,8 @@ private:
 }  // namespace detail
 
 DEFINE_RESPONSE_TABLE1(TMDIClient, TWindow)
-    EV_COMMAND(CM_CASCADECHILDREN, CmCascadeChildren),
-    EV_COMMAND(CM_TILECHILDREN, CmTileChildren),
-END_RESPONSE_TABLE;
+EV_COMMAND(CM_CASCADECHILDREN, CmCascadeChildren),
+    EV_COMMAND(CM_TILECHILDREN, CmTileChildren), END_RESPONSE_TABLE;
 
 TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, "", module) {}
 

@@ -29,7 +29,8 @@ TPrinter::TPrinter(TApplication*) : P(std::make_unique<Impl>()) {
 TPrinter::~TPrinter() = default;
 
 std::string TPrinter::GetDeviceName() const {
-    if (P->Printer->outputFormat() == QPrinter::PdfFormat && !P->Printer->outputFileName().isEmpty()) {
+    if (P->Printer->outputFormat() == QPrinter::PdfFormat &&
+        !P->Printer->outputFileName().isEmpty()) {
         return "PDF";
     }
     return detail::FromQ(P->Printer->printerName());

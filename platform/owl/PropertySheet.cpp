@@ -64,28 +64,37 @@ TPropertyPage::~TPropertyPage() {
     if (Sheet) Sheet->RemovePage(*this);
 }
 
-THandle TPropertyPage::MakeDialogWidget(THandle parentWidget) { return new QWidget(parentWidget); }
+THandle TPropertyPage::MakeDialogWidget(THandle parentWidget) {
+    return new QWidget(parentWidget);
+}
 
 int TPropertyPage::Apply(TNotify&) {
     TransferData(TTransferDirection::GetData);
     return PSNRET_NOERROR;
 }
-bool TPropertyPage::KillActive(TNotify&) { return !CanClose(); }
-bool TPropertyPage::QueryCancel(TNotify&) { return false; }
+bool TPropertyPage::KillActive(TNotify&) {
+    return !CanClose();
+}
+bool TPropertyPage::QueryCancel(TNotify&) {
+    return false;
+}
 void TPropertyPage::Reset(TNotify&) {}
-int TPropertyPage::SetActive(TNotify&) { return 0; }
+int TPropertyPage::SetActive(TNotify&) {
+    return 0;
+}
 
 // --- TPropertySheet ---
 
 DEFINE_RESPONSE_TABLE1(TPropertySheet, TWindow)
-    EV_COMMAND(IDOK, CmOk),
-    EV_COMMAND(IDCANCEL, CmCancel),
-    EV_COMMAND(ID_APPLY_NOW, CmApply),
-END_RESPONSE_TABLE;
+EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel),
+    EV_COMMAND(ID_APPLY_NOW, CmApply), END_RESPONSE_TABLE;
 
 TPropertySheet::TPropertySheet(TWindow* parent, const std::string& title, uint startPage, bool,
                                uint32 flags, TModule* module)
-    : TWindow(parent, title, module), StartPage(startPage), Flags(flags), P(std::make_unique<Impl>()) {}
+    : TWindow(parent, title, module),
+      StartPage(startPage),
+      Flags(flags),
+      P(std::make_unique<Impl>()) {}
 
 TPropertySheet::~TPropertySheet() {
     Modal = false;
@@ -235,7 +244,9 @@ void TPropertySheet::CmOk() {
     if (ApplyAll()) Finish(IDOK);
 }
 
-void TPropertySheet::CmApply() { ApplyAll(); }
+void TPropertySheet::CmApply() {
+    ApplyAll();
+}
 
 void TPropertySheet::CmCancel() {
     TNotify n;

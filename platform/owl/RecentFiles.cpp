@@ -42,9 +42,10 @@ void TRecentFiles::Load() {
     Files.clear();
     if (!UseStorage) return;
     detail::EnsureApplication();
-    auto settings = StorageFile.empty()
-                        ? std::make_unique<QSettings>(detail::ToQ(Organisation), detail::ToQ(Application))
-                        : std::make_unique<QSettings>(detail::ToQ(StorageFile), QSettings::IniFormat);
+    auto settings =
+        StorageFile.empty()
+            ? std::make_unique<QSettings>(detail::ToQ(Organisation), detail::ToQ(Application))
+            : std::make_unique<QSettings>(detail::ToQ(StorageFile), QSettings::IniFormat);
     settings->beginGroup("RecentFiles");
     for (int i = 0; i < MaxFiles; ++i) {
         QString name = settings->value(QString("File%1").arg(i)).toString();
@@ -54,9 +55,10 @@ void TRecentFiles::Load() {
 
 void TRecentFiles::Store() const {
     if (!UseStorage) return;
-    auto settings = StorageFile.empty()
-                        ? std::make_unique<QSettings>(detail::ToQ(Organisation), detail::ToQ(Application))
-                        : std::make_unique<QSettings>(detail::ToQ(StorageFile), QSettings::IniFormat);
+    auto settings =
+        StorageFile.empty()
+            ? std::make_unique<QSettings>(detail::ToQ(Organisation), detail::ToQ(Application))
+            : std::make_unique<QSettings>(detail::ToQ(StorageFile), QSettings::IniFormat);
     settings->beginGroup("RecentFiles");
     settings->remove("");
     for (int i = 0; i < int(Files.size()); ++i) {

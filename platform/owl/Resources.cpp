@@ -30,14 +30,18 @@ bool RegisterDialogTemplate(TDialogTemplate tmpl) {
     Registry<TDialogTemplate>().insert_or_assign(id, std::move(tmpl));
     return true;
 }
-const TDialogTemplate* FindDialogTemplate(const TResId& id) { return FindIn<TDialogTemplate>(id); }
+const TDialogTemplate* FindDialogTemplate(const TResId& id) {
+    return FindIn<TDialogTemplate>(id);
+}
 
 bool RegisterMenu(TMenuTemplate menu) {
     TResId id = menu.Id;
     Registry<TMenuTemplate>().insert_or_assign(id, std::move(menu));
     return true;
 }
-const TMenuTemplate* FindMenu(const TResId& id) { return FindIn<TMenuTemplate>(id); }
+const TMenuTemplate* FindMenu(const TResId& id) {
+    return FindIn<TMenuTemplate>(id);
+}
 
 bool RegisterAccelerators(TAcceleratorTemplate table) {
     TResId id = table.Id;

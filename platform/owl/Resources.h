@@ -24,12 +24,12 @@ enum class TControlKind {
     RadioButton,      // checks only when code says so
     AutoRadioButton,  // checks itself and unchecks the rest of its group
     GroupBox,
-    ComboBox,   // style CBS_DROPDOWNLIST, CBS_DROPDOWN or CBS_SIMPLE, optionally CBS_SORT
-    ListBox,    // style LBS_MULTIPLESEL or LBS_EXTENDEDSEL for several, LBS_SORT
-    Slider,     // a track bar
-    Gauge,      // a progress bar
-    ListView,   // report view with columns
-    Custom,     // a place kept for a control that code creates at set-up with this id
+    ComboBox,  // style CBS_DROPDOWNLIST, CBS_DROPDOWN or CBS_SIMPLE, optionally CBS_SORT
+    ListBox,   // style LBS_MULTIPLESEL or LBS_EXTENDEDSEL for several, LBS_SORT
+    Slider,    // a track bar
+    Gauge,     // a progress bar
+    ListView,  // report view with columns
+    Custom,    // a place kept for a control that code creates at set-up with this id
 };
 
 // Layout flags of a control template. Without flags the control is placed by
@@ -48,14 +48,22 @@ struct TControlTemplate {
     TControlTemplate(int id, TControlKind kind, std::string text = "", uint32 style = 0,
                      bool hidden = false, uint layout = 0, int x = 0, int y = 0, int width = 0,
                      int height = 0)
-        : Id(id), Kind(kind), Text(std::move(text)), Style(style), Hidden(hidden), Layout(layout),
-          X(x), Y(y), Width(width), Height(height) {}
+        : Id(id),
+          Kind(kind),
+          Text(std::move(text)),
+          Style(style),
+          Hidden(hidden),
+          Layout(layout),
+          X(x),
+          Y(y),
+          Width(width),
+          Height(height) {}
     int Id = -1;
     TControlKind Kind = TControlKind::Static;
     std::string Text;
-    uint32 Style = 0;     // the kind's style bits, WS_DISABLED, WS_GROUP
-    bool Hidden = false;  // hidden until code shows it
-    uint Layout = 0;      // TLayout flags
+    uint32 Style = 0;                         // the kind's style bits, WS_DISABLED, WS_GROUP
+    bool Hidden = false;                      // hidden until code shows it
+    uint Layout = 0;                          // TLayout flags
     int X = 0, Y = 0, Width = 0, Height = 0;  // dialog units; sizes alone are minimums
 };
 
@@ -63,8 +71,13 @@ struct TDialogTemplate {
     TDialogTemplate(TResId id, std::string caption, int width, int height,
                     std::vector<TControlTemplate> controls, std::string fontFace = "",
                     int fontSize = 0)
-        : Id(std::move(id)), Caption(std::move(caption)), Width(width), Height(height),
-          FontFace(std::move(fontFace)), FontSize(fontSize), Controls(std::move(controls)) {}
+        : Id(std::move(id)),
+          Caption(std::move(caption)),
+          Width(width),
+          Height(height),
+          FontFace(std::move(fontFace)),
+          FontSize(fontSize),
+          Controls(std::move(controls)) {}
     TResId Id;
     std::string Caption;
     int Width = 0, Height = 0;  // dialog units: the least size of the laid-out dialog

@@ -37,8 +37,12 @@ TWindow* OwnerOf(const QObject* widget) {
 void SetOwner(QObject* widget, TWindow* owner) {
     widget->setProperty("owlWindow", QVariant::fromValue(reinterpret_cast<quintptr>(owner)));
 }
-int WidgetId(const QObject* widget) { return widget ? widget->property("owlId").toInt() : 0; }
-void SetWidgetId(QObject* widget, int id) { widget->setProperty("owlId", id); }
+int WidgetId(const QObject* widget) {
+    return widget ? widget->property("owlId").toInt() : 0;
+}
+void SetWidgetId(QObject* widget, int id) {
+    widget->setProperty("owlId", id);
+}
 
 SilentScope::SilentScope(QWidget* w) : Widget(w), Previous(IsSilent(w)) {
     if (w) w->setProperty("owlSilent", true);
@@ -46,7 +50,9 @@ SilentScope::SilentScope(QWidget* w) : Widget(w), Previous(IsSilent(w)) {
 SilentScope::~SilentScope() {
     if (Widget) Widget->setProperty("owlSilent", Previous);
 }
-bool SilentScope::IsSilent(const QObject* w) { return w && w->property("owlSilent").toBool(); }
+bool SilentScope::IsSilent(const QObject* w) {
+    return w && w->property("owlSilent").toBool();
+}
 
 EventBridge& EventBridge::Instance() {
     static EventBridge bridge;
@@ -71,21 +77,35 @@ uint MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
 
 uint VirtualKey(int key) {
     switch (key) {
-        case Qt::Key_Backspace: return VK_BACK;
-        case Qt::Key_Tab: return VK_TAB;
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+            return VK_TAB;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return VK_RETURN;
-        case Qt::Key_Escape: return VK_ESCAPE;
-        case Qt::Key_Space: return VK_SPACE;
-        case Qt::Key_Left: return VK_LEFT;
-        case Qt::Key_Up: return VK_UP;
-        case Qt::Key_Right: return VK_RIGHT;
-        case Qt::Key_Down: return VK_DOWN;
-        case Qt::Key_Delete: return VK_DELETE;
-        case Qt::Key_Insert: return VK_INSERT;
-        case Qt::Key_Home: return VK_HOME;
-        case Qt::Key_End: return VK_END;
-        default: break;
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_End:
+            return VK_END;
+        default:
+            break;
     }
     if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
         return static_cast<uint>(key);
@@ -104,23 +124,39 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (me->button() == Qt::LeftButton) {
-                call = [&] { w->EvLButtonDown(MouseKeys(me->buttons(), me->modifiers()), {me->position().toPoint().x(), me->position().toPoint().y()}); };
+                call = [&] {
+                    w->EvLButtonDown(MouseKeys(me->buttons(), me->modifiers()),
+                                     {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
             } else if (me->button() == Qt::RightButton) {
-                call = [&] { w->EvRButtonDown(MouseKeys(me->buttons(), me->modifiers()), {me->position().toPoint().x(), me->position().toPoint().y()}); };
+                call = [&] {
+                    w->EvRButtonDown(MouseKeys(me->buttons(), me->modifiers()),
+                                     {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
             }
             break;
         case QEvent::MouseButtonRelease:
             if (me->button() == Qt::LeftButton) {
-                call = [&] { w->EvLButtonUp(MouseKeys(me->buttons(), me->modifiers()), {me->position().toPoint().x(), me->position().toPoint().y()}); };
+                call = [&] {
+                    w->EvLButtonUp(MouseKeys(me->buttons(), me->modifiers()),
+                                   {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
             }
             break;
         case QEvent::MouseButtonDblClick:
             if (me->button() == Qt::LeftButton) {
-                call = [&] { w->EvLButtonDblClk(MouseKeys(me->buttons(), me->modifiers()), {me->position().toPoint().x(), me->position().toPoint().y()}); };
+                call = [&] {
+                    w->EvLButtonDblClk(
+                        MouseKeys(me->buttons(), me->modifiers()),
+                        {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
             }
             break;
         case QEvent::MouseMove:
-            call = [&] { w->EvMouseMove(MouseKeys(me->buttons(), me->modifiers()), {me->position().toPoint().x(), me->position().toPoint().y()}); };
+            call = [&] {
+                w->EvMouseMove(MouseKeys(me->buttons(), me->modifiers()),
+                               {me->position().toPoint().x(), me->position().toPoint().y()});
+            };
             break;
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(event);
@@ -129,7 +165,8 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
             call = [&] { w->EvKeyDown(vk, 1, 0); };
             break;
         }
-        default: break;
+        default:
+            break;
     }
     if (!call) return false;
     Current saved = Now();
@@ -249,7 +286,9 @@ TWindow::~TWindow() {
     DetachWidget();
 }
 
-void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
+void TWindow::AddChild(TWindow* child) {
+    Children.push_back(child);
+}
 void TWindow::RemoveChild(TWindow* child) {
     Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
 }
@@ -317,11 +356,19 @@ void TWindow::Destroy(int) {
     DetachWidget();
 }
 
-bool TWindow::IsWindow() const { return Data->Widget != nullptr; }
-THandle TWindow::GetHandle() const { return Data->Widget; }
-THandle TWindow::GetClientHandle() const { return Data->Widget; }
+bool TWindow::IsWindow() const {
+    return Data->Widget != nullptr;
+}
+THandle TWindow::GetHandle() const {
+    return Data->Widget;
+}
+THandle TWindow::GetClientHandle() const {
+    return Data->Widget;
+}
 
-TApplication* TWindow::GetApplication() const { return GetApplicationObject(); }
+TApplication* TWindow::GetApplication() const {
+    return GetApplicationObject();
+}
 
 void TWindow::ForEach(const std::function<void(TWindow&)>& action) {
     std::vector<TWindow*> copy = Children;
@@ -335,7 +382,9 @@ TWindow* TWindow::ChildWithId(int id) const {
     return nullptr;
 }
 
-void TWindow::SetupWindow() { CreateChildren(); }
+void TWindow::SetupWindow() {
+    CreateChildren();
+}
 
 void TWindow::CreateChildren() {
     std::vector<TWindow*> copy = Children;
@@ -353,17 +402,25 @@ std::string TWindow::GetWindowText() const {
     return IsWindow() ? detail::FromQ(Data->Widget->windowTitle()) : Title;
 }
 
-void TWindow::SetWindowText(const std::string& text) { SetCaption(text); }
+void TWindow::SetWindowText(const std::string& text) {
+    SetCaption(text);
+}
 
 bool TWindow::ShowWindow(int cmdShow) {
     if (!IsWindow()) return false;
     bool was = Data->Widget->isVisible();
     switch (cmdShow) {
-        case SW_HIDE: Data->Widget->hide(); break;
+        case SW_HIDE:
+            Data->Widget->hide();
+            break;
         case SW_SHOWMINIMIZED:
         case SW_MINIMIZE:
-        case SW_SHOWMINNOACTIVE: Data->Widget->showMinimized(); break;
-        case SW_SHOWMAXIMIZED: Data->Widget->showMaximized(); break;
+        case SW_SHOWMINNOACTIVE:
+            Data->Widget->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            Data->Widget->showMaximized();
+            break;
         case SW_SHOWNORMAL:
         case SW_RESTORE:
             if (Data->Widget->isWindow()) {
@@ -372,12 +429,16 @@ bool TWindow::ShowWindow(int cmdShow) {
                 Data->Widget->show();
             }
             break;
-        default: Data->Widget->show(); break;
+        default:
+            Data->Widget->show();
+            break;
     }
     return was;
 }
 
-bool TWindow::IsWindowVisible() const { return IsWindow() && Data->Widget->isVisible(); }
+bool TWindow::IsWindowVisible() const {
+    return IsWindow() && Data->Widget->isVisible();
+}
 
 bool TWindow::EnableWindow(bool enable) {
     if (!IsWindow()) return false;
@@ -386,7 +447,9 @@ bool TWindow::EnableWindow(bool enable) {
     return was;
 }
 
-bool TWindow::IsWindowEnabled() const { return IsWindow() && Data->Widget->isEnabled(); }
+bool TWindow::IsWindowEnabled() const {
+    return IsWindow() && Data->Widget->isEnabled();
+}
 
 void TWindow::Invalidate(bool erase) {
     QWidget* c = GetClientHandle();
@@ -463,7 +526,9 @@ void TWindow::SetRedraw(bool redraw) {
     if (QWidget* c = GetClientHandle()) c->setUpdatesEnabled(redraw);
 }
 
-TResult TWindow::SendMessage(uint msg, TParam1 p1, TParam2 p2) { return ReceiveMessage(msg, p1, p2); }
+TResult TWindow::SendMessage(uint msg, TParam1 p1, TParam2 p2) {
+    return ReceiveMessage(msg, p1, p2);
+}
 
 void TWindow::SetParent(TWindow* newParent) {
     if (newParent == Parent) return;
@@ -472,7 +537,9 @@ void TWindow::SetParent(TWindow* newParent) {
     if (Parent) Parent->AddChild(this);
 }
 
-TResult TWindow::ReceiveMessage(uint msg, TParam1 p1, TParam2 p2) { return WindowProc(msg, p1, p2); }
+TResult TWindow::ReceiveMessage(uint msg, TParam1 p1, TParam2 p2) {
+    return WindowProc(msg, p1, p2);
+}
 
 TResult TWindow::WindowProc(uint msg, TParam1 p1, TParam2) {
     if (msg == WM_COMMAND) {
@@ -502,21 +569,41 @@ void TWindow::TransferData(TTransferDirection direction) {
     for (TWindow* c : std::vector<TWindow*>(Children)) c->TransferData(direction);
 }
 
-bool TWindow::EvCommand(int id, int notifyCode) { return Dispatch(id, notifyCode); }
-bool TWindow::EvCommandEnable(TCommandEnabler& ce) { return DispatchEnable(ce); }
-bool TWindow::HandleNotify(int id, int code, TLwNotify* info) { return Dispatch(id, code, info); }
+bool TWindow::EvCommand(int id, int notifyCode) {
+    return Dispatch(id, notifyCode);
+}
+bool TWindow::EvCommandEnable(TCommandEnabler& ce) {
+    return DispatchEnable(ce);
+}
+bool TWindow::HandleNotify(int id, int code, TLwNotify* info) {
+    return Dispatch(id, code, info);
+}
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
 void TWindow::EvSize(uint, const TSize&) {}
-void TWindow::EvLButtonDown(uint, const TPoint&) { DefaultProcessing(); }
-void TWindow::EvLButtonUp(uint, const TPoint&) { DefaultProcessing(); }
-void TWindow::EvLButtonDblClk(uint, const TPoint&) { DefaultProcessing(); }
-void TWindow::EvRButtonDown(uint, const TPoint&) { DefaultProcessing(); }
-void TWindow::EvMouseMove(uint, const TPoint&) { DefaultProcessing(); }
-void TWindow::EvKeyDown(uint, uint, uint) { DefaultProcessing(); }
+void TWindow::EvLButtonDown(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvLButtonUp(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvLButtonDblClk(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvRButtonDown(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvMouseMove(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvKeyDown(uint, uint, uint) {
+    DefaultProcessing();
+}
 void TWindow::EvExitSizeMove() {}
 void TWindow::EvDropFiles(const std::vector<std::string>&) {}
 void TWindow::EvSetFocus(THandle) {}
-void TWindow::DefaultProcessing() { detail::EventBridge::PassOn(); }
+void TWindow::DefaultProcessing() {
+    detail::EventBridge::PassOn();
+}
 
 }  // namespace owl

@@ -42,9 +42,9 @@ public:
 constexpr uint MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8;
 // Virtual-key codes of the keyboard handler (letters and digits are their
 // upper-case characters).
-constexpr uint VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B,
-               VK_SPACE = 0x20, VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28,
-               VK_DELETE = 0x2E, VK_INSERT = 0x2D, VK_HOME = 0x24, VK_END = 0x23;
+constexpr uint VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
+               VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_DELETE = 0x2E,
+               VK_INSERT = 0x2D, VK_HOME = 0x24, VK_END = 0x23;
 
 class TWindow : public TEventHandler {
 public:

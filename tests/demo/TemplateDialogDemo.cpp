@@ -39,7 +39,12 @@ const bool registered = owl::RegisterDialogTemplate(
 
 class DemoDlg : public owl::TDialog {
 public:
-    DemoDlg() : owl::TDialog(nullptr, 300), Col1(this, 306), Col2(this, 307), List(this, 406), Tab(this, 329) {}
+    DemoDlg()
+        : owl::TDialog(nullptr, 300),
+          Col1(this, 306),
+          Col2(this, 307),
+          List(this, 406),
+          Tab(this, 329) {}
 
 protected:
     void SetupWindow() override {

@@ -47,8 +47,8 @@ void UncheckGroup(QRadioButton* clicked, int group) {
 
 }  // namespace
 
-QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& text, QWidget* parent,
-                           int id, int group, NotifyFn notify) {
+QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& text,
+                           QWidget* parent, int id, int group, NotifyFn notify) {
     QWidget* w = nullptr;
     QString qtext = ToQ(text);
     switch (kind) {
@@ -75,7 +75,8 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
                 auto* edit = new QLineEdit(qtext, parent);
                 edit->setReadOnly(style & ES_READONLY);
                 if (style & ES_NUMBER) {
-                    edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+                    edit->setValidator(
+                        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
                 }
                 if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
                 if (style & ES_RIGHT) edit->setAlignment(Qt::AlignRight);
@@ -90,7 +91,8 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
         case TControlKind::PushButton: {
             auto* button = new QPushButton(qtext, parent);
             button->setDefault(style & BS_DEFPUSHBUTTON);
-            QObject::connect(button, &QPushButton::clicked, button, [notify] { notify(BN_CLICKED, nullptr); });
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [notify] { notify(BN_CLICKED, nullptr); });
             w = button;
             break;
         }
@@ -117,23 +119,26 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
             bool automatic = kind == TControlKind::AutoRadioButton;
             radio->setProperty("owlGroup", group);
             radio->setProperty("owlAuto", automatic);
-            QObject::connect(radio, &QRadioButton::clicked, radio, [radio, automatic, group, notify] {
-                if (automatic) {
-                    {
-                        SilentScope quiet(radio);
-                        radio->setChecked(true);
-                    }
-                    UncheckGroup(radio, group);
-                } else {
-                    SilentScope quiet(radio);
-                    radio->setChecked(!radio->isChecked());
-                }
-                notify(BN_CLICKED, nullptr);
-            });
+            QObject::connect(radio, &QRadioButton::clicked, radio,
+                             [radio, automatic, group, notify] {
+                                 if (automatic) {
+                                     {
+                                         SilentScope quiet(radio);
+                                         radio->setChecked(true);
+                                     }
+                                     UncheckGroup(radio, group);
+                                 } else {
+                                     SilentScope quiet(radio);
+                                     radio->setChecked(!radio->isChecked());
+                                 }
+                                 notify(BN_CLICKED, nullptr);
+                             });
             w = radio;
             break;
         }
-        case TControlKind::GroupBox: w = new QGroupBox(qtext, parent); break;
+        case TControlKind::GroupBox:
+            w = new QGroupBox(qtext, parent);
+            break;
         case TControlKind::ComboBox: {
             auto* combo = new QComboBox(parent);
             bool editable = (style & 0x3) != CBS_DROPDOWNLIST;
@@ -201,11 +206,12 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
             tree->setSelectionBehavior(QAbstractItemView::SelectRows);
             tree->header()->setSectionsClickable(true);
             tree->header()->setStretchLastSection(false);
-            QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree, [notify](int column) {
-                TLwNotify info;
-                info.iSubItem = column;
-                notify(LVN_COLUMNCLICK, &info);
-            });
+            QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree,
+                             [notify](int column) {
+                                 TLwNotify info;
+                                 info.iSubItem = column;
+                                 notify(LVN_COLUMNCLICK, &info);
+                             });
             QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [notify] {
                 TLwNotify info;
                 notify(LVN_ITEMCHANGED, &info);

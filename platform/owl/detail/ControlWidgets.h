@@ -20,8 +20,8 @@ protected:
 
 // Makes the widget of a control kind with its style and text under parent,
 // with its notifications sent to notify. group is the radio group number.
-QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& text, QWidget* parent,
-                           int id, int group, NotifyFn notify);
+QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& text,
+                           QWidget* parent, int id, int group, NotifyFn notify);
 
 // Case-insensitive comparisons of the list controls.
 bool StartsWithNoCase(const QString& text, const QString& prefix);

@@ -14,7 +14,7 @@
 namespace owl::detail {
 
 struct TFrameData {
-    QPointer<QWidget> ClientArea;          // where the client window lives
+    QPointer<QWidget> ClientArea;              // where the client window lives
     std::map<int, QPointer<QAction>> Actions;  // one per command id, shared by menu and bars
     std::unique_ptr<TMenu> Menu;
     bool TrackMenuSelection = false;

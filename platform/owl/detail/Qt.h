@@ -3,10 +3,10 @@
 // Qt-side helpers of the facade (not for the program's code).
 
 #include <QImage>
+#include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <QPainter>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,10 +23,18 @@ namespace owl::detail {
 // The process's QApplication, made on first need.
 QApplication* EnsureApplication();
 
-inline QString ToQ(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
-inline std::string FromQ(const QString& s) { return s.toUtf8().toStdString(); }
-inline QColor ToQ(const TColor& c) { return QColor(c.Red(), c.Green(), c.Blue()); }
-inline TColor FromQ(const QColor& c) { return TColor(c.red(), c.green(), c.blue()); }
+inline QString ToQ(const std::string& s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+inline std::string FromQ(const QString& s) {
+    return s.toUtf8().toStdString();
+}
+inline QColor ToQ(const TColor& c) {
+    return QColor(c.Red(), c.Green(), c.Blue());
+}
+inline TColor FromQ(const QColor& c) {
+    return TColor(c.red(), c.green(), c.blue());
+}
 
 // The window object a widget shows, or null.
 TWindow* OwnerOf(const QObject* widget);

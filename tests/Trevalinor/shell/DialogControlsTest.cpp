@@ -73,10 +73,12 @@ TEST_F(Helpers, EachKindSetAndReadBack) {
          [&] { return std::to_string(GetCheckBoxState(check.get())); }, "0"},
         {"radio", [&] { SetCheckBoxState(lower.get(), true); },
          [&] { return std::to_string(GetCheckBoxState(lower.get())); }, "1"},
-        {"edit", [&] { SetControlText(edit.get(), "Plot 1"); }, [&] { return text_of(edit.get()); }, "Plot 1"},
+        {"edit", [&] { SetControlText(edit.get(), "Plot 1"); }, [&] { return text_of(edit.get()); },
+         "Plot 1"},
         {"edit, long text whole", [&] { SetControlText(edit.get(), longText); },
          [&] { return text_of(edit.get()); }, longText},
-        {"static", [&] { SetControlText(text.get(), "Dataset"); }, [&] { return text_of(text.get()); }, "Dataset"},
+        {"static", [&] { SetControlText(text.get(), "Dataset"); },
+         [&] { return text_of(text.get()); }, "Dataset"},
         {"button caption", [&] { SetControlText(button.get(), "Remove"); },
          [&] { return text_of(button.get()); }, "Remove"},
         {"drop-down list index", [&] { SetComboBoxSelIndex(delim.get(), 2); },
@@ -107,7 +109,10 @@ TEST_F(Helpers, EachKindSetAndReadBack) {
              return s;
          },
          "d"},
-        {"extended list", [&] { SelectListBoxStrings(extended.get(), {"E", "b", "zz"}); },
+        {"extended list",
+         [&] {
+             SelectListBoxStrings(extended.get(), {"E", "b", "zz"});
+         },
          [&] {
              std::list<std::string> l;
              GetListBoxSelStrings(extended.get(), l);

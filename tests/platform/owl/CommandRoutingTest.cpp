@@ -15,17 +15,16 @@ namespace {
 constexpr int CmChildOnly = 5001, CmClientOnly = 5002, CmFrameOnly = 5003, CmAppOnly = 5004,
               CmShared = 5005, CmNobody = 5006, CmNoEnabler = 5007;
 
-const bool menuRegistered = owl::RegisterMenu(
-    {9901,
-     {{"&Test",
-       {{CmChildOnly, "Child"},
-        {CmClientOnly, "Client"},
-        {},
-        {CmFrameOnly, "Frame"},
-        {CmAppOnly, "App"},
-        {CmShared, "Shared"},
-        {CmNobody, "Nobody"},
-        {CmNoEnabler, "No enabler"}}}}});
+const bool menuRegistered = owl::RegisterMenu({9901,
+                                               {{"&Test",
+                                                 {{CmChildOnly, "Child"},
+                                                  {CmClientOnly, "Client"},
+                                                  {},
+                                                  {CmFrameOnly, "Frame"},
+                                                  {CmAppOnly, "App"},
+                                                  {CmShared, "Shared"},
+                                                  {CmNobody, "Nobody"},
+                                                  {CmNoEnabler, "No enabler"}}}}});
 
 std::vector<std::string> calls;
 
@@ -43,10 +42,8 @@ protected:
     DECLARE_RESPONSE_TABLE(TestChild);
 };
 DEFINE_RESPONSE_TABLE1(TestChild, owl::TMDIChild)
-    EV_COMMAND(CmChildOnly, CmChild),
-    EV_COMMAND(CmShared, CmSharedHere),
-    EV_COMMAND_ENABLE(CmShared, CeShared),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmChildOnly, CmChild), EV_COMMAND(CmShared, CmSharedHere),
+    EV_COMMAND_ENABLE(CmShared, CeShared), END_RESPONSE_TABLE;
 
 class TestClient : public owl::TMDIClient {
 protected:
@@ -56,10 +53,8 @@ protected:
     DECLARE_RESPONSE_TABLE(TestClient);
 };
 DEFINE_RESPONSE_TABLE1(TestClient, owl::TMDIClient)
-    EV_COMMAND(CmClientOnly, CmClient),
-    EV_COMMAND(CmShared, CmSharedHere),
-    EV_COMMAND(CmNoEnabler, CmNoEnablerHere),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmClientOnly, CmClient), EV_COMMAND(CmShared, CmSharedHere),
+    EV_COMMAND(CmNoEnabler, CmNoEnablerHere), END_RESPONSE_TABLE;
 
 class TestFrame : public owl::TDecoratedMDIFrame {
 public:
@@ -70,8 +65,7 @@ protected:
     DECLARE_RESPONSE_TABLE(TestFrame);
 };
 DEFINE_RESPONSE_TABLE1(TestFrame, owl::TDecoratedMDIFrame)
-    EV_COMMAND(CmFrameOnly, CmFrame),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmFrameOnly, CmFrame), END_RESPONSE_TABLE;
 
 class TestApp : public owl::TApplication {
 protected:
@@ -79,8 +73,7 @@ protected:
     DECLARE_RESPONSE_TABLE(TestApp);
 };
 DEFINE_RESPONSE_TABLE1(TestApp, owl::TApplication)
-    EV_COMMAND(CmAppOnly, CmApp),
-END_RESPONSE_TABLE;
+EV_COMMAND(CmAppOnly, CmApp), END_RESPONSE_TABLE;
 
 class CommandRouting : public ::testing::Test {
 protected:
@@ -98,7 +91,8 @@ protected:
         Activate(second);
     }
     void Activate(TestChild* child) {
-        client->ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(child->GetHandle()));
+        client->ReceiveMessage(owl::WM_MDIACTIVATE,
+                               reinterpret_cast<owl::TParam1>(child->GetHandle()));
     }
     TestApp app;
     TestClient* client = nullptr;
@@ -112,8 +106,10 @@ TEST_F(CommandRouting, CommandGoesToTheFirstTableThatHasIt) {
         int Id;
         const char* Expected;
     };
-    const Case cases[] = {{CmChildOnly, "second:child"}, {CmClientOnly, "client"},
-                          {CmFrameOnly, "frame"},        {CmAppOnly, "app"},
+    const Case cases[] = {{CmChildOnly, "second:child"},
+                          {CmClientOnly, "client"},
+                          {CmFrameOnly, "frame"},
+                          {CmAppOnly, "app"},
                           {CmShared, "second:shared"}};
     for (const Case& c : cases) {
         calls.clear();

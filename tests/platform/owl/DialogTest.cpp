@@ -46,8 +46,12 @@ const bool registered = [] {
           {405, TControlKind::PushButton, "Plot", 0, true},
           {1, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
           {2, TControlKind::PushButton, "Cancel"}}});
-    owl::RegisterDialogTemplate({DlgMissing, "Short", 100, 50, {{1, TControlKind::PushButton, "OK"}}});
-    owl::RegisterDialogTemplate({PageA, "", 100, 60,
+    owl::RegisterDialogTemplate(
+        {DlgMissing, "Short", 100, 50, {{1, TControlKind::PushButton, "OK"}}});
+    owl::RegisterDialogTemplate({PageA,
+                                 "",
+                                 100,
+                                 60,
                                  {{3052, TControlKind::AutoCheckBox, "Plot net"},
                                   {1, TControlKind::PushButton, "OK"},
                                   {2, TControlKind::PushButton, "Cancel"}}});
@@ -75,8 +79,9 @@ public:
           Gauge(new owl::TGauge(this, 3382)),
           Delete(new owl::TButton(this, 404)) {}
     ~AllDlg() override {
-        for (owl::TWindow* c : std::vector<owl::TWindow*>{Area, Angle, Lower, Upper, Name, Delimiter, Size, Net,
-                                                          Prompt, Single, Many, Slider, Gauge, Delete}) {
+        for (owl::TWindow* c :
+             std::vector<owl::TWindow*>{Area, Angle, Lower, Upper, Name, Delimiter, Size, Net,
+                                        Prompt, Single, Many, Slider, Gauge, Delete}) {
             delete c;
         }
     }
@@ -95,7 +100,8 @@ public:
 protected:
     void SetupWindow() override {
         owl::TDialog::SetupWindow();
-        for (const char* s : {"Colon", "Comma", "Period", "Semicolon", "Space", "Tab"}) Delimiter->AddString(s);
+        for (const char* s : {"Colon", "Comma", "Period", "Semicolon", "Space", "Tab"})
+            Delimiter->AddString(s);
         for (const char* s : {"1", "2", "3"}) Size->AddString(s);
         for (const char* s : {"a", "b", "c", "d", "e", "f"}) {
             Single->AddString(s);
@@ -110,16 +116,14 @@ protected:
     void CbnDelimiter() { Note("CBN_SELCHANGE 335"); }
     void LbnSingle() { Note("LBN_SELCHANGE 406"); }
     void BnNet() { Note(std::string("BN_CLICKED 3052 ") + (Net->IsChecked() ? "on" : "off")); }
-    void BnAngle() { Note(std::string("BN_CLICKED 902 area ") + (Area->IsChecked() ? "on" : "off")); }
+    void BnAngle() {
+        Note(std::string("BN_CLICKED 902 area ") + (Area->IsChecked() ? "on" : "off"));
+    }
     DECLARE_RESPONSE_TABLE(AllDlg);
 };
 DEFINE_RESPONSE_TABLE1(AllDlg, owl::TDialog)
-    EV_EN_CHANGE(922, EnName),
-    EV_CBN_SELCHANGE(335, CbnDelimiter),
-    EV_LBN_SELCHANGE(406, LbnSingle),
-    EV_BN_CLICKED(3052, BnNet),
-    EV_BN_CLICKED(902, BnAngle),
-END_RESPONSE_TABLE;
+EV_EN_CHANGE(922, EnName), EV_CBN_SELCHANGE(335, CbnDelimiter), EV_LBN_SELCHANGE(406, LbnSingle),
+    EV_BN_CLICKED(3052, BnNet), EV_BN_CLICKED(902, BnAngle), END_RESPONSE_TABLE;
 
 TEST(Dialog, ControlsAreBoundToTheTemplateAndReadBack) {
     AllDlg dlg;
@@ -295,7 +299,8 @@ TEST(Driver, AStepOnADisabledControlFails) {
 // A page that records its notifications.
 class RecordingPage : public owl::TPropertyPage {
 public:
-    RecordingPage(owl::TPropertySheet* sheet, int resId, std::string name, std::vector<std::string>& log)
+    RecordingPage(owl::TPropertySheet* sheet, int resId, std::string name,
+                  std::vector<std::string>& log)
         : owl::TPropertyPage(sheet, resId, name), Name(std::move(name)), Log(log) {}
     int Apply(owl::TNotify& n) override {
         Log.push_back("apply " + Name);
@@ -309,7 +314,8 @@ public:
 TEST(PropertySheet, OnlyShownPagesApply) {
     std::vector<std::string> log;
     owl::TPropertySheet sheet(nullptr, "Plot Options");
-    RecordingPage a(&sheet, PageA, "A", log), b(&sheet, PageB, "B", log), c(&sheet, PageA, "C", log);
+    RecordingPage a(&sheet, PageA, "A", log), b(&sheet, PageB, "B", log),
+        c(&sheet, PageA, "C", log);
     owl::testing::Driver driver;
     driver.ExpectSheet("Plot Options").Page(2).Press(owl::IDOK);
     driver.ExpectSheet("Plot Options").Page(1).Press(owl::IDCANCEL);

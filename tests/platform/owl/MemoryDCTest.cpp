@@ -13,7 +13,10 @@ void ExpectImage(const owl::TBitmap& bitmap, const std::vector<std::string>& row
         std::string got;
         for (int x = 0; x < bitmap.Width(); ++x) {
             owl::TColor c = bitmap.GetPixel(x, y);
-            got += c == owl::TColor::White ? '.' : c == owl::TColor::Black ? '#' : c == owl::TColor(255, 0, 0) ? 'r' : '?';
+            got += c == owl::TColor::White       ? '.'
+                   : c == owl::TColor::Black     ? '#'
+                   : c == owl::TColor(255, 0, 0) ? 'r'
+                                                 : '?';
         }
         EXPECT_EQ(got, rows[y]) << "row " << y;
     }
@@ -30,14 +33,8 @@ TEST(MemoryDC, ShapesFollowTheDeviceContextRules) {
     dc.MoveTo(7, 1);
     dc.LineTo(11, 1);  // end point left out
     dc.FillRect(owl::TRect(7, 3, 10, 6), owl::TBrush(owl::TColor(255, 0, 0)));
-    ExpectImage(bitmap, {"............",
-                         ".#####.####.",
-                         ".#...#......",
-                         ".#...#.rrr..",
-                         ".#####.rrr..",
-                         ".......rrr..",
-                         "............",
-                         "............"});
+    ExpectImage(bitmap, {"............", ".#####.####.", ".#...#......", ".#...#.rrr..",
+                         ".#####.rrr..", ".......rrr..", "............", "............"});
 }
 
 TEST(MemoryDC, InvertingTwiceRestoresTheImage) {

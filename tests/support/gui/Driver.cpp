@@ -72,25 +72,33 @@ DialogScript& Driver::ExpectSheet(const std::string& title) {
     return Queue.back().Script;
 }
 
-void Driver::ExpectMessage(int answer) { Queue.push_back({Kind::MessageBox, 0, "", {}, answer, "", 1, {}, {}}); }
+void Driver::ExpectMessage(int answer) {
+    Queue.push_back({Kind::MessageBox, 0, "", {}, answer, "", 1, {}, {}});
+}
 void Driver::ExpectFileOpen(const std::string& path, int filterIndex) {
     Queue.push_back({Kind::FileOpen, 0, "", {}, owl::IDOK, path, filterIndex, {}, {}});
 }
 void Driver::ExpectFileSave(const std::string& path, int filterIndex) {
     Queue.push_back({Kind::FileSave, 0, "", {}, owl::IDOK, path, filterIndex, {}, {}});
 }
-void Driver::ExpectFileCancel() { Queue.push_back({Kind::FileAny, 0, "", {}, owl::IDCANCEL, "", 1, {}, {}}); }
+void Driver::ExpectFileCancel() {
+    Queue.push_back({Kind::FileAny, 0, "", {}, owl::IDCANCEL, "", 1, {}, {}});
+}
 void Driver::ExpectColor(const owl::TColor& color) {
     Queue.push_back({Kind::Color, 0, "", {}, owl::IDOK, "", 1, color, {}});
 }
-void Driver::ExpectColorCancel() { Queue.push_back({Kind::Color, 0, "", {}, owl::IDCANCEL, "", 1, {}, {}}); }
+void Driver::ExpectColorCancel() {
+    Queue.push_back({Kind::Color, 0, "", {}, owl::IDCANCEL, "", 1, {}, {}});
+}
 void Driver::ExpectFont(const owl::TLogFont& font) {
     Queue.push_back({Kind::Font, 0, "", {}, owl::IDOK, "", 1, {}, font});
 }
 void Driver::ExpectPrint(bool ok, const std::string& pdfPath) {
     Queue.push_back({Kind::Print, 0, "", {}, ok ? owl::IDOK : owl::IDCANCEL, pdfPath, 1, {}, {}});
 }
-void Driver::ExpectPopupMenu(int chosenId) { Queue.push_back({Kind::Popup, 0, "", {}, chosenId, "", 1, {}, {}}); }
+void Driver::ExpectPopupMenu(int chosenId) {
+    Queue.push_back({Kind::Popup, 0, "", {}, chosenId, "", 1, {}, {}});
+}
 
 Driver::Entry* Driver::Next(Kind what, const std::string& description, const owl::TResId* id,
                             const std::string* title) {
@@ -183,7 +191,9 @@ void Driver::Play(const DialogScript& script, owl::TWindow& window, const std::s
                 }
                 break;
             }
-            case DialogScript::Step::ClickOn: ClickWidget(w); break;
+            case DialogScript::Step::ClickOn:
+                ClickWidget(w);
+                break;
             case DialogScript::Step::Choose:
                 if (auto* combo = qobject_cast<QComboBox*>(w)) {
                     if (step.Number < 0 || step.Number >= combo->count()) {
@@ -213,7 +223,8 @@ void Driver::Play(const DialogScript& script, owl::TWindow& window, const std::s
                     ADD_FAILURE() << control << " is no slider";
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -252,10 +263,18 @@ int Driver::MessageBox(const std::string& text, const std::string& caption, uint
     Queue.pop_front();
     std::vector<int> allowed;
     switch (type & owl::MB_TYPEMASK) {
-        case owl::MB_OKCANCEL: allowed = {owl::IDOK, owl::IDCANCEL}; break;
-        case owl::MB_YESNOCANCEL: allowed = {owl::IDYES, owl::IDNO, owl::IDCANCEL}; break;
-        case owl::MB_YESNO: allowed = {owl::IDYES, owl::IDNO}; break;
-        default: allowed = {owl::IDOK}; break;
+        case owl::MB_OKCANCEL:
+            allowed = {owl::IDOK, owl::IDCANCEL};
+            break;
+        case owl::MB_YESNOCANCEL:
+            allowed = {owl::IDYES, owl::IDNO, owl::IDCANCEL};
+            break;
+        case owl::MB_YESNO:
+            allowed = {owl::IDYES, owl::IDNO};
+            break;
+        default:
+            allowed = {owl::IDOK};
+            break;
     }
     if (std::find(allowed.begin(), allowed.end(), answer) == allowed.end()) {
         ADD_FAILURE() << "message box \"" << caption << "\" has no button for answer " << answer;
@@ -265,7 +284,8 @@ int Driver::MessageBox(const std::string& text, const std::string& caption, uint
 
 int Driver::FileDialog(owl::TOpenSaveDialog::TData& data, bool save) {
     Files.push_back(data);
-    Entry* e = Next(save ? Kind::FileSave : Kind::FileOpen, save ? "file save dialog" : "file open dialog");
+    Entry* e = Next(save ? Kind::FileSave : Kind::FileOpen,
+                    save ? "file save dialog" : "file open dialog");
     if (!e) return owl::IDCANCEL;
     int answer = e->Answer;
     if (answer == owl::IDOK) {

@@ -103,7 +103,18 @@ public:
     int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>& items) override;
 
 private:
-    enum class Kind { Dialog, Sheet, MessageBox, FileOpen, FileSave, FileAny, Color, Font, Print, Popup };
+    enum class Kind {
+        Dialog,
+        Sheet,
+        MessageBox,
+        FileOpen,
+        FileSave,
+        FileAny,
+        Color,
+        Font,
+        Print,
+        Popup
+    };
     struct Entry {
         Kind What;
         owl::TResId Id;
