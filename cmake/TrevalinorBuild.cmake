@@ -16,6 +16,7 @@ if(TREVALINOR_SANITIZE)
 endif()
 
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
+find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets PrintSupport Test)
 find_package(PkgConfig REQUIRED)
 
 # trevalinor_library(<name> [DEPENDS libs...] [PRIVATE_DEPENDS libs...])

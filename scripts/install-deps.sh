@@ -10,6 +10,7 @@ PACKAGES="
   libpolyclipping-dev
   libqhull-dev
   qt6-base-dev qt6-image-formats-plugins libgl-dev
+  xvfb x11-apps x11-utils netpbm
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-ezdxf locales
   ghostscript

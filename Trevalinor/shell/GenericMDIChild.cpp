@@ -1,0 +1,77 @@
+#include "Trevalinor/shell/GenericMDIChild.h"
+
+#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "tlCore/data/DataManager.h"
+
+namespace {
+constexpr int CmExamineAttributesId = 1307;
+constexpr int CmExamineAttributesClient = 3002;
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TGenericMDIChild, owl::TMDIChild)
+EV_COMMAND(CmExamineAttributesId, CmExamineAttributes), END_RESPONSE_TABLE;
+
+TGenericMDIChild::TGenericMDIChild(TTalvioMDIClient& client, const kxCore::DocumentId& id,
+                                   owl::TWindow* clientWnd, owl::TModule* module)
+    : owl::TMDIChild(client, "", clientWnd, true, module), Client(client), DocId(id) {}
+
+TGenericMDIChild::~TGenericMDIChild() = default;
+
+void TGenericMDIChild::SetupWindow() {
+    owl::TMDIChild::SetupWindow();
+}
+
+std::string TGenericMDIChild::GetTitle() {
+    return GetCaption();
+}
+
+void TGenericMDIChild::SetTitle(const std::string& title) {
+    SetCaption(title);
+}
+
+kxCore::DatasetContains TGenericMDIChild::GetAvailableDataTypes() {
+    kxCore::DatasetContains kinds;
+    kxCore::DataManager::instance().getAvailableDataTypes(GetDatasetId(), kinds);
+    return kinds;
+}
+
+std::vector<kxCore::DatasetId> TGenericMDIChild::GetDatasetsInUse() {
+    kxCore::DatasetId id = GetDatasetId();
+    if (id.good()) return {id};
+    return {};
+}
+
+kxCore::DatasetId TGenericMDIChild::GetDatasetId() {
+    return kxCore::DatasetId::badId();
+}
+
+void TGenericMDIChild::SendCommandToClient(int id) {
+    Client.SendCommand(id);
+}
+
+void TGenericMDIChild::ResizeWindow(int width, int height) {
+    owl::TRect outer = GetWindowRect();
+    // Child windows are placed in the client's area, whose border the
+    // coordinates already leave out.
+    owl::TPoint origin = Client.ClientToScreen({0, 0});
+    SetWindowPos(outer.left - origin.x, outer.top - origin.y, width, height, 0);
+}
+
+void TGenericMDIChild::EvMDIActivate(owl::THandle activated, owl::THandle deactivated) {
+    if (Suspended) return;
+    owl::TMDIChild::EvMDIActivate(activated, deactivated);
+    if (activated && activated == GetHandle()) Client.ChildActivated(GetHandle());
+}
+
+void TGenericMDIChild::EvSetFocus(owl::THandle lostFocus) {
+    if (Suspended) return;
+    owl::TMDIChild::EvSetFocus(lostFocus);
+}
+
+void TGenericMDIChild::CmExamineAttributes() {
+    SendCommandToClient(CmExamineAttributesClient);
+}
+
+void SetMDIChildSuspended(owl::TWindow& child, bool suspended) {
+    if (auto* generic = dynamic_cast<TGenericMDIChild*>(&child)) generic->Suspended = suspended;
+}

@@ -1,0 +1,572 @@
+#include "platform/owl/DC.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPolygon>
+#include <cmath>
+
+#include "platform/owl/Gdi.h"
+#include "platform/owl/Window.h"
+#include "platform/owl/detail/DCData.h"
+#include "platform/owl/detail/Qt.h"
+
+namespace owl {
+
+namespace detail {
+
+QTransform TDCData::Transform() const {
+    double sx = 1, sy = 1;
+    if (S.MapMode == MM_ANISOTROPIC || S.MapMode == MM_ISOTROPIC) {
+        sx = S.WindowExt.cx ? double(S.ViewportExt.cx) / S.WindowExt.cx : 1.0;
+        sy = S.WindowExt.cy ? double(S.ViewportExt.cy) / S.WindowExt.cy : 1.0;
+        if (S.MapMode == MM_ISOTROPIC) {
+            double m = std::min(std::fabs(sx), std::fabs(sy));
+            sx = sx < 0 ? -m : m;
+            sy = sy < 0 ? -m : m;
+        }
+    }
+    return QTransform(sx, 0, 0, sy, S.ViewportOrg.x - S.WindowOrg.x * sx,
+                      S.ViewportOrg.y - S.WindowOrg.y * sy);
+}
+
+QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
+    QPainter* p = Painter();
+    if (!p || !p->isActive()) return nullptr;
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setWorldTransform(Transform());
+    p->setPen(withPen ? S.Pen : QPen(Qt::NoPen));
+    p->setBrush(withBrush ? S.Brush : QBrush(Qt::NoBrush));
+    p->setFont(S.Font);
+    p->setCompositionMode(S.Rop == R2_NOT ? QPainter::RasterOp_NotDestination
+                                          : QPainter::CompositionMode_SourceOver);
+    if (S.ClipSet) {
+        p->setClipRegion(Transform().inverted().map(S.Clip));
+    } else {
+        p->setClipping(false);
+    }
+    return p;
+}
+
+namespace {
+
+QPen MakePen(const TPen& pen) {
+    if (pen.Style == PS_NULL) return QPen(Qt::NoPen);
+    QPen p(ToQ(pen.Color));
+    if (pen.Width <= 1) {
+        p.setWidth(1);
+        p.setCosmetic(true);
+    } else {
+        p.setWidth(pen.Width);
+        p.setCapStyle(Qt::RoundCap);
+        p.setJoinStyle(Qt::RoundJoin);
+    }
+    switch (pen.Style) {
+        case PS_DASH:
+            p.setStyle(Qt::DashLine);
+            break;
+        case PS_DOT:
+            p.setStyle(Qt::DotLine);
+            break;
+        case PS_DASHDOT:
+            p.setStyle(Qt::DashDotLine);
+            break;
+        default:
+            p.setStyle(Qt::SolidLine);
+            break;
+    }
+    return p;
+}
+
+QBrush MakeBrush(const TBrush& brush) {
+    return brush.IsHollow ? QBrush(Qt::NoBrush) : QBrush(ToQ(brush.Color));
+}
+
+QFont MakeFont(const TLogFont& lf) {
+    QFont f(lf.FaceName.empty() ? QApplication::font().family() : ToQ(lf.FaceName));
+    f.setPixelSize(lf.Height == 0 ? 12 : std::abs(lf.Height));
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(lf.Weight == 0 ? 400 : lf.Weight, 100, 900)));
+    f.setItalic(lf.Italic);
+    f.setUnderline(lf.Underline);
+    f.setStrikeOut(lf.StrikeOut);
+    return f;
+}
+
+TDCState DefaultState() {
+    TDCState s;
+    s.Pen = MakePen(TPen(TColor::Black));
+    s.Brush = QBrush(Qt::white);
+    s.Font = QApplication::font();
+    return s;
+}
+
+// The rectangle a device-context rectangle outlines: right and bottom outside.
+QRectF Outline(int l, int t, int r, int b) {
+    return QRectF(l, t, r - l - 1, b - t - 1);
+}
+
+// The angle Qt's arcs take for a radial through p of the ellipse in box.
+double ArcAngle(const QRectF& box, const TPoint& p) {
+    QPointF c = box.center();
+    double dx = p.x - c.x(), dy = c.y() - p.y;
+    double a = box.width() / 2, b = box.height() / 2;
+    if (a <= 0 || b <= 0) return 0;
+    double radial = std::atan2(dy, dx);
+    return std::atan2(std::sin(radial) / b, std::cos(radial) / a) * 180.0 / M_PI;
+}
+
+double Span(double start, double end) {
+    double s = std::fmod(end - start, 360.0);
+    if (s <= 0) s += 360.0;
+    return s;
+}
+
+}  // namespace
+}  // namespace detail
+
+using detail::TDCData;
+
+TDC::TDC() : D(std::make_unique<TDCData>()) {}
+TDC::~TDC() = default;
+
+void TDC::BeginOn(QPaintDevice* device) {
+    End();
+    detail::EnsureApplication();
+    D->Device = device;
+    D->Own = std::make_unique<QPainter>(device);
+    D->Initial = detail::DefaultState();
+    D->S = D->Initial;
+}
+
+void TDC::BeginOn(QPainter& painter) {
+    End();
+    detail::EnsureApplication();
+    D->Borrowed = &painter;
+    D->Device = painter.device();
+    D->Initial = detail::DefaultState();
+    D->S = D->Initial;
+}
+
+void TDC::End() {
+    if (D->Own) D->Own->end();
+    D->Own.reset();
+    D->Borrowed = nullptr;
+    D->Device = nullptr;
+}
+
+QPainter* TDC::GetPainter() const {
+    return D->Painter();
+}
+
+void TDC::SelectObject(const TPen& pen) {
+    D->S.Pen = detail::MakePen(pen);
+}
+void TDC::SelectObject(const TBrush& brush) {
+    D->S.Brush = detail::MakeBrush(brush);
+}
+void TDC::SelectObject(const TFont& font) {
+    D->S.Font = detail::MakeFont(font.GetObject());
+}
+
+void TDC::SelectStockObject(int index) {
+    switch (index) {
+        case WHITE_BRUSH:
+            D->S.Brush = QBrush(Qt::white);
+            break;
+        case LTGRAY_BRUSH:
+            D->S.Brush = QBrush(QColor(192, 192, 192));
+            break;
+        case GRAY_BRUSH:
+            D->S.Brush = QBrush(QColor(128, 128, 128));
+            break;
+        case BLACK_BRUSH:
+            D->S.Brush = QBrush(Qt::black);
+            break;
+        case NULL_BRUSH:
+            D->S.Brush = QBrush(Qt::NoBrush);
+            break;
+        case WHITE_PEN:
+            D->S.Pen = detail::MakePen(TPen(TColor::White));
+            break;
+        case BLACK_PEN:
+            D->S.Pen = detail::MakePen(TPen(TColor::Black));
+            break;
+        case NULL_PEN:
+            D->S.Pen = QPen(Qt::NoPen);
+            break;
+        default:
+            break;
+    }
+}
+
+void TDC::RestoreObjects() {
+    RestorePen();
+    RestoreBrush();
+    RestoreFont();
+}
+void TDC::RestorePen() {
+    D->S.Pen = D->Initial.Pen;
+}
+void TDC::RestoreBrush() {
+    D->S.Brush = D->Initial.Brush;
+}
+void TDC::RestoreFont() {
+    D->S.Font = D->Initial.Font;
+}
+
+int TDC::SaveDC() {
+    D->Saved.push_back(D->S);
+    return static_cast<int>(D->Saved.size());
+}
+
+bool TDC::RestoreDC(int savedIndex) {
+    if (D->Saved.empty()) return false;
+    std::size_t keep = savedIndex < 0 ? D->Saved.size() - 1 : std::size_t(savedIndex - 1);
+    if (keep >= D->Saved.size()) return false;
+    D->S = D->Saved[keep];
+    D->Saved.resize(keep);
+    return true;
+}
+
+bool TDC::MoveTo(int x, int y) {
+    D->S.Current = QPoint(x, y);
+    if (D->InPath) D->Path.moveTo(x, y);
+    return true;
+}
+
+bool TDC::LineTo(int x, int y) {
+    QPoint from = D->S.Current;
+    D->S.Current = QPoint(x, y);
+    if (D->InPath) {
+        if (D->Path.elementCount() == 0) D->Path.moveTo(from);
+        D->Path.lineTo(x, y);
+        return true;
+    }
+    QPainter* p = D->Prepare(true, false);
+    if (!p) return false;
+    QLineF line(from, QPointF(x, y));
+    double steps = std::max(std::fabs(line.dx()), std::fabs(line.dy()));
+    if (steps < 1) return true;
+    if (D->S.MapMode == MM_TEXT && D->S.Pen.isCosmetic()) {
+        // The end point is left out.
+        line.setP2(line.p2() - QPointF(line.dx() / steps, line.dy() / steps));
+    }
+    p->drawLine(line);
+    return true;
+}
+
+bool TDC::Rectangle(int left, int top, int right, int bottom) {
+    QPainter* p = D->Prepare();
+    if (!p) return false;
+    p->drawRect(detail::Outline(left, top, right, bottom));
+    return true;
+}
+
+bool TDC::Ellipse(int left, int top, int right, int bottom) {
+    QPainter* p = D->Prepare();
+    if (!p) return false;
+    p->drawEllipse(detail::Outline(left, top, right, bottom));
+    return true;
+}
+
+bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
+    QPainter* p = D->Prepare(true, false);
+    if (!p) return false;
+    QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
+    double a0 = detail::ArcAngle(r, start), a1 = detail::ArcAngle(r, end);
+    QPainterPath path;
+    path.arcMoveTo(r, a0);
+    path.arcTo(r, a0, detail::Span(a0, a1));
+    p->drawPath(path);
+    return true;
+}
+
+bool TDC::Pie(const TRect& box, const TPoint& start, const TPoint& end) {
+    QPainter* p = D->Prepare();
+    if (!p) return false;
+    QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
+    double a0 = detail::ArcAngle(r, start), a1 = detail::ArcAngle(r, end);
+    QPainterPath path;
+    path.moveTo(r.center());
+    path.arcTo(r, a0, detail::Span(a0, a1));
+    path.closeSubpath();
+    p->drawPath(path);
+    return true;
+}
+
+bool TDC::Polyline(const std::vector<TPoint>& points) {
+    QPainter* p = D->Prepare(true, false);
+    if (!p) return false;
+    QPolygon poly;
+    for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
+    p->drawPolyline(poly);
+    return true;
+}
+
+bool TDC::Polygon(const std::vector<TPoint>& points) {
+    QPainter* p = D->Prepare();
+    if (!p) return false;
+    QPolygon poly;
+    for (const auto& pt : points) poly << QPoint(pt.x, pt.y);
+    p->drawPolygon(poly);
+    return true;
+}
+
+bool TDC::FillRect(const TRect& r, const TBrush& brush) {
+    QPainter* p = D->Prepare(false, false);
+    if (!p) return false;
+    if (!brush.IsHollow)
+        p->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), detail::ToQ(brush.Color));
+    return true;
+}
+
+bool TDC::BeginPath() {
+    D->InPath = true;
+    D->Path = QPainterPath();
+    return D->Painter() != nullptr;
+}
+
+bool TDC::EndPath() {
+    D->InPath = false;
+    return true;
+}
+
+namespace {
+QPainterPath Closed(const QPainterPath& path) {
+    QPainterPath closed;
+    for (const QPolygonF& poly : path.toSubpathPolygons()) {
+        closed.addPolygon(poly);
+        closed.closeSubpath();
+    }
+    return closed;
+}
+}  // namespace
+
+bool TDC::StrokePath() {
+    QPainter* p = D->Prepare(true, false);
+    if (!p) return false;
+    p->drawPath(D->Path);
+    D->Path = QPainterPath();
+    return true;
+}
+
+bool TDC::FillPath() {
+    QPainter* p = D->Prepare(false, true);
+    if (!p) return false;
+    p->drawPath(Closed(D->Path));
+    D->Path = QPainterPath();
+    return true;
+}
+
+bool TDC::StrokeAndFillPath() {
+    QPainter* p = D->Prepare();
+    if (!p) return false;
+    p->drawPath(Closed(D->Path));
+    D->Path = QPainterPath();
+    return true;
+}
+
+int TDC::SetBkMode(int mode) {
+    int old = D->S.BkMode;
+    D->S.BkMode = mode;
+    return old;
+}
+TColor TDC::SetBkColor(const TColor& color) {
+    TColor old = detail::FromQ(D->S.BkColor);
+    D->S.BkColor = detail::ToQ(color);
+    return old;
+}
+TColor TDC::SetTextColor(const TColor& color) {
+    TColor old = detail::FromQ(D->S.TextColor);
+    D->S.TextColor = detail::ToQ(color);
+    return old;
+}
+int TDC::SetROP2(int mode) {
+    int old = D->S.Rop;
+    D->S.Rop = mode;
+    return old;
+}
+
+bool TDC::TextOut(int x, int y, const std::string& text) {
+    QPainter* p = D->Prepare(false, false);
+    if (!p) return false;
+    QFontMetrics fm(D->S.Font, D->Device);
+    QString s = detail::ToQ(text);
+    if (D->S.BkMode == OPAQUE) {
+        p->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), D->S.BkColor);
+    }
+    p->setPen(D->S.TextColor);
+    p->drawText(QPoint(x, y + fm.ascent()), s);
+    return true;
+}
+
+TSize TDC::GetTextExtent(const std::string& text) const {
+    QFontMetrics fm(D->S.Font, D->Device);
+    return {fm.horizontalAdvance(detail::ToQ(text)), fm.height()};
+}
+
+bool TDC::GetTextMetrics(TTextMetric& m) const {
+    QFontMetrics fm(D->S.Font, D->Device);
+    m.tmHeight = fm.height();
+    m.tmAscent = fm.ascent();
+    m.tmDescent = fm.descent();
+    m.tmInternalLeading = std::max(0, fm.height() - D->S.Font.pixelSize());
+    m.tmAveCharWidth = fm.averageCharWidth();
+    return true;
+}
+
+bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int srcX, int srcY,
+                 uint32) {
+    auto* image = dynamic_cast<QImage*>(source.D->Device);
+    QPainter* p = D->Prepare(false, false);
+    if (!p || !image) return false;
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->drawImage(QRect(x, y, width, height), *image, QRect(srcX, srcY, width, height));
+    return true;
+}
+
+int TDC::GetDeviceCaps(int index) const {
+    QPaintDevice* d = D->Device;
+    if (!d) return 0;
+    switch (index) {
+        case HORZRES:
+            return d->width();
+        case VERTRES:
+            return d->height();
+        case LOGPIXELSX:
+            return d->logicalDpiX();
+        case LOGPIXELSY:
+            return d->logicalDpiY();
+        default:
+            return 0;
+    }
+}
+
+TColor TDC::GetPixel(int x, int y) const {
+    auto* image = dynamic_cast<QImage*>(D->Device);
+    if (!image) return TColor::Black;
+    QPoint dp = D->Transform().map(QPoint(x, y));
+    if (!image->rect().contains(dp)) return TColor::Black;
+    return detail::FromQ(image->pixelColor(dp));
+}
+
+int TDC::SetMapMode(int mode) {
+    int old = D->S.MapMode;
+    D->S.MapMode = mode;
+    return old;
+}
+int TDC::GetMapMode() const {
+    return D->S.MapMode;
+}
+TSize TDC::SetWindowExt(const TSize& e) {
+    TSize old = D->S.WindowExt;
+    D->S.WindowExt = e;
+    return old;
+}
+TSize TDC::SetViewportExt(const TSize& e) {
+    TSize old = D->S.ViewportExt;
+    D->S.ViewportExt = e;
+    return old;
+}
+TSize TDC::GetWindowExt() const {
+    return D->S.WindowExt;
+}
+TSize TDC::GetViewportExt() const {
+    return D->S.ViewportExt;
+}
+TPoint TDC::SetWindowOrg(const TPoint& o) {
+    TPoint old = D->S.WindowOrg;
+    D->S.WindowOrg = o;
+    return old;
+}
+TPoint TDC::SetViewportOrg(const TPoint& o) {
+    TPoint old = D->S.ViewportOrg;
+    D->S.ViewportOrg = o;
+    return old;
+}
+
+bool TDC::DPtoLP(TPoint* points, int count) const {
+    QTransform inv = D->Transform().inverted();
+    for (int i = 0; i < count; ++i) {
+        QPointF q = inv.map(QPointF(points[i].x, points[i].y));
+        points[i] = {int(std::lround(q.x())), int(std::lround(q.y()))};
+    }
+    return true;
+}
+
+bool TDC::LPtoDP(TPoint* points, int count) const {
+    QTransform t = D->Transform();
+    for (int i = 0; i < count; ++i) {
+        QPointF q = t.map(QPointF(points[i].x, points[i].y));
+        points[i] = {int(std::lround(q.x())), int(std::lround(q.y()))};
+    }
+    return true;
+}
+
+bool TDC::DPtoLP(TRect& r) const {
+    TPoint pts[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    DPtoLP(pts, 2);
+    r = TRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+    return true;
+}
+
+bool TDC::LPtoDP(TRect& r) const {
+    TPoint pts[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    LPtoDP(pts, 2);
+    r = TRect(pts[0].x, pts[0].y, pts[1].x, pts[1].y);
+    return true;
+}
+
+bool TDC::IntersectClipRect(const TRect& r) {
+    QRect device = D->Transform().mapRect(QRect(r.left, r.top, r.Width(), r.Height()));
+    D->S.Clip = D->S.ClipSet ? D->S.Clip.intersected(device) : QRegion(device);
+    D->S.ClipSet = true;
+    return true;
+}
+
+TMemoryDC::TMemoryDC() = default;
+TMemoryDC::TMemoryDC(const TDC&) {}
+TMemoryDC::~TMemoryDC() {
+    ReleaseBitmap();
+}
+
+void TMemoryDC::ReleaseBitmap() {
+    End();
+    if (Selected) Selected->SelectedInto = nullptr;
+    Selected = nullptr;
+}
+
+void TMemoryDC::SelectObject(TBitmap& bitmap) {
+    detail::TDCState keep = D->S;
+    bool had = D->Device != nullptr;
+    ReleaseBitmap();
+    if (bitmap.SelectedInto) bitmap.SelectedInto->ReleaseBitmap();
+    BeginOn(&bitmap.GetImage());
+    if (had) D->S = keep;
+    Selected = &bitmap;
+    bitmap.SelectedInto = this;
+}
+
+TClientDC::TClientDC(TWindow& window) : Window(window) {
+    auto* ww = dynamic_cast<detail::WindowWidget*>(window.GetClientHandle());
+    if (!ww) return;
+    QPointer<detail::WindowWidget> w(ww);
+    D->Source = [w]() -> QPainter* { return w ? w->BackingPainter() : nullptr; };
+    D->Device = &ww->Backing();
+    D->Initial = detail::DefaultState();
+    D->S = D->Initial;
+}
+
+TClientDC::~TClientDC() {
+    if (auto* ww = dynamic_cast<detail::WindowWidget*>(Window.GetClientHandle())) ww->ShowBacking();
+}
+
+TPrintDC::TPrintDC(QPainter& painter) {
+    BeginOn(painter);
+}
+TPrintDC::~TPrintDC() {
+    End();
+}
+
+}  // namespace owl

@@ -1,0 +1,64 @@
+#include "platform/owl/Gdi.h"
+
+#include <QImage>
+
+#include "platform/owl/DC.h"
+#include "platform/owl/detail/Qt.h"
+
+namespace owl {
+
+TFont::TFont(const std::string& face, int height, int width, int, int, int weight, int, bool italic,
+             bool underline, bool strikeout, int) {
+    Log.FaceName = face;
+    Log.Height = height;
+    Log.Width = width;
+    Log.Weight = weight;
+    Log.Italic = italic;
+    Log.Underline = underline;
+    Log.StrikeOut = strikeout;
+}
+
+TBitmap::TBitmap(int width, int height)
+    : Image(
+          std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)) {
+    Image->fill(Qt::black);
+}
+TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
+TBitmap::~TBitmap() {
+    if (SelectedInto) SelectedInto->ReleaseBitmap();
+}
+TBitmap::TBitmap(const TBitmap& other) : Image(std::make_unique<QImage>(other.Image->copy())) {}
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+    if (this != &other) *Image = other.Image->copy();
+    return *this;
+}
+int TBitmap::Width() const {
+    return Image->width();
+}
+int TBitmap::Height() const {
+    return Image->height();
+}
+TColor TBitmap::GetPixel(int x, int y) const {
+    return Image->rect().contains(x, y) ? detail::FromQ(Image->pixelColor(x, y)) : TColor::Black;
+}
+QImage& TBitmap::GetImage() {
+    return *Image;
+}
+const QImage& TBitmap::GetImage() const {
+    return *Image;
+}
+
+TDib::TDib(const TBitmap& bitmap)
+    : Image(std::make_unique<QImage>(bitmap.GetImage().convertToFormat(QImage::Format_RGB888))) {}
+TDib::~TDib() = default;
+bool TDib::WriteFile(const std::string& path) const {
+    return Image->save(detail::ToQ(path), "BMP");
+}
+int TDib::Width() const {
+    return Image->width();
+}
+int TDib::Height() const {
+    return Image->height();
+}
+
+}  // namespace owl

@@ -1,0 +1,192 @@
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "platform/owl/MDIChild.h"
+#include "platform/owl/MDIClient.h"
+#include "platform/owl/detail/FrameData.h"
+#include "platform/owl/detail/TWindowData.h"
+
+namespace owl {
+
+namespace detail {
+
+class MdiArea : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+};
+
+// The frame of an MDI child: asks the window before it closes and tells it
+// when a move or resize by the user ends.
+class MdiSubWindow : public QMdiSubWindow {
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        auto* child = dynamic_cast<TMDIChild*>(OwnerOf(this));
+        if (!child) {
+            e->accept();
+            return;
+        }
+        e->ignore();
+        QPointer<QMdiSubWindow> guard(this);
+        QTimer::singleShot(0, this, [child, guard] {
+            if (guard && OwnerOf(guard) == child) child->CloseWindow();
+        });
+    }
+    bool event(QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::Move:
+            case QEvent::Resize:
+                if (Pressed) Changed = true;
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonPress:
+                Pressed = true;
+                Changed = false;
+                break;
+            case QEvent::MouseButtonRelease:
+            case QEvent::NonClientAreaMouseButtonRelease: {
+                bool changed = Changed;
+                Pressed = Changed = false;
+                bool result = QMdiSubWindow::event(e);
+                if (changed) {
+                    if (TWindow* w = OwnerOf(this)) w->EvExitSizeMove();
+                }
+                return result;
+            }
+            default:
+                break;
+        }
+        return QMdiSubWindow::event(e);
+    }
+
+private:
+    bool Pressed = false;
+    bool Changed = false;
+};
+
+}  // namespace detail
+
+DEFINE_RESPONSE_TABLE1(TMDIClient, TWindow)
+EV_COMMAND(CM_CASCADECHILDREN, CmCascadeChildren),
+    EV_COMMAND(CM_TILECHILDREN, CmTileChildren), END_RESPONSE_TABLE;
+
+TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, "", module) {}
+
+TMDIClient::~TMDIClient() {
+    if (GetHandle()) GetHandle()->disconnect();
+    LastActive = nullptr;
+    for (TMDIChild* child : GetMDIChildren()) delete child;
+}
+
+THandle TMDIClient::MakeWidget(THandle parentWidget) {
+    auto* area = new detail::MdiArea(parentWidget);
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    area->setBackground(QColor(171, 171, 171));
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* w) {
+        TMDIChild* now = dynamic_cast<TMDIChild*>(detail::OwnerOf(w));
+        TMDIChild* before = LastActive;
+        if (now == before) return;
+        LastActive = now;
+        THandle nowHandle = now ? now->GetHandle() : nullptr;
+        THandle beforeHandle = before ? before->GetHandle() : nullptr;
+        if (before) before->EvMDIActivate(nowHandle, beforeHandle);
+        if (now) now->EvMDIActivate(nowHandle, beforeHandle);
+    });
+    return area;
+}
+
+std::vector<TMDIChild*> TMDIClient::GetMDIChildren() const {
+    std::vector<TMDIChild*> children;
+    for (TWindow* w : GetChildren()) {
+        if (auto* c = dynamic_cast<TMDIChild*>(w)) children.push_back(c);
+    }
+    return children;
+}
+
+TMDIChild* TMDIClient::GetActiveMDIChild() const {
+    auto* area = dynamic_cast<QMdiArea*>(GetHandle());
+    if (!area) return nullptr;
+    return dynamic_cast<TMDIChild*>(detail::OwnerOf(area->currentSubWindow()));
+}
+
+void TMDIClient::CascadeChildren() {
+    if (auto* area = dynamic_cast<QMdiArea*>(GetHandle())) area->cascadeSubWindows();
+}
+
+void TMDIClient::TileChildren() {
+    if (auto* area = dynamic_cast<QMdiArea*>(GetHandle())) area->tileSubWindows();
+}
+
+bool TMDIClient::CanClose() {
+    for (TMDIChild* c : GetMDIChildren()) {
+        if (c->IsWindow() && !c->CanClose()) return false;
+    }
+    return true;
+}
+
+TResult TMDIClient::WindowProc(uint msg, TParam1 p1, TParam2 p2) {
+    if (msg == WM_MDIACTIVATE) {
+        auto* area = dynamic_cast<QMdiArea*>(GetHandle());
+        auto* sub = reinterpret_cast<QWidget*>(p1);
+        for (TMDIChild* c : GetMDIChildren()) {
+            if (area && c->GetHandle() == sub) {
+                area->setActiveSubWindow(static_cast<QMdiSubWindow*>(sub));
+                if (LastActive != c) {
+                    // The area does not switch to a hidden frame; the child still hears of it.
+                    TMDIChild* before = LastActive;
+                    LastActive = c;
+                    if (before) before->EvMDIActivate(sub, before->GetHandle());
+                    c->EvMDIActivate(sub, before ? before->GetHandle() : nullptr);
+                }
+                return 0;
+            }
+        }
+        return 0;
+    }
+    return TWindow::WindowProc(msg, p1, p2);
+}
+
+TMDIChild::TMDIChild(TMDIClient& parent, const std::string& title, TWindow* clientWnd,
+                     bool shrinkToClient, TModule* module)
+    : TFrameWindow(&parent, title, clientWnd, shrinkToClient, module), Client(parent) {}
+
+TMDIChild::~TMDIChild() {
+    if (Client.LastActive == this) Client.LastActive = nullptr;
+    // The frame goes before the object does, so that activation moving on
+    // never reaches a half-destroyed child.
+    Destroy(0);
+}
+
+THandle TMDIChild::MakeWidget(THandle parentWidget) {
+    auto* sub = new detail::MdiSubWindow();
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* inner = new detail::WindowWidget(sub);
+    detail::SetOwner(inner, this);
+    inner->installEventFilter(&detail::EventBridge::Instance());
+    sub->setWidget(inner);
+    sub->setWindowTitle(detail::ToQ(Title));
+    FrameData->ClientArea = inner;
+    if (auto* area = dynamic_cast<QMdiArea*>(parentWidget)) area->addSubWindow(sub);
+    sub->resize(400, 300);
+    return sub;
+}
+
+void TMDIChild::SetupWindow() {
+    TFrameWindow::SetupWindow();
+    GetHandle()->show();
+}
+
+void TMDIChild::CloseWindow(int retVal) {
+    if (!CanClose()) return;
+    Destroy(retVal);
+    delete this;
+}
+
+void TMDIChild::EvMDIActivate(THandle, THandle) {}
+
+}  // namespace owl

@@ -1,0 +1,609 @@
+#include "platform/owl/Window.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+#include <QVariant>
+#include <algorithm>
+
+#include "platform/owl/Application.h"
+#include "platform/owl/CommonDialogs.h"
+#include "platform/owl/DC.h"
+#include "platform/owl/detail/DCData.h"
+#include "platform/owl/detail/TWindowData.h"
+
+namespace owl {
+
+namespace detail {
+
+QApplication* EnsureApplication() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+    static int argc = 1;
+    static char name[] = "Trevalinor";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    return app.get();
+}
+
+TWindow* OwnerOf(const QObject* widget) {
+    if (!widget) return nullptr;
+    return reinterpret_cast<TWindow*>(widget->property("owlWindow").value<quintptr>());
+}
+void SetOwner(QObject* widget, TWindow* owner) {
+    widget->setProperty("owlWindow", QVariant::fromValue(reinterpret_cast<quintptr>(owner)));
+}
+int WidgetId(const QObject* widget) {
+    return widget ? widget->property("owlId").toInt() : 0;
+}
+void SetWidgetId(QObject* widget, int id) {
+    widget->setProperty("owlId", id);
+}
+
+SilentScope::SilentScope(QWidget* w) : Widget(w), Previous(IsSilent(w)) {
+    if (w) w->setProperty("owlSilent", true);
+}
+SilentScope::~SilentScope() {
+    if (Widget) Widget->setProperty("owlSilent", Previous);
+}
+bool SilentScope::IsSilent(const QObject* w) {
+    return w && w->property("owlSilent").toBool();
+}
+
+EventBridge& EventBridge::Instance() {
+    static EventBridge bridge;
+    return bridge;
+}
+
+EventBridge::Current& EventBridge::Now() {
+    static Current now;
+    return now;
+}
+
+namespace {
+
+uint MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    uint k = 0;
+    if (buttons & Qt::LeftButton) k |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) k |= MK_RBUTTON;
+    if (mods & Qt::ShiftModifier) k |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) k |= MK_CONTROL;
+    return k;
+}
+
+uint VirtualKey(int key) {
+    switch (key) {
+        case Qt::Key_Backspace:
+            return VK_BACK;
+        case Qt::Key_Tab:
+            return VK_TAB;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return VK_RETURN;
+        case Qt::Key_Escape:
+            return VK_ESCAPE;
+        case Qt::Key_Space:
+            return VK_SPACE;
+        case Qt::Key_Left:
+            return VK_LEFT;
+        case Qt::Key_Up:
+            return VK_UP;
+        case Qt::Key_Right:
+            return VK_RIGHT;
+        case Qt::Key_Down:
+            return VK_DOWN;
+        case Qt::Key_Delete:
+            return VK_DELETE;
+        case Qt::Key_Insert:
+            return VK_INSERT;
+        case Qt::Key_Home:
+            return VK_HOME;
+        case Qt::Key_End:
+            return VK_END;
+        default:
+            break;
+    }
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+        return static_cast<uint>(key);
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Passing) return false;
+    TWindow* w = OwnerOf(watched);
+    if (!w) return false;
+    auto* me = dynamic_cast<QMouseEvent*>(event);
+    std::function<void()> call;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            if (me->button() == Qt::LeftButton) {
+                call = [&] {
+                    w->EvLButtonDown(MouseKeys(me->buttons(), me->modifiers()),
+                                     {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
+            } else if (me->button() == Qt::RightButton) {
+                call = [&] {
+                    w->EvRButtonDown(MouseKeys(me->buttons(), me->modifiers()),
+                                     {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (me->button() == Qt::LeftButton) {
+                call = [&] {
+                    w->EvLButtonUp(MouseKeys(me->buttons(), me->modifiers()),
+                                   {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
+            }
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (me->button() == Qt::LeftButton) {
+                call = [&] {
+                    w->EvLButtonDblClk(
+                        MouseKeys(me->buttons(), me->modifiers()),
+                        {me->position().toPoint().x(), me->position().toPoint().y()});
+                };
+            }
+            break;
+        case QEvent::MouseMove:
+            call = [&] {
+                w->EvMouseMove(MouseKeys(me->buttons(), me->modifiers()),
+                               {me->position().toPoint().x(), me->position().toPoint().y()});
+            };
+            break;
+        case QEvent::KeyPress: {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            uint vk = VirtualKey(ke->key());
+            if (vk == 0) return false;
+            call = [&] { w->EvKeyDown(vk, 1, 0); };
+            break;
+        }
+        default:
+            break;
+    }
+    if (!call) return false;
+    Current saved = Now();
+    Now() = {watched, event};
+    call();
+    Now() = saved;
+    return true;
+}
+
+void EventBridge::PassOn() {
+    Current n = Now();
+    if (!n.Object) return;
+    auto& bridge = Instance();
+    QObject* saved = bridge.Passing;
+    bridge.Passing = n.Object;
+    Now() = {};
+    QCoreApplication::sendEvent(n.Object, n.Event);
+    Now() = n;
+    bridge.Passing = saved;
+}
+
+WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+WindowWidget::~WindowWidget() {
+    if (Painter) Painter->end();
+}
+
+QPainter* WindowWidget::BackingPainter() {
+    Backing();
+    if (!Painter) Painter = std::make_unique<QPainter>(&Image);
+    return Painter.get();
+}
+
+QImage& WindowWidget::Backing() {
+    QSize s = size().expandedTo(QSize(1, 1));
+    if (Image.size() != s) {
+        if (Painter) Painter->end();
+        Painter.reset();
+        QImage fresh(s, QImage::Format_RGB32);
+        TWindow* w = OwnerOf(this);
+        fresh.fill(w ? ToQ(w->GetBkgndColor()) : QColor(Qt::white));
+        if (!Image.isNull()) {
+            QPainter p(&fresh);
+            p.drawImage(0, 0, Image);
+        }
+        Image = fresh;
+        NeedsPaint = true;
+    }
+    return Image;
+}
+
+void WindowWidget::RequestPaint(bool erase) {
+    NeedsPaint = true;
+    NeedsErase = NeedsErase || erase;
+    update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    QImage& image = Backing();
+    TWindow* w = OwnerOf(this);
+    if (NeedsPaint && w) {
+        bool erase = NeedsErase;
+        NeedsPaint = NeedsErase = false;
+        QPainter* painter = BackingPainter();
+        if (erase) {
+            painter->resetTransform();
+            painter->setClipping(false);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+            painter->fillRect(image.rect(), ToQ(w->GetBkgndColor()));
+        }
+        TPaintDC dc(*painter);
+        TRect r(0, 0, width(), height());
+        w->Paint(dc, erase, r);
+    }
+    QPainter screen(this);
+    screen.drawImage(0, 0, image);
+}
+
+void WindowWidget::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    Backing();
+    RequestPaint(true);
+    if (TWindow* w = OwnerOf(this)) w->EvSize(0, {width(), height()});
+}
+
+void WindowWidget::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+}
+
+void WindowWidget::dropEvent(QDropEvent* e) {
+    std::vector<std::string> names;
+    for (const QUrl& url : e->mimeData()->urls()) {
+        if (url.isLocalFile()) names.push_back(FromQ(url.toLocalFile()));
+    }
+    e->acceptProposedAction();
+    if (TWindow* w = OwnerOf(this)) w->EvDropFiles(names);
+}
+
+}  // namespace detail
+
+TWindow::TWindow(TWindow* parent, const std::string& title, TModule* module)
+    : Parent(parent),
+      Title(title),
+      Module(module ? module : &GetGlobalModule()),
+      Data(std::make_unique<detail::TWindowData>()) {
+    if (Parent) Parent->AddChild(this);
+}
+
+TWindow::~TWindow() {
+    for (TWindow* child : Children) child->Parent = nullptr;
+    Children.clear();
+    if (Parent) Parent->RemoveChild(this);
+    DetachWidget();
+}
+
+void TWindow::AddChild(TWindow* child) {
+    Children.push_back(child);
+}
+void TWindow::RemoveChild(TWindow* child) {
+    Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+}
+
+TModule& GetGlobalModule() {
+    static TModule module;
+    return module;
+}
+
+bool TWindow::Create() {
+    if (IsWindow()) return true;
+    detail::EnsureApplication();
+    QWidget* parentWidget = nullptr;
+    if (Parent) {
+        parentWidget = Parent->GetClientHandle();
+        if (!parentWidget) throw TXWindow("window created before its parent");
+    }
+    AttachWidget(MakeWidget(parentWidget));
+    try {
+        SetupWindow();
+    } catch (...) {
+        Destroy(0);
+        throw;
+    }
+    return true;
+}
+
+THandle TWindow::MakeWidget(THandle parentWidget) {
+    auto* w = new detail::WindowWidget(parentWidget);
+    if (!Title.empty()) w->setWindowTitle(detail::ToQ(Title));
+    return w;
+}
+
+void TWindow::AttachWidget(THandle w) {
+    Data->Widget = w;
+    detail::SetOwner(w, this);
+    if (Id) detail::SetWidgetId(w, Id);
+    w->installEventFilter(&detail::EventBridge::Instance());
+}
+
+void TWindow::DetachWidget(bool deleteWidget) {
+    QWidget* w = Data->Widget;
+    Data->Widget = nullptr;
+    if (!w) return;
+    if (!deleteWidget) {
+        w->removeEventFilter(&detail::EventBridge::Instance());
+        if (detail::OwnerOf(w) == this) detail::SetOwner(w, nullptr);
+        return;
+    }
+    // Nothing the widget does while it goes may reach a window object.
+    for (QObject* o : w->findChildren<QObject*>()) {
+        o->removeEventFilter(&detail::EventBridge::Instance());
+        o->disconnect();
+        if (detail::OwnerOf(o) == this) detail::SetOwner(o, nullptr);
+    }
+    w->removeEventFilter(&detail::EventBridge::Instance());
+    w->disconnect();
+    detail::SetOwner(w, nullptr);
+    delete w;
+}
+
+void TWindow::Destroy(int) {
+    if (!IsWindow()) return;
+    CleanupWindow();
+    DetachWidget();
+}
+
+bool TWindow::IsWindow() const {
+    return Data->Widget != nullptr;
+}
+THandle TWindow::GetHandle() const {
+    return Data->Widget;
+}
+THandle TWindow::GetClientHandle() const {
+    return Data->Widget;
+}
+
+TApplication* TWindow::GetApplication() const {
+    return GetApplicationObject();
+}
+
+void TWindow::ForEach(const std::function<void(TWindow&)>& action) {
+    std::vector<TWindow*> copy = Children;
+    for (TWindow* c : copy) action(*c);
+}
+
+TWindow* TWindow::ChildWithId(int id) const {
+    for (TWindow* c : Children) {
+        if (c->Id == id) return c;
+    }
+    return nullptr;
+}
+
+void TWindow::SetupWindow() {
+    CreateChildren();
+}
+
+void TWindow::CreateChildren() {
+    std::vector<TWindow*> copy = Children;
+    for (TWindow* c : copy) {
+        if (!c->IsWindow()) c->Create();
+    }
+}
+
+void TWindow::SetCaption(const std::string& title) {
+    Title = title;
+    if (IsWindow()) Data->Widget->setWindowTitle(detail::ToQ(title));
+}
+
+std::string TWindow::GetWindowText() const {
+    return IsWindow() ? detail::FromQ(Data->Widget->windowTitle()) : Title;
+}
+
+void TWindow::SetWindowText(const std::string& text) {
+    SetCaption(text);
+}
+
+bool TWindow::ShowWindow(int cmdShow) {
+    if (!IsWindow()) return false;
+    bool was = Data->Widget->isVisible();
+    switch (cmdShow) {
+        case SW_HIDE:
+            Data->Widget->hide();
+            break;
+        case SW_SHOWMINIMIZED:
+        case SW_MINIMIZE:
+        case SW_SHOWMINNOACTIVE:
+            Data->Widget->showMinimized();
+            break;
+        case SW_SHOWMAXIMIZED:
+            Data->Widget->showMaximized();
+            break;
+        case SW_SHOWNORMAL:
+        case SW_RESTORE:
+            if (Data->Widget->isWindow()) {
+                Data->Widget->showNormal();
+            } else {
+                Data->Widget->show();
+            }
+            break;
+        default:
+            Data->Widget->show();
+            break;
+    }
+    return was;
+}
+
+bool TWindow::IsWindowVisible() const {
+    return IsWindow() && Data->Widget->isVisible();
+}
+
+bool TWindow::EnableWindow(bool enable) {
+    if (!IsWindow()) return false;
+    bool was = !Data->Widget->isEnabled();
+    Data->Widget->setEnabled(enable);
+    return was;
+}
+
+bool TWindow::IsWindowEnabled() const {
+    return IsWindow() && Data->Widget->isEnabled();
+}
+
+void TWindow::Invalidate(bool erase) {
+    QWidget* c = GetClientHandle();
+    if (auto* ww = dynamic_cast<detail::WindowWidget*>(c)) {
+        ww->RequestPaint(erase);
+    } else if (c) {
+        c->update();
+    }
+}
+
+void TWindow::UpdateWindow() {
+    if (QWidget* c = GetClientHandle()) c->repaint();
+}
+
+TRect TWindow::GetClientRect() const {
+    QWidget* c = GetClientHandle();
+    return c ? TRect(0, 0, c->width(), c->height()) : TRect();
+}
+
+TRect TWindow::GetWindowRect() const {
+    QWidget* w = Data->Widget;
+    if (!w) return {};
+    QRect r = w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TPoint TWindow::ClientToScreen(const TPoint& p) const {
+    QWidget* c = GetClientHandle();
+    if (!c) return p;
+    QPoint g = c->mapToGlobal(QPoint(p.x, p.y));
+    return {g.x(), g.y()};
+}
+
+TPoint TWindow::ScreenToClient(const TPoint& p) const {
+    QWidget* c = GetClientHandle();
+    if (!c) return p;
+    QPoint l = c->mapFromGlobal(QPoint(p.x, p.y));
+    return {l.x(), l.y()};
+}
+
+void TWindow::SetWindowPos(int x, int y, int width, int height, uint flags) {
+    QWidget* w = Data->Widget;
+    if (!w) return;
+    if (!(flags & SWP_NOMOVE)) w->move(x, y);
+    if (!(flags & SWP_NOSIZE)) {
+        if (w->isWindow()) {
+            QSize frameExtra = w->frameGeometry().size() - w->size();
+            w->resize(width - frameExtra.width(), height - frameExtra.height());
+        } else {
+            w->resize(width, height);
+        }
+    }
+    if (!(flags & SWP_NOZORDER)) w->raise();
+}
+
+void TWindow::SetBkgndColor(const TColor& color) {
+    Bkgnd = color;
+    Invalidate(true);
+}
+
+void TWindow::SetFocus() {
+    if (QWidget* c = GetClientHandle()) c->setFocus();
+}
+void TWindow::SetCapture() {
+    if (QWidget* c = GetClientHandle()) c->grabMouse();
+}
+void TWindow::ReleaseCapture() {
+    if (QWidget* c = GetClientHandle()) c->releaseMouse();
+}
+void TWindow::DragAcceptFiles(bool accept) {
+    if (QWidget* c = GetClientHandle()) c->setAcceptDrops(accept);
+}
+void TWindow::SetRedraw(bool redraw) {
+    if (QWidget* c = GetClientHandle()) c->setUpdatesEnabled(redraw);
+}
+
+TResult TWindow::SendMessage(uint msg, TParam1 p1, TParam2 p2) {
+    return ReceiveMessage(msg, p1, p2);
+}
+
+void TWindow::SetParent(TWindow* newParent) {
+    if (newParent == Parent) return;
+    if (Parent) Parent->RemoveChild(this);
+    Parent = newParent;
+    if (Parent) Parent->AddChild(this);
+}
+
+TResult TWindow::ReceiveMessage(uint msg, TParam1 p1, TParam2 p2) {
+    return WindowProc(msg, p1, p2);
+}
+
+TResult TWindow::WindowProc(uint msg, TParam1 p1, TParam2) {
+    if (msg == WM_COMMAND) {
+        int id = static_cast<int>(p1 & 0xFFFF);
+        int code = static_cast<int>((p1 >> 16) & 0xFFFF);
+        return EvCommand(id, code) ? 1 : 0;
+    }
+    return 0;
+}
+
+int TWindow::MessageBox(const std::string& text, const std::string& caption, uint type) {
+    return owl::MessageBox(this, text, caption, type);
+}
+
+bool TWindow::CanClose() {
+    for (TWindow* c : std::vector<TWindow*>(Children)) {
+        if (c->IsWindow() && !c->CanClose()) return false;
+    }
+    return true;
+}
+
+void TWindow::CloseWindow(int retVal) {
+    if (CanClose()) Destroy(retVal);
+}
+
+void TWindow::TransferData(TTransferDirection direction) {
+    for (TWindow* c : std::vector<TWindow*>(Children)) c->TransferData(direction);
+}
+
+bool TWindow::EvCommand(int id, int notifyCode) {
+    return Dispatch(id, notifyCode);
+}
+bool TWindow::EvCommandEnable(TCommandEnabler& ce) {
+    return DispatchEnable(ce);
+}
+bool TWindow::HandleNotify(int id, int code, TLwNotify* info) {
+    return Dispatch(id, code, info);
+}
+
+void TWindow::Paint(TDC&, bool, TRect&) {}
+void TWindow::EvSize(uint, const TSize&) {}
+void TWindow::EvLButtonDown(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvLButtonUp(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvLButtonDblClk(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvRButtonDown(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvMouseMove(uint, const TPoint&) {
+    DefaultProcessing();
+}
+void TWindow::EvKeyDown(uint, uint, uint) {
+    DefaultProcessing();
+}
+void TWindow::EvExitSizeMove() {}
+void TWindow::EvDropFiles(const std::vector<std::string>&) {}
+void TWindow::EvSetFocus(THandle) {}
+void TWindow::DefaultProcessing() {
+    detail::EventBridge::PassOn();
+}
+
+}  // namespace owl

@@ -1,0 +1,71 @@
+#!/bin/sh
+# Starts a program under a virtual X server, waits for its window, saves a
+# PNG of the screen and stops what it started.
+#   scripts/screenshot.sh [-o out.png] [-s 1024x768] [-w seconds] program [args...]
+set -eu
+
+out=screenshot.png
+size=1024x768
+wait_max=20
+while getopts o:s:w: opt; do
+  case $opt in
+    o) out=$OPTARG ;;
+    s) size=$OPTARG ;;
+    w) wait_max=$OPTARG ;;
+    *) echo "usage: $0 [-o out.png] [-s WxH] [-w seconds] program [args...]" >&2; exit 2 ;;
+  esac
+done
+shift $((OPTIND - 1))
+[ $# -ge 1 ] || { echo "usage: $0 [-o out.png] [-s WxH] [-w seconds] program [args...]" >&2; exit 2; }
+
+for tool in Xvfb xwd xwdtopnm pnmtopng xwininfo; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/install-deps.sh" >&2; exit 1; }
+done
+
+# A free display number.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT INT TERM
+
+Xvfb ":$display" -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=":$display"
+tries=0
+until xwininfo -root >/dev/null 2>&1; do
+  tries=$((tries + 1))
+  [ $tries -le 100 ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  sleep 0.1
+done
+
+env QT_QPA_PLATFORM=xcb "$@" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+# Wait until the program maps a named top-level window.
+deadline=$(( $(date +%s) + wait_max ))
+until xwininfo -root -children 2>/dev/null | grep -q '^ *0x[0-9a-f]* "'; do
+  if ! kill -0 "$app_pid" 2>/dev/null; then
+    echo "the program ended before it showed a window" >&2
+    cat "$work/app.log" >&2
+    exit 1
+  fi
+  [ "$(date +%s)" -lt "$deadline" ] || { echo "no window after $wait_max s" >&2; exit 1; }
+  sleep 0.2
+done
+sleep 1  # let it paint
+
+xwd -root -silent >"$work/screen.xwd"
+xwdtopnm <"$work/screen.xwd" 2>/dev/null | pnmtopng >"$out"
+echo "saved $out"
