@@ -348,7 +348,6 @@ TEST_F(DataManagerOperationsTest, FisherPlanesClusterAboutTheSeedPole) {
 }
 
 TEST_F(DataManagerOperationsTest, AnAttributeForAllDatasetsPassesOverThoseThatCannotTakeIt) {
-    MessageScript::instance().setStrict(true);  // nothing may be shown
     const DatasetId has = create();
     dataset(has).createAttribute("dip");
     const DatasetId lacks = create();

@@ -115,6 +115,7 @@ TEST_F(DataMergeTest, AFullAttributeListWarnsOnceAndStillCopiesEveryItem) {
     addAt(source, plane(1, 1), "", {"new1", "t3"});
     addAt(source, plane(2, 2), "", {"new2"});
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
@@ -159,6 +160,7 @@ TEST_F(DataMergeTest, TooManyGroupsWarnsAfterTheLoop) {
     ASSERT_TRUE(source.createAttributeGroup("G2", {}));
     source.addData(plane(1, 1));
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
@@ -204,6 +206,7 @@ TEST_F(DataMergeTest, ACopyNeverKeepsAForeignStationIndex) {
     dangling->data()->setStation(12);
     ASSERT_EQ(atNew->data()->getStation(), 0);
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Station merging warning");

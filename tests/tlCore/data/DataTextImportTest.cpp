@@ -193,7 +193,6 @@ TEST_F(DataTextImportTest, NewAttributeIsAskedAboutOncePerImport) {
     for (unsigned int answer : {7u, 6u}) {
         testSupport::resetCoreState();
         Data target = dataFixtures::dataset();
-        script.setStrict(true);
         script.queueAnswer(answer);
         ASSERT_EQ(
             import(target, columns({IE_Strike, IE_Dip, IE_Attr1}, {512, 0x20000, 0x200000}), text),
@@ -221,7 +220,6 @@ TEST_F(DataTextImportTest, AttributesCreatedButNotLinked) {
 TEST_F(DataTextImportTest, FullAttributeListStopsNewLabelsButNotKnownOnes) {
     using namespace kxCore;
     for (int i = 0; i < 32; ++i) ASSERT_TRUE(data.createAttribute("t" + std::to_string(i)));
-    script.setStrict(true);
     script.queueAnswer(6);  // yes to the first new label; it cannot be made
     script.queueAnswer(1);  // the message saying so
     const std::string text = "10\t20\tnew1\tt0\n30\t40\tnew2\tt1\n50\t60\tnew1\tt2\n";

@@ -29,6 +29,7 @@ protected:
 std::string shownMessage(int code) {
     MessageScript& script = MessageScript::instance();
     const std::size_t before = script.shown().size();
+    script.queueAnswer(1);  // Ok
     kxCore::ErrorManager::instance().tableNotify(code, "", "", "Ok");
     if (script.shown().size() != before + 1) return "<nothing shown>";
     return script.shown().back().message;
@@ -37,6 +38,8 @@ std::string shownMessage(int code) {
 }  // namespace
 
 TEST_F(ErrorManagerTest, NotifyCallsTheMessageServiceInOrder) {
+    script.queueAnswer(1);
+    script.queueAnswer(1);
     errors.notify("", "Something failed", "Ok");
     EXPECT_EQ(script.calls(), (Calls{"create", "title:Error", "message:Something failed",
                                      "buttons:Ok", "execute"}));
@@ -62,6 +65,8 @@ TEST_F(ErrorManagerTest, QueryAsksWithTheQuestionIconAndReturnsTheAnswer) {
 }
 
 TEST_F(ErrorManagerTest, TableNotifyShowsTheCodeAndTheDetail) {
+    script.queueAnswer(1);
+    script.queueAnswer(1);
     errors.tableNotify(-1, "", "", "Ok");
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Error");
@@ -77,6 +82,8 @@ TEST_F(ErrorManagerTest, TableNotifyShowsTheCodeAndTheDetail) {
 }
 
 TEST_F(ErrorManagerTest, TableNotifyOfAnUnknownCodeShowsTheDefaultMessage) {
+    script.queueAnswer(1);
+    script.queueAnswer(1);
     errors.tableNotify(-100, "", "", "Ok");
     errors.tableNotify(-57, "detail", "", "Ok");
     ASSERT_EQ(script.shown().size(), 2u);
