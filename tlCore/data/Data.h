@@ -108,7 +108,7 @@ public:
     void addData(const std::list<SpecialData>& items);
     // Merges another dataset: its attributes, groups and stations by name,
     // then copies of its items linked to this dataset's attributes and
-    // stations. 1, or -67 when other is this dataset. Problems with
+    // stations. 1, or Unknown_Internal when other is this dataset. Problems with
     // attributes, groups or stations are shown as warnings; the items are
     // copied all the same.
     int addData(const Data& other);

@@ -6,6 +6,7 @@
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/RotateParams.h"
@@ -15,9 +16,6 @@
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Dataset_Creation_Failed = -16;
-constexpr int Code_Invalid_Dataset_Id = -48;
 
 const char* const Subset_Suffix = " : Subset";
 const char* const Rotated_Suffix = " : Rotated";
@@ -60,7 +58,7 @@ void relinkStation(const Data& source, const GeoData& item, Data& target, GeoDat
 int DataManager::addData(DatasetId id, const std::list<SpecialData>& items) {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     data->addData(items);
     return 1;
@@ -106,7 +104,7 @@ int DataManager::mergeDatasets(DatasetId target, DatasetId source) {
     const DatasetPtr to = find(target);
     const DatasetPtr from = find(source);
     if (!to || !from) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     return to->addData(*from);
 }
@@ -175,7 +173,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
                                std::vector<GeoDataId>* ids) {
     const DatasetPtr source = find(id);
     if (!source) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     DatasetId newId;
     bool stored = false;
@@ -184,7 +182,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
             newId = generateDatasetId();
             resultId = newId;
             if (newId.bad()) {
-                return Code_Dataset_Creation_Failed;
+                return Error_Code::Dataset_Creation;
             }
             const DatasetPtr data = deriveDataset(newId, *source, ids, Rotated_Suffix);
             m_datasets[newId] = data;
@@ -200,7 +198,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
             m_datasets.erase(newId);
             recycleDatasetId(newId);
         }
-        return Code_Dataset_Creation_Failed;
+        return Error_Code::Dataset_Creation;
     }
     return 1;
 }

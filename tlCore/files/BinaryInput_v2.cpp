@@ -6,6 +6,7 @@
 
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/StationList.h"
@@ -15,8 +16,6 @@
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_End_Of_Data = -13;
 
 // The smallest sizes of a group and of an attribute entry: two int32s.
 constexpr std::streamoff Min_Entry_Bytes = 8;
@@ -122,12 +121,12 @@ bool BinaryInput_v2::readRecord(TokenStruct& tokens, DataStruct& record) {
 
 bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
                                       const RecordLayout& layout) {
-    if (m_in.eof()) throw Code_End_Of_Data;
+    if (m_in.eof()) throw Error_Code::End_Of_Input;
     m_comment.fill(0);
 
     unsigned char word[2];
     if (!BinaryFormat::readBytes(m_in, word, 2)) {
-        if (m_in.eof()) throw Code_End_Of_Data;
+        if (m_in.eof()) throw Error_Code::End_Of_Input;
         return false;
     }
     const std::uint16_t flags = BinaryFormat::getU16(word);
@@ -137,7 +136,7 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
         const unsigned int length = flags >> layout.commentShift;
         if (length > layout.maxComment) return false;
         if (!BinaryFormat::readBytes(m_in, m_comment.data(), length)) {
-            if (m_in.eof()) throw Code_End_Of_Data;
+            if (m_in.eof()) throw Error_Code::End_Of_Input;
             return false;
         }
         if (m_comment[0] != 0) tokens.setComment(BinaryFormat::fieldText(m_comment.data(), length));

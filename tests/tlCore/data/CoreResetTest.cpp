@@ -15,10 +15,13 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxMessageManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 namespace {
 
@@ -87,7 +90,7 @@ TEST(CoreReset, RestoresTheCoresProcessWideState) {
     errors.defaultMessage() = "changed";
     errors.defaultTitle() = "changed";
     kxCore::ErrorReport report;
-    report.Init(-1, 1, "x");
+    report.Init(Error_Code::Invalid_Dip, 1, "x");
     errors.reportError(report);
     auto closing = std::make_shared<Closing>();
     kxCore::kxMessageManager::instance().subscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),

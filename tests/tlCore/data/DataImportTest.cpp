@@ -7,11 +7,14 @@
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::Data;
 using kxCore::DataStruct;
@@ -142,7 +145,8 @@ TEST_F(DataImportTest, RefusedVersionsAddNothing) {
     const struct {
         const char* tag;
         int code;
-    } cases[] = {{"Talvio_1.1", -50}, {"Unknown_9.9", -31}};
+    } cases[] = {{"Talvio_1.1", Error_Code::Deprecated_Format},
+                 {"Unknown_9.9", Error_Code::Unsupported_Format}};
     for (const auto& c : cases) {
         DataFileBuilder file(FileHeader::Version_Trevlin_1_3);
         file.tag(c.tag).headerFlags(0).attributes().stations(-1, {}).record(record(0, 1, 2));
@@ -153,7 +157,7 @@ TEST_F(DataImportTest, RefusedVersionsAddNothing) {
     DataFileBuilder damaged(FileHeader::Version_Trevlin_1_3);
     damaged.tag().headerFlags(0).i32(1).u32(1).i32(1000).raw("G");
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, damaged.bytes()), -9);
+    EXPECT_EQ(import(data, damaged.bytes()), Error_Code::File_Reading);
     EXPECT_EQ(data.size(), 0u);
 }
 
@@ -161,7 +165,7 @@ TEST_F(DataImportTest, CutFileKeepsTheItemsReadBeforeTheCut) {
     DataFileBuilder file(FileHeader::Version_Trevlin_1_3);
     file.emptyHeader().record(record(0, 1, 1)).record(record(0, 2, 2)).record(record(0, 3, 3));
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, file.cut(10)), -14);
+    EXPECT_EQ(import(data, file.cut(10)), Error_Code::Bad_Input_File);
     ASSERT_EQ(data.size(), 2u);
     EXPECT_EQ(data.getDataList()[1]->data()->getStrike(), 2);
 
@@ -190,7 +194,7 @@ TEST_F(DataImportTest, UnreadableRecordStopsTheImportWithoutAReportEntry) {
     kxCore::kxIEColumnOptions options = binaryOptions();
     options.setIEOption(kxCore::kxIEColumnOptions::Report_Errors);
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, file.bytes(), options), -14);
+    EXPECT_EQ(import(data, file.bytes(), options), Error_Code::Bad_Input_File);
     EXPECT_EQ(data.size(), 1u);
     EXPECT_FALSE(kxCore::ErrorManager::instance().errorsOccurred());
 }

@@ -8,7 +8,10 @@
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -58,7 +61,7 @@ protected:
 TEST_F(DataMergeTest, MergingADatasetIntoItselfChangesNothing) {
     Data data = dataset();
     data.addData(plane(1, 1));
-    EXPECT_EQ(data.addData(data), -67);
+    EXPECT_EQ(data.addData(data), Error_Code::Unknown_Internal);
     EXPECT_EQ(data.size(), 1u);
     EXPECT_TRUE(script.shown().empty());
 }
