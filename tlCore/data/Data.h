@@ -194,6 +194,10 @@ public:
     // Links the named station to the record, adding the name to the stations
     // when it is new; true only when it was added.
     bool initStationId(const std::string& name, DataStruct& record);
+    // The station of copy, a copy of source (an item of other) made for this
+    // dataset: this dataset's index of source's station name, added here when
+    // new; no station when the name cannot be found or added.
+    void relinkStation(const Data& other, const GeoData& source, GeoData& copy);
 
 private:
     friend struct TestAccess;
@@ -221,9 +225,6 @@ private:
     void mergeAttributes(const Data& other);
     void mergeAttributeGroups(const Data& other);
     void mergeStations(const Data& other);
-    // The copy's station index: this dataset's index of the source item's
-    // station name, added here when new; no station when it cannot be named.
-    void relinkStation(const Data& other, const GeoData& source, GeoData& copy);
 
     bool assignAttributeToCurrent(unsigned int mask);
     // linkAttributesToCurrent within one import: once the attribute list is

@@ -4,14 +4,11 @@
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
-#include "tlCore/data/DataStruct.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorCodes.h"
-#include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/RotateParams.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/data/StationList.h"
 
 namespace kxCore {
 
@@ -19,39 +16,6 @@ namespace {
 
 const char* const Subset_Suffix = " : Subset";
 const char* const Rotated_Suffix = " : Rotated";
-
-void setStationLink(LightweightDataStruct& record, int index) {
-    record.setStation(index);
-    ornShared::MaskedBase<unsigned short> flags = record.getFlags();
-    if (index == StationList::badStationIndex()) {
-        flags.unset(GDFlags::Station);
-    } else {
-        flags.set(GDFlags::Station);
-    }
-    record.setFlags(flags);
-}
-
-// The copy names the same station in the target as the item did in the
-// source; a name the target lacks is added. An index the source cannot name
-// would name some other station in the target, so the copy gets none.
-void relinkStation(const Data& source, const GeoData& item, Data& target, GeoData& copy) {
-    LightweightDataStruct* record = copy.data();
-    if (!record) {
-        return;
-    }
-    std::string name;
-    source.getStationIdFromIndex(item.data()->getStation(), name);
-    int index = StationList::badStationIndex();
-    if (!name.empty()) {
-        index = target.getStationIndexFromId(name);
-        if (index == StationList::badStationIndex()) {
-            DataStruct linked;
-            target.initStationId(name, linked);
-            index = target.getStationIndexFromId(name);
-        }
-    }
-    setStationLink(*record, index);
-}
 
 }  // namespace
 
@@ -91,7 +55,7 @@ void DataManager::addData(DatasetId target, const std::vector<GeoDataId>& ids, b
                 data->assignAttributes(labels, *copy, true);
             }
             if (item->data()->hasStation()) {
-                relinkStation(*source, *item, *data, *copy);
+                data->relinkStation(*source, *item, *copy);
             }
             data->addData(copy);
         }
