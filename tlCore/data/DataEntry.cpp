@@ -8,7 +8,7 @@
 #include "tlCore/data/GeoDataChanged.h"
 #include "tlCore/data/GeoDataParams.h"
 #include "tlCore/data/NoValue.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxParser.h"
 
 namespace kxCore {

@@ -9,9 +9,9 @@
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/ErrorReport.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
 #include "tlCore/files/FileHeader.h"
-#include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxParser.h"
 

@@ -1,7 +1,7 @@
 #include "tlCore/data/GeoData.h"
 
 #include "tlCore/data/DataStruct.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
 

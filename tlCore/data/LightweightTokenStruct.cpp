@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
 

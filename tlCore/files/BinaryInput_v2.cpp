@@ -10,8 +10,8 @@
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/StationList.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
-#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 

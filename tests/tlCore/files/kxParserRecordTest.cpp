@@ -11,7 +11,7 @@
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
