@@ -19,7 +19,7 @@ TEST(DESolverParams, KeepsWhatItWasBuiltWith) {
     EXPECT_FLOAT_EQ(params.getF(), 0.6f);
     EXPECT_FLOAT_EQ(params.getCR(), 0.3f);
     EXPECT_EQ(params.getUpperBounds()[0], 360.f);
-    // Unset by the original constructor; here they start defined.
+    // The constructor takes neither: they start as strategy 0 and no log file.
     EXPECT_EQ(params.getDEStrategy(), 0);
     EXPECT_FALSE(params.getGenerateLogFile());
 }
