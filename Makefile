@@ -6,12 +6,20 @@ TEST_DIR := build/test
 RUN_DIR := build/release
 PROGRAM := $(RUN_DIR)/bin/Trevalinor
 
-.PHONY: deps test run bench clean
+.PHONY: deps format-check test run bench clean
 
 deps:
 	./scripts/install-deps.sh
 
-test: deps
+# Every tracked C++ source must match .clang-format: lists the files that do not.
+format-check: deps
+	@files=$$(git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror 2>&1 | \
+	  sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: .*/\1/p' | sort -u); \
+	if [ -n "$$files" ]; then \
+	  echo "Not formatted as .clang-format says (fix with clang-format -i):"; echo "$$files"; exit 1; \
+	fi
+
+test: deps format-check
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
 	      -DTREVALINOR_SANITIZE=ON -DTREVALINOR_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)

@@ -8,7 +8,7 @@
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/LineData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace {
 

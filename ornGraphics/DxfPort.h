@@ -108,7 +108,7 @@ private:
     void setColor(const RGBColor& colour, Graphics_Color_Style style);
     void setIndexedColor(const RGBColor& colour, unsigned& index);
     void line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
-                     const GraphicsStyle& style);
+                     const GraphicsStyle& style) override;
     void setDash() {}
     void strokePath() {}
     void emitVertex(const TwoDPoint<float>& p, bool twoD, bool lineType, const float* bulge);

@@ -203,4 +203,55 @@ GreatCircleArc GraphicsPort::greatCircleArc(float intercept, float rotation) {
     return arc;
 }
 
+void GraphicsPort::drawPointSymbol(const TwoDPoint<float>& at, const GraphicsStyle& style,
+                                   float size, GraphicsStyle& fill, bool useFillStyle) {
+    TwoDPoint<float> p = at;
+    mapPointToPort(p);
+    const float x = p.x();
+    const float y = p.y();
+    const float s = size;
+    setFilled(false);
+    switch (style.getSymbol()) {
+        case Symbol_Filled_Circle:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Circle:
+            circle(p, s, style, fill, useFillStyle, false);
+            break;
+        case Symbol_Filled_Square:
+            setFilled(true);
+            [[fallthrough]];
+        case Symbol_Open_Square:
+            rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill,
+                      useFillStyle, false, false);
+            break;
+        case Symbol_Cross:
+        case Symbol_X:
+            crossSymbol(style.getSymbol(), x, y, s, style);
+            break;
+        case Symbol_Horizontal_Line:
+            line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
+            break;
+        case Symbol_Vertical_Line:
+            line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
+            break;
+        default:
+            break;
+    }
+}
+
+void GraphicsPort::line_Scaled(const TwoDPoint<float>&, const TwoDPoint<float>&,
+                               const GraphicsStyle&) {}
+
+void GraphicsPort::crossSymbol(Graphics_Symbol symbol, float x, float y, float s,
+                               const GraphicsStyle& style) {
+    if (symbol == Symbol_Cross) {
+        line_Scaled(TwoDPoint<float>(x, y + s), TwoDPoint<float>(x, y - s - 1.0f), style);
+        line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s + 1.0f, y), style);
+    } else {
+        line_Scaled(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style);
+        line_Scaled(TwoDPoint<float>(x - s, y - s), TwoDPoint<float>(x + s, y + s), style);
+    }
+}
+
 }  // namespace ornGraphics

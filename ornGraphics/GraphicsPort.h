@@ -151,6 +151,22 @@ protected:
     // The width that setLineWidth(Graphics_Size) gives a size.
     static int widthOfSize(Graphics_Size size);
 
+    // point() of the ports that draw symbols from their own primitives: at is
+    // mapped to output coordinates, the circles and squares go through
+    // circle() and rectangle() with the filled flag set for the filled ones,
+    // the bars through line_Scaled() and the cross and the X through
+    // crossSymbol().
+    void drawPointSymbol(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
+                         GraphicsStyle& fill, bool useFillStyle);
+    // A line in output coordinates; nothing here.
+    virtual void line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
+                             const GraphicsStyle& style);
+    // Symbol_Cross or Symbol_X of half extent s at (x, y) in output
+    // coordinates: two line_Scaled() strokes here, the cross's reaching one
+    // unit further down and to the right.
+    virtual void crossSymbol(Graphics_Symbol symbol, float x, float y, float s,
+                             const GraphicsStyle& style);
+
 private:
     TwoDPoint<float> m_centre;
     float m_halfWidth;

@@ -501,55 +501,28 @@ void IllPort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& to,
 
 void IllPort::point(const TwoDPoint<float>& at, const GraphicsStyle& style, float size,
                     GraphicsStyle& fill, bool useFillStyle) {
-    TwoDPoint<float> p = at;
-    mapPointToPort(p);
-    const float x = p.x();
-    const float y = p.y();
-    const float s = size;
-    setFilled(false);
-    switch (style.getSymbol()) {
-        case Symbol_Filled_Circle:
-            setFilled(true);
-            [[fallthrough]];
-        case Symbol_Open_Circle:
-            circle(p, s, style, fill, useFillStyle, false);
-            break;
-        case Symbol_Filled_Square:
-            setFilled(true);
-            [[fallthrough]];
-        case Symbol_Open_Square:
-            rectangle(TwoDPoint<float>(x - s, y + s), TwoDPoint<float>(x + s, y - s), style, fill,
-                      useFillStyle, false, false);
-            break;
-        case Symbol_Cross:
-            setColor(style.getColor(), Color_Stroke);
-            m_out << "u\n";
-            move(TwoDPoint<float>(x, y + s + 1));
-            lineTo(TwoDPoint<float>(x, y - s - 1), false);
-            m_out << "S\n";
-            move(TwoDPoint<float>(x - s - 1, y));
-            lineTo(TwoDPoint<float>(x + s + 1, y), false);
-            m_out << "S\nU\n";
-            break;
-        case Symbol_X: {
-            setColor(style.getColor(), Color_Stroke);
-            const double up = static_cast<double>(y) + s + 1.0;
-            const double down = static_cast<double>(y) - s - 1.0;
-            m_out << "u\n";
-            m_out << x - s << " " << up << " m\n" << x + s << " " << down << " l\nS\n";
-            m_out << x - s << " " << down << " m\n" << x + s << " " << up << " l\nS\n";
-            m_out << "U\n";
-            break;
-        }
-        case Symbol_Horizontal_Line:
-            line_Scaled(TwoDPoint<float>(x - s, y), TwoDPoint<float>(x + s, y), style);
-            break;
-        case Symbol_Vertical_Line:
-            line_Scaled(TwoDPoint<float>(x, y - s), TwoDPoint<float>(x, y + s), style);
-            break;
-        default:
-            break;
+    drawPointSymbol(at, style, size, fill, useFillStyle);
+}
+
+// Both strokes in one group, each reaching one unit beyond the half extent.
+void IllPort::crossSymbol(Graphics_Symbol symbol, float x, float y, float s,
+                          const GraphicsStyle& style) {
+    setColor(style.getColor(), Color_Stroke);
+    m_out << "u\n";
+    if (symbol == Symbol_Cross) {
+        move(TwoDPoint<float>(x, y + s + 1));
+        lineTo(TwoDPoint<float>(x, y - s - 1), false);
+        m_out << "S\n";
+        move(TwoDPoint<float>(x - s - 1, y));
+        lineTo(TwoDPoint<float>(x + s + 1, y), false);
+        m_out << "S\n";
+    } else {
+        const double up = static_cast<double>(y) + s + 1.0;
+        const double down = static_cast<double>(y) - s - 1.0;
+        m_out << x - s << " " << up << " m\n" << x + s << " " << down << " l\nS\n";
+        m_out << x - s << " " << down << " m\n" << x + s << " " << up << " l\nS\n";
     }
+    m_out << "U\n";
 }
 
 void IllPort::greatCircle(float intercept, float rotation, const GraphicsStyle& style, bool) {

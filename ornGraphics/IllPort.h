@@ -74,7 +74,9 @@ private:
     void strokePath(int style);
     void setDash() {}
     void line_Scaled(const TwoDPoint<float>& a, const TwoDPoint<float>& b,
-                     const GraphicsStyle& style);
+                     const GraphicsStyle& style) override;
+    void crossSymbol(Graphics_Symbol symbol, float x, float y, float s,
+                     const GraphicsStyle& style) override;
     void move(const TwoDPoint<float>& p);
     void lineTo(const TwoDPoint<float>& p, bool corner);
     void curve(const TwoDPoint<float>& c1, const TwoDPoint<float>& c2, const TwoDPoint<float>& end,

@@ -100,6 +100,22 @@ int wholeDegreeTrend(float xn, float yn, float r) {
     return ((450 - a) % 360 + 360) % 360;
 }
 
+// computeLocationOnSphere for trend and plunge in degrees.
+void locationOnSphere(double trend, double plunge, ThreeDPoint<double>& out) {
+    const double z = -std::sin(plunge * Rad);
+    const double h = std::sqrt(1.0 - z * z);
+    if (h > 1e-5) {
+        double t = trend - 90.0;
+        if (t < 0.0) {
+            t += 360.0;
+        }
+        const double a = (360.0 - t) * Rad;
+        out.set(h * std::cos(a), h * std::sin(a), z);
+    } else {
+        out.set(0.0, 0.0, -1.0);
+    }
+}
+
 }  // namespace
 
 bool clamp(double& value, double low, double high) {
@@ -131,36 +147,14 @@ double angleFromNorth(const TwoDPoint<float>& from, const TwoDPoint<float>& to) 
 }
 
 void computeLocationOnSphere(int trend, int plunge, ThreeDPoint<double>& out) {
-    const double z = -std::sin(plunge * Rad);
-    const double h = std::sqrt(1.0 - z * z);
-    if (h > 1e-5) {
-        double t = trend - 90.0;
-        if (t < 0.0) {
-            t += 360.0;
-        }
-        const double a = (360.0 - t) * Rad;
-        out.set(h * std::cos(a), h * std::sin(a), z);
-    } else {
-        out.set(0.0, 0.0, -1.0);
-    }
+    locationOnSphere(trend, plunge, out);
 }
 
 void computeLocationOnSphere(const ornShared::Matrix_1& direction, ThreeDPoint<double>& out) {
     double trend = 0.0;
     double plunge = 0.0;
     direction.convertFromDC(trend, plunge);
-    const double z = -std::sin(plunge * Rad);
-    const double h = std::sqrt(1.0 - z * z);
-    if (h > 1e-5) {
-        double t = trend - 90.0;
-        if (t < 0.0) {
-            t += 360.0;
-        }
-        const double a = (360.0 - t) * Rad;
-        out.set(h * std::cos(a), h * std::sin(a), z);
-    } else {
-        out.set(0.0, 0.0, -1.0);
-    }
+    locationOnSphere(trend, plunge, out);
 }
 
 void computeRTheta(int trend, int plunge, TwoDPoint<float>& out) {

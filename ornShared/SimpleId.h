@@ -24,7 +24,7 @@ public:
     bool operator<(const SimpleId& other) const { return m_value < other.m_value; }
     bool operator>(const SimpleId& other) const { return m_value > other.m_value; }
 
-    // Adds in place; the original interface returns nothing.
+    // Adds n in place and returns nothing: `id + n;` advances id by n.
     void operator+(T n) { m_value = static_cast<T>(m_value + n); }
     SimpleId& operator++() {
         m_value = static_cast<T>(m_value + 1);

@@ -26,11 +26,20 @@ GraphicsPath box(float x1, float y1, float x2, float y2,
     return pathOf({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}, style);
 }
 
-// Even-odd inside test over every ring of the result.
-bool inside(const MultiPath& multi, double x, double y) {
-    bool in = false;
+using Rings = std::vector<std::vector<P>>;
+
+Rings ringsOf(const MultiPath& multi) {
+    Rings rings;
     for (const auto& path : multi) {
-        const std::vector<P> v(path.begin(), path.end());
+        rings.emplace_back(path.begin(), path.end());
+    }
+    return rings;
+}
+
+// Even-odd inside test over every ring of the result.
+bool inside(const Rings& rings, double x, double y) {
+    bool in = false;
+    for (const auto& v : rings) {
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++) {
             if ((v[i].y() > y) != (v[j].y() > y) &&
                 x < (v[j].x() - v[i].x()) * (y - v[i].y()) / (v[j].y() - v[i].y()) + v[i].x()) {
@@ -44,10 +53,11 @@ bool inside(const MultiPath& multi, double x, double y) {
 // Area by counting cell centres of a 0.01 grid: the fixtures' edges lie on
 // multiples of 0.25, so no centre sits on an edge and the count is exact.
 double area(const MultiPath& multi) {
+    const Rings rings = ringsOf(multi);
     int count = 0;
     for (int i = -100; i < 400; ++i) {
         for (int j = -100; j < 400; ++j) {
-            if (inside(multi, i * 0.01 + 0.005, j * 0.01 + 0.005)) {
+            if (inside(rings, i * 0.01 + 0.005, j * 0.01 + 0.005)) {
                 ++count;
             }
         }

@@ -1,5 +1,7 @@
 #include "tlCore/data/AttrList.h"
 
+#include "tlCore/data/ErrorCodes.h"
+
 namespace kxCore {
 
 const unsigned int AttrList::Attr_Index_Masks[32] = {
@@ -71,9 +73,9 @@ void AttrList::bindAttr(const std::string& label, unsigned int mask) {
 }
 
 unsigned int AttrList::createAttr(const std::string& label) {
-    if (label.empty()) throw -27;
-    if (m_attributes.find(label) != m_attributes.end()) throw -29;
-    if (m_freeMasks.empty()) throw -26;
+    if (label.empty()) throw Error_Code::Empty_Attribute_Label;
+    if (m_attributes.find(label) != m_attributes.end()) throw Error_Code::Duplicate_Attribute_Label;
+    if (m_freeMasks.empty()) throw Error_Code::Too_Many_Attributes;
     const unsigned int mask = *m_freeMasks.begin();
     bindAttr(label, mask);
     return mask;
@@ -96,18 +98,19 @@ unsigned int AttrList::destroyAttr(const std::string& label) {
 
 void AttrList::modifyAttr(const std::string& oldLabel, const std::string& newLabel) {
     const auto it = m_attributes.find(oldLabel);
-    if (oldLabel.empty() || it == m_attributes.end()) throw -36;
-    if (newLabel.empty()) throw -27;
-    if (m_attributes.find(newLabel) != m_attributes.end()) throw -29;
+    if (oldLabel.empty() || it == m_attributes.end()) throw Error_Code::Attribute_Not_Available;
+    if (newLabel.empty()) throw Error_Code::Empty_Attribute_Label;
+    if (m_attributes.find(newLabel) != m_attributes.end())
+        throw Error_Code::Duplicate_Attribute_Label;
     const unsigned int mask = it->second;
     m_attributes.erase(it);
     m_attributes.emplace(newLabel, mask);
 }
 
 void AttrList::createAttrGroup(const std::string& name, unsigned int mask) {
-    if (name.empty()) throw -45;
-    if (m_groups.find(name) != m_groups.end()) throw -46;
-    if (m_groups.size() >= Max_Attr_Groups) throw -44;
+    if (name.empty()) throw Error_Code::Empty_Group_Name;
+    if (m_groups.find(name) != m_groups.end()) throw Error_Code::Duplicate_Group_Name;
+    if (m_groups.size() >= Max_Attr_Groups) throw Error_Code::Too_Many_Groups;
     m_groups.insert(AttrGroup(name, mask));
 }
 
@@ -125,9 +128,9 @@ void AttrList::replaceGroup(const std::string& name, const AttrGroup& replacemen
 }
 
 void AttrList::modifyAttrGroupLabel(const std::string& oldName, const std::string& newName) {
-    if (oldName == commonGroup() || newName == commonGroup()) throw -47;
-    if (oldName.empty() || newName.empty()) throw -45;
-    if (m_groups.find(newName) != m_groups.end()) throw -46;
+    if (oldName == commonGroup() || newName == commonGroup()) throw Error_Code::Unknown_Group_Name;
+    if (oldName.empty() || newName.empty()) throw Error_Code::Empty_Group_Name;
+    if (m_groups.find(newName) != m_groups.end()) throw Error_Code::Duplicate_Group_Name;
     const auto it = m_groups.find(oldName);
     if (it == m_groups.end()) return;
     replaceGroup(oldName, AttrGroup(newName, it->getAttributes()));

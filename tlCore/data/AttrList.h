@@ -53,17 +53,21 @@ public:
     unsigned int getAttrIndexMask(const std::list<std::string>& labels, bool create);
     unsigned int getAttrGroupIndexMask(const std::string& name) const;
 
-    // The smallest free mask; throws -27 (empty), -29 (known), -26 (none free).
+    // The smallest free mask; throws Empty_Attribute_Label,
+    // Duplicate_Attribute_Label (known) or Too_Many_Attributes (none free).
     unsigned int createAttr(const std::string& label);
     // The freed mask, cleared from every group; 0 for an empty or unknown label.
     unsigned int destroyAttr(const std::string& label);
-    // Throws -36 (unknown), -27 (empty new label), -29 (new label known).
+    // Throws Attribute_Not_Available (unknown), Empty_Attribute_Label (empty
+    // new label) or Duplicate_Attribute_Label (new label known).
     void modifyAttr(const std::string& oldLabel, const std::string& newLabel);
 
-    // Throws -45 (empty), -46 (known), -44 (10 groups exist).
+    // Throws Empty_Group_Name, Duplicate_Group_Name (known) or
+    // Too_Many_Groups (10 groups exist).
     void createAttrGroup(const std::string& name, unsigned int mask);
     void destroyAttrGroup(const std::string& name);
-    // Throws -47 (either is "All"), -45 (either empty), -46 (new name known).
+    // Throws Unknown_Group_Name (either is "All"), Empty_Group_Name (either
+    // empty) or Duplicate_Group_Name (new name known).
     void modifyAttrGroupLabel(const std::string& oldName, const std::string& newName);
     void setAttrGroup(const std::string& name, const std::list<std::string>& labels);
 

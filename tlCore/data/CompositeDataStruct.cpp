@@ -15,7 +15,7 @@ constexpr unsigned short Directions =
 
 CompositeDataStruct::CompositeDataStruct() = default;
 
-CompositeDataStruct::CompositeDataStruct(const DataStruct& in) : LightweightDataStruct(in) {
+CompositeDataStruct::CompositeDataStruct(const DataStruct& in) : Cloneable(in) {
     clearAngles();
     clearSlipDirections();
     setDip(in.getDip());
@@ -26,8 +26,7 @@ CompositeDataStruct::CompositeDataStruct(const DataStruct& in) : LightweightData
     setTrend(in.getTrend());
 }
 
-CompositeDataStruct::CompositeDataStruct(const CompositeDataStruct& other)
-    : LightweightDataStruct(other) {
+CompositeDataStruct::CompositeDataStruct(const CompositeDataStruct& other) : Cloneable(other) {
     setStrike(other.getStrike());
     setDip(other.getDip());
     setTrend(other.getTrend());
@@ -115,14 +114,6 @@ void CompositeDataStruct::set(const DataStruct& in) {
     setSlip(in.getSlipType());
     setStrike(in.getStrike());
     setTrend(in.getTrend());
-}
-
-std::unique_ptr<LightweightDataStruct> CompositeDataStruct::clone() const {
-    return std::make_unique<CompositeDataStruct>(*this);
-}
-
-std::shared_ptr<LightweightDataStruct> CompositeDataStruct::cloneShared() const {
-    return std::make_shared<CompositeDataStruct>(*this);
 }
 
 void CompositeDataStruct::setCCWSlip(bool on) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "ornShared/Cloneable.h"
 #include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/PackedOrientation.h"
 
@@ -11,7 +12,8 @@ namespace kxCore {
 // plunge), its rake and the slip-sense code. The record keeps the slip-set
 // flag in step with the code; the direction flags are the fault datum's to
 // compute.
-class CompositeDataStruct : public LightweightDataStruct {
+class CompositeDataStruct
+    : public ornShared::Cloneable<CompositeDataStruct, LightweightDataStruct> {
 public:
     CompositeDataStruct();
     // Starts without angles, slip or direction flags, then takes them from in.
@@ -50,8 +52,6 @@ public:
     void setTrend(int value) override { m_line.az(value); }
     void get(DataStruct& out) const override;
     void set(const DataStruct& in) override;
-    std::unique_ptr<LightweightDataStruct> clone() const override;
-    std::shared_ptr<LightweightDataStruct> cloneShared() const override;
 
     void setCCWSlip(bool on);
     void setCWSlip(bool on);

@@ -9,7 +9,7 @@
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
 

@@ -108,7 +108,7 @@ public:
     void addData(const std::list<SpecialData>& items);
     // Merges another dataset: its attributes, groups and stations by name,
     // then copies of its items linked to this dataset's attributes and
-    // stations. 1, or -67 when other is this dataset. Problems with
+    // stations. 1, or Unknown_Internal when other is this dataset. Problems with
     // attributes, groups or stations are shown as warnings; the items are
     // copied all the same.
     int addData(const Data& other);
@@ -194,6 +194,10 @@ public:
     // Links the named station to the record, adding the name to the stations
     // when it is new; true only when it was added.
     bool initStationId(const std::string& name, DataStruct& record);
+    // The station of copy, a copy of source (an item of other) made for this
+    // dataset: this dataset's index of source's station name, added here when
+    // new; no station when the name cannot be found or added.
+    void relinkStation(const Data& other, const GeoData& source, GeoData& copy);
 
 private:
     friend struct TestAccess;
@@ -221,9 +225,6 @@ private:
     void mergeAttributes(const Data& other);
     void mergeAttributeGroups(const Data& other);
     void mergeStations(const Data& other);
-    // The copy's station index: this dataset's index of the source item's
-    // station name, added here when new; no station when it cannot be named.
-    void relinkStation(const Data& other, const GeoData& source, GeoData& copy);
 
     bool assignAttributeToCurrent(unsigned int mask);
     // linkAttributesToCurrent within one import: once the attribute list is

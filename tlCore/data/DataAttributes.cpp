@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GeoData.h"
 
@@ -10,8 +11,6 @@ namespace kxCore {
 
 namespace {
 
-constexpr int Code_Duplicate_Attribute = -29;
-constexpr int Code_Duplicate_Group = -46;
 constexpr int Answer_Yes = 6;
 
 ErrorManager& errors() {
@@ -195,7 +194,7 @@ bool Data::modifyAttribute(const std::string& oldLabel, const std::string& newLa
         m_attributes.modifyAttr(oldLabel, newLabel);
         return true;
     } catch (int code) {
-        if (code != Code_Duplicate_Attribute) {
+        if (code != Error_Code::Duplicate_Attribute_Label) {
             errors().notify("Modify attribute", "An error occurred modifying an attribute", "Ok");
             return false;
         }
@@ -224,8 +223,9 @@ bool Data::modifyAttributeGroup(const std::string& oldName, const std::string& n
         return false;
     }
     if (m_attributes.hasAttrGroup(newName)) {
-        errors().tableNotify(Code_Duplicate_Group, "Attribute already in use :\n" + newName,
-                             "Modify attribute group", "Ok");
+        errors().tableNotify(Error_Code::Duplicate_Group_Name,
+                             "Attribute already in use :\n" + newName, "Modify attribute group",
+                             "Ok");
         return false;
     }
     try {

@@ -2,24 +2,18 @@
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/GeoDataChanged.h"
 #include "tlCore/data/GeoDataParams.h"
 #include "tlCore/data/NoValue.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxParser.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Dip = -1;
-constexpr int Code_Rake = -3;
-constexpr int Code_Strike = -5;
-constexpr int Code_Plunge = -17;
-constexpr int Code_Modifying_Data = -41;
-constexpr int Code_Trend = -42;
 
 // The orientation texts live in 5-character tokens. A longer text is refused
 // with its parser's code rather than cut, which could change what it says.
@@ -28,8 +22,9 @@ int refuseLongTexts(const GeoDataParams& params) {
         const std::string& text;
         int code;
     } fields[] = {
-        {params.strike(), Code_Strike}, {params.dip(), Code_Dip},       {params.rake(), Code_Rake},
-        {params.trend(), Code_Trend},   {params.plunge(), Code_Plunge},
+        {params.strike(), Error_Code::Invalid_Strike}, {params.dip(), Error_Code::Invalid_Dip},
+        {params.rake(), Error_Code::Invalid_Rake},     {params.trend(), Error_Code::Bad_Trend},
+        {params.plunge(), Error_Code::Bad_Plunge},
     };
     for (const auto& field : fields) {
         if (field.text.size() > TokenStruct::Token_Size - 1) return field.code;
@@ -75,7 +70,7 @@ Data::DataPtr Data::addData(const GeoDataParams& params) {
 int Data::modifyData(GeoData& item, GeoDataParams& params, const GeoDataChanged& changed,
                      bool merge, bool replace) {
     const LightweightDataStruct* stored = item.data();
-    if (stored == nullptr) return Code_Modifying_Data;
+    if (stored == nullptr) return Error_Code::Data_Modification;
     DataStruct current;
     item.get(current);
 
@@ -178,12 +173,12 @@ int Data::modifyData(GeoData& item, GeoDataParams& params, const GeoDataChanged&
         case GDTypes::GDType_Fault:
             break;
         default:
-            return Code_Modifying_Data;
+            return Error_Code::Data_Modification;
     }
     // The item may be held only by this dataset: keep it alive until done.
     const GeoDataId oldId = item.id();
     const DataPtr keep = getDataFromId(oldId);
-    if (!addData(record, tokens)) return Code_Modifying_Data;
+    if (!addData(record, tokens)) return Error_Code::Data_Modification;
     deleteData(oldId);
     rebuildDataLists();
     return 1;

@@ -6,11 +6,12 @@
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/ErrorReport.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
 #include "tlCore/files/FileHeader.h"
-#include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxParser.h"
 
@@ -18,11 +19,6 @@ namespace kxCore {
 
 namespace {
 
-constexpr int Code_File_Read = -9;
-constexpr int Code_End_Of_Data = -13;
-constexpr int Code_Bad_Stream = -14;
-constexpr int Code_Empty_Line = -18;
-constexpr int Code_Too_Many_Attributes = -26;
 constexpr int Answer_Yes = 6;
 // The long-line size of the text reader.
 constexpr std::size_t Line_Buffer_Size = 512;
@@ -82,7 +78,7 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
         } catch (const std::exception&) {
             errors.notify("Error reading binary file", "Could not interpret headers correctly",
                           "Ok");
-            return Code_File_Read;
+            return Error_Code::File_Reading;
         }
         // The records left bound the number of items, so the data list can
         // take them without growing step by step.
@@ -97,10 +93,10 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
         for (;;) {
             const int result = parser.AutoFileParse(record, tokens, in, labels, stationName, binary,
                                                     lineCount, line.data());
-            if (result == Code_End_Of_Data) return 1;
+            if (result == Error_Code::End_Of_Input) return 1;
             if (result < 1) {
-                if (result == Code_Bad_Stream) return Code_Bad_Stream;
-                if (result != Code_Empty_Line && reportLines) {
+                if (result == Error_Code::Bad_Input_File) return Error_Code::Bad_Input_File;
+                if (result != Error_Code::Null_Input_Line && reportLines) {
                     report.Init(result, lineCount, line.data());
                     errors.reportError(report);
                 }
@@ -114,7 +110,7 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
                 if (!item) {
                     if (stationInserted) {
                         uninitializeStationId(stationName);
-                        return Code_File_Read;
+                        return Error_Code::File_Reading;
                     }
                 } else if (importLabels && !labels.empty()) {
                     linkAttributesToCurrent(labels, declined, link, ask, attributesFull);
@@ -168,8 +164,8 @@ void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std
             mask |= m_attributes.createAttr(label);
         } catch (int code) {
             declined.push_back(label);
-            if (code == Code_Too_Many_Attributes) {
-                errors.tableNotify(Code_Too_Many_Attributes,
+            if (code == Error_Code::Too_Many_Attributes) {
+                errors.tableNotify(Error_Code::Too_Many_Attributes,
                                    "Cannot auto import any more attributes", "Attribute error",
                                    "Ok");
                 creationStopped = true;

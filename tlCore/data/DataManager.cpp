@@ -5,14 +5,11 @@
 
 #include "ornShared/ornFileUtils.h"
 #include "tlCore/data/Data.h"
+#include "tlCore/data/ErrorCodes.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Dataset_Creation_Failed = -16;
-constexpr int Code_Too_Many_Datasets = -23;
-constexpr int Code_Invalid_Dataset_Id = -48;
 
 const char* const Unnamed_Dataset_Prefix = "Trevalinor dataset ";
 const char* const Unknown_Dataset_Name = "An internal error occurred.";
@@ -63,7 +60,7 @@ void DataManager::initializeDatasetIds() {
 int DataManager::createDataset(DatasetId& id, const std::string& fileName, bool copyData,
                                DatasetId sourceId) {
     if (m_freeIds.empty()) {
-        return Code_Too_Many_Datasets;
+        return Error_Code::Too_Many_Datasets;
     }
     ornShared::ComplexFileName name(false);
     generateDatasetName(fileName, name, false);
@@ -80,7 +77,7 @@ int DataManager::createDataset(DatasetId& id, const std::string& fileName, bool 
                 sourceId.good() && isValidDatasetId(sourceId) ? find(sourceId) : find(id);
             if (!source) {
                 recycleDatasetId(newId);
-                return Code_Dataset_Creation_Failed;
+                return Error_Code::Dataset_Creation;
             }
             data = std::make_shared<Data>(newId, *source, name, displayName, true, nullptr);
         }
@@ -88,7 +85,7 @@ int DataManager::createDataset(DatasetId& id, const std::string& fileName, bool 
     } catch (const std::bad_alloc&) {
         m_datasets.erase(newId);
         recycleDatasetId(newId);
-        return Code_Dataset_Creation_Failed;
+        return Error_Code::Dataset_Creation;
     }
     id = newId;
     setCurrDataset(newId);
@@ -100,7 +97,7 @@ int DataManager::createDataset(DatasetId& id, const std::string& fileName, bool 
 int DataManager::deleteDataset(DatasetId id) {
     const auto it = m_datasets.find(id);
     if (it == m_datasets.end()) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     if (m_currDataset == it->second || m_currDatasetId == id) {
         m_currDataset.reset();

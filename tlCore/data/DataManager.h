@@ -64,11 +64,11 @@ public:
     // Lifecycle and ids.
     // An empty dataset, or with copyData a full copy of sourceId (or, when
     // that names no dataset, of the dataset id holds on entry); it becomes
-    // current and its id is returned in id. 1, -23 with every id in use, -16
-    // when the copy has no source.
+    // current and its id is returned in id. 1, Too_Many_Datasets with every id
+    // in use, Dataset_Creation when the copy has no source.
     int createDataset(DatasetId& id, const std::string& fileName, bool copyData,
                       DatasetId sourceId);
-    // 1, or -48 for an unknown id. Deleting the current dataset leaves none
+    // 1, or Invalid_Dataset_Id for an unknown id. Deleting the current dataset leaves none
     // current and the current id bad.
     int deleteDataset(DatasetId id);
     // An unknown id leaves no current dataset and the bad id.
@@ -118,33 +118,34 @@ public:
     // rows at the positions (in the data window's columns, tab-separated, each
     // row ended by "\r\n"); with Clipboard_Binary the items are written as a
     // binary data file to the file manager's scratch file and text stays
-    // empty. Positions that find no item are passed over. 1, -48 for an
-    // unknown id, -67 when no scratch file can be made, or the writer's code.
+    // empty. Positions that find no item are passed over. 1, Invalid_Dataset_Id for an
+    // unknown id, Unknown_Internal when no scratch file can be made, or the writer's code.
     int dataToClipboard(Clipboard_Format format, const DatasetId& id, std::string& text,
                         const std::vector<unsigned int>& rows,
                         const DataDisplayParams& display) const;
     // With Clipboard_Binary, adds the items of the last binary copy to the
     // target, with their attributes and stations by name: the merge's result,
-    // or -67 when there is no copy to read, it cannot be read, or the target
+    // or Unknown_Internal when there is no copy to read, it cannot be read, or the target
     // does not exist. Clipboard_Text changes nothing and gives 1 (the window
     // pastes text through an import). text is not read.
     int dataFromClipboard(Clipboard_Format format, const DatasetId& target, std::string& text);
 
     // Adding data.
-    // Imports the stream into the dataset: the import's result, or -37 when
+    // Imports the stream into the dataset: the import's result, or Data_Insertion when
     // the dataset does not exist.
     int addData(DatasetId id, const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
                 std::istream& in);
-    // Copies of analysis results; 1 or -48.
+    // Copies of analysis results; 1 or Invalid_Dataset_Id.
     int addData(DatasetId id, const std::list<SpecialData>& items);
-    // One plane (from its pole) or line picked on a plot; 1, -48 when the
-    // target cannot be found, -37 when no item could be built.
+    // One plane (from its pole) or line picked on a plot; 1, Invalid_Dataset_Id when the
+    // target cannot be found, Data_Insertion when no item could be built.
     int addData(const InteractiveDataParams& params);
     // Copies the listed items, from whichever datasets hold them, into the
     // target with their attribute labels and station names. Ids whose dataset
     // or item is gone are passed over. The flag is not read.
     void addData(DatasetId target, const std::vector<GeoDataId>& ids, bool flag);
-    // 1, -67 for a dataset merged into itself, -48 when either is unknown.
+    // 1, Unknown_Internal for a dataset merged into itself, Invalid_Dataset_Id when either is
+    // unknown.
     int mergeDatasets(DatasetId target, DatasetId source);
 
     // Removing and reordering; nothing for an unknown id.
@@ -157,20 +158,20 @@ public:
     // A new dataset (not made current) of the current dataset's items that fit; the bad id on
     // failure.
     DatasetId subsetData(SubsetParams& params);
-    // Rotates the dataset in place (resultId = id), or with params.createNew()
-    // a new dataset (not made current) of copies of the listed items (all when
-    // ids is null or empty). 1, -48 for an unknown id, -16 when no id is free
-    // or the copy or rotation failed.
+    // Rotates the dataset in place (resultId = id), or with params.createNew() a new dataset (not
+    // made current) of copies of the listed items (all when ids is null or empty). 1,
+    // Invalid_Dataset_Id for an unknown id, Dataset_Creation when no id is free or the copy or
+    // rotation failed.
     int applyRotation(DatasetId id, DatasetId& resultId, const RotateParams& params,
                       std::vector<GeoDataId>* ids);
     // A new, current dataset of a thinned copy of some of the dataset's items; the bad id on
     // failure.
     DatasetId decimateData(DatasetId id, const DecimateParams& params);
-    // Adds synthetic planes or lines: 1, -48 for an unknown id, -67 when an
-    // item could not be added (those added before stay).
+    // Adds synthetic planes or lines: 1, Invalid_Dataset_Id for an unknown id, Unknown_Internal
+    // when an item could not be added (those added before stay).
     int generateData(DatasetId id, GenerateDataParams& params);
 
-    // Writing; -48 for an unknown id.
+    // Writing; Invalid_Dataset_Id for an unknown id.
     int exportDataset(DatasetId id, kxIEColumnOptions& options, kxIEDataTypeOrder& order,
                       const kxIEDataTypeOptions& typeOptions, std::ostream& out) const;
     int exportData(DatasetId id, const DataList& items, kxIEColumnOptions& options,
@@ -196,14 +197,14 @@ public:
     void getDataPtrList(DatasetId id, DataList& out) const;
     // The items of the ids that still resolve, in order.
     void getDataPtrListFromRefList(const std::vector<GeoDataId>& ids, DataList& out) const;
-    // Appends the ids of the items at the positions of the data list; 1 or -48.
+    // Appends the ids of the items at the positions of the data list; 1 or Invalid_Dataset_Id.
     int getDataRefsFromIndexes(const std::vector<unsigned int>& rows, DatasetId id,
                                std::vector<GeoDataId>& out) const;
 
     // The items of a requested kind that pass the station limit (none when
     // stations is empty) and the attribute limit (none for Bad_Attr_Mask);
-    // found gains the bits of the kinds taken. 1, -49 when nothing passes,
-    // -48 for an unknown id.
+    // found gains the bits of the kinds taken. 1, No_Data_Fit_Criteria when nothing passes,
+    // Invalid_Dataset_Id for an unknown id.
     int getLimitedData(DatasetId id, DataList& out, const GDTypeCollector& kinds,
                        std::vector<std::string>& stations, unsigned int attrMask,
                        DatasetContains& found) const;
@@ -222,7 +223,7 @@ public:
     bool getUniqueDataList(DatasetId id, const std::vector<std::string>& stations, GroupedIds& out,
                            const GDTypeCollector* kinds) const;
 
-    // Station names in ascending order. The current dataset's: 1, or -48
+    // Station names in ascending order. The current dataset's: 1, or Invalid_Dataset_Id
     // without a current dataset.
     int enumerateStations(std::vector<std::string>& out) const;
     // True when the dataset has stations.

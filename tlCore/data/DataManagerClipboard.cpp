@@ -7,6 +7,7 @@
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/files/Emitter.h"
@@ -21,9 +22,6 @@ namespace kxCore {
 
 namespace {
 
-constexpr int Code_File_Writing = -7;
-constexpr int Code_Invalid_Dataset_Id = -48;
-constexpr int Code_Internal = -67;
 // Room for every column the data window can show.
 constexpr unsigned int Clipboard_Tokens = 30;
 
@@ -37,7 +35,7 @@ int DataManager::dataToClipboard(Clipboard_Format format, const DatasetId& id, s
                                  const DataDisplayParams& display) const {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     text.clear();
     try {
@@ -90,7 +88,7 @@ int DataManager::dataToClipboard(Clipboard_Format format, const DatasetId& id, s
         }
         std::ofstream file;
         if (!FileManager::instance().getScratchFileHandle(file)) {
-            return Code_Internal;
+            return Error_Code::Unknown_Internal;
         }
         options.initBinary();
         const kxIEDataTypeOptions binaryTypeOptions;
@@ -98,12 +96,12 @@ int DataManager::dataToClipboard(Clipboard_Format format, const DatasetId& id, s
         int result = emitter.emit(file);
         file.close();
         if (result == 1 && file.fail()) {
-            result = Code_File_Writing;
+            result = Error_Code::File_Writing;
         }
         return result;
     } catch (const std::exception&) {
         text.clear();
-        return Code_Internal;
+        return Error_Code::Unknown_Internal;
     }
 }
 
@@ -112,28 +110,28 @@ int DataManager::dataFromClipboard(Clipboard_Format format, const DatasetId& tar
         return 1;
     }
     if (format != Clipboard_Binary) {
-        return Code_Internal;
+        return Error_Code::Unknown_Internal;
     }
     try {
         std::ifstream file;
         if (!FileManager::instance().getScratchFileHandle(file)) {
-            return Code_Internal;
+            return Error_Code::Unknown_Internal;
         }
         Data copied(DatasetId::badId(), ornShared::ComplexFileName(false), "");
         kxIEColumnOptions options;
         options.initBinary();
         const kxIEDataTypeOrder order;
         if (copied.addData(options, order, file) != 1) {
-            return Code_Internal;
+            return Error_Code::Unknown_Internal;
         }
         file.close();
         const DatasetPtr data = find(target);
         if (!data) {
-            return Code_Internal;
+            return Error_Code::Unknown_Internal;
         }
         return data->addData(copied);
     } catch (const std::exception&) {
-        return Code_Internal;
+        return Error_Code::Unknown_Internal;
     }
 }
 

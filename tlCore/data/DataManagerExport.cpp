@@ -1,20 +1,15 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/files/Emitter.h"
 
 namespace kxCore {
-
-namespace {
-
-constexpr int Code_Invalid_Dataset_Id = -48;
-
-}  // namespace
 
 int DataManager::exportDataset(DatasetId id, kxIEColumnOptions& options, kxIEDataTypeOrder& order,
                                const kxIEDataTypeOptions& typeOptions, std::ostream& out) const {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     Emitter emitter(*data, data->getDataList(), order, options, typeOptions, true);
     return emitter.emit(out);
@@ -27,7 +22,7 @@ int DataManager::exportData(DatasetId id, const DataList& items, kxIEColumnOptio
                             std::ostream& out) const {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     Emitter emitter(*data, items, order, options, typeOptions, true);
     return emitter.emit(out);

@@ -5,6 +5,7 @@
 #include "ornShared/MyMath.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GenerateDataParams.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
@@ -13,8 +14,6 @@ namespace kxCore {
 
 namespace {
 
-constexpr int Code_Invalid_Dataset_Id = -48;
-constexpr int Code_Adding_Failed = -67;
 constexpr double Pi = 3.14159265358979323846;
 
 // A direction spread evenly over the lower hemisphere: the azimuth uniform,
@@ -56,7 +55,7 @@ std::shared_ptr<GeoData> makeLine(int trend, int plunge) {
 int DataManager::generateData(DatasetId id, GenerateDataParams& params) {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     ornShared::MyMath math;
     math.seedRandom();
@@ -75,7 +74,7 @@ int DataManager::generateData(DatasetId id, GenerateDataParams& params) {
         const std::shared_ptr<GeoData> item =
             params.planes() ? makePlane(azimuth, plunge) : makeLine(azimuth, plunge);
         if (!data->addData(item)) {
-            return Code_Adding_Failed;
+            return Error_Code::Unknown_Internal;
         }
     }
     return 1;

@@ -3,23 +3,17 @@
 #include "ornShared/MyMath.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GeoDataParams.h"
 #include "tlCore/data/InteractiveDataParams.h"
 
 namespace kxCore {
 
-namespace {
-
-constexpr int Code_Inserting_Data = -37;
-constexpr int Code_Invalid_Dataset_Id = -48;
-
-}  // namespace
-
 int DataManager::addData(DatasetId id, const kxIEColumnOptions& options,
                          const kxIEDataTypeOrder& order, std::istream& in) {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Inserting_Data;
+        return Error_Code::Data_Insertion;
     }
     return data->addData(options, order, in);
 }
@@ -31,7 +25,7 @@ int DataManager::addData(const InteractiveDataParams& params) {
                                 ? find(params.datasetId())
                                 : getDatasetByDisplayName(params.getDataset());
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     GeoDataParams entry;
     entry.comment() = params.getComment();
@@ -47,7 +41,7 @@ int DataManager::addData(const InteractiveDataParams& params) {
         entry.trend() = std::to_string(azimuth);
         entry.plunge() = std::to_string(plunge);
     }
-    return data->addData(entry) ? 1 : Code_Inserting_Data;
+    return data->addData(entry) ? 1 : Error_Code::Data_Insertion;
 }
 
 }  // namespace kxCore

@@ -4,63 +4,25 @@
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
-#include "tlCore/data/DataStruct.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
-#include "tlCore/data/GDFlags.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/RotateParams.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/data/StationList.h"
 
 namespace kxCore {
 
 namespace {
 
-constexpr int Code_Dataset_Creation_Failed = -16;
-constexpr int Code_Invalid_Dataset_Id = -48;
-
 const char* const Subset_Suffix = " : Subset";
 const char* const Rotated_Suffix = " : Rotated";
-
-void setStationLink(LightweightDataStruct& record, int index) {
-    record.setStation(index);
-    ornShared::MaskedBase<unsigned short> flags = record.getFlags();
-    if (index == StationList::badStationIndex()) {
-        flags.unset(GDFlags::Station);
-    } else {
-        flags.set(GDFlags::Station);
-    }
-    record.setFlags(flags);
-}
-
-// The copy names the same station in the target as the item did in the
-// source; a name the target lacks is added. An index the source cannot name
-// would name some other station in the target, so the copy gets none.
-void relinkStation(const Data& source, const GeoData& item, Data& target, GeoData& copy) {
-    LightweightDataStruct* record = copy.data();
-    if (!record) {
-        return;
-    }
-    std::string name;
-    source.getStationIdFromIndex(item.data()->getStation(), name);
-    int index = StationList::badStationIndex();
-    if (!name.empty()) {
-        index = target.getStationIndexFromId(name);
-        if (index == StationList::badStationIndex()) {
-            DataStruct linked;
-            target.initStationId(name, linked);
-            index = target.getStationIndexFromId(name);
-        }
-    }
-    setStationLink(*record, index);
-}
 
 }  // namespace
 
 int DataManager::addData(DatasetId id, const std::list<SpecialData>& items) {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     data->addData(items);
     return 1;
@@ -93,7 +55,7 @@ void DataManager::addData(DatasetId target, const std::vector<GeoDataId>& ids, b
                 data->assignAttributes(labels, *copy, true);
             }
             if (item->data()->hasStation()) {
-                relinkStation(*source, *item, *data, *copy);
+                data->relinkStation(*source, *item, *copy);
             }
             data->addData(copy);
         }
@@ -106,7 +68,7 @@ int DataManager::mergeDatasets(DatasetId target, DatasetId source) {
     const DatasetPtr to = find(target);
     const DatasetPtr from = find(source);
     if (!to || !from) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     return to->addData(*from);
 }
@@ -175,7 +137,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
                                std::vector<GeoDataId>* ids) {
     const DatasetPtr source = find(id);
     if (!source) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     DatasetId newId;
     bool stored = false;
@@ -184,7 +146,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
             newId = generateDatasetId();
             resultId = newId;
             if (newId.bad()) {
-                return Code_Dataset_Creation_Failed;
+                return Error_Code::Dataset_Creation;
             }
             const DatasetPtr data = deriveDataset(newId, *source, ids, Rotated_Suffix);
             m_datasets[newId] = data;
@@ -200,7 +162,7 @@ int DataManager::applyRotation(DatasetId id, DatasetId& resultId, const RotatePa
             m_datasets.erase(newId);
             recycleDatasetId(newId);
         }
-        return Code_Dataset_Creation_Failed;
+        return Error_Code::Dataset_Creation;
     }
     return 1;
 }

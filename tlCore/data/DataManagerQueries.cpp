@@ -5,6 +5,7 @@
 #include "tlCore/data/AttrGroup.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypeCollector.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/HasCore.h"
@@ -13,9 +14,6 @@
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Invalid_Dataset_Id = -48;
-constexpr int Code_No_Data_Fit = -49;
 
 const LightweightDataStruct* recordOf(const std::shared_ptr<GeoData>& item) {
     return item ? item->data() : nullptr;
@@ -151,7 +149,7 @@ int DataManager::getDataRefsFromIndexes(const std::vector<unsigned int>& rows, D
                                         std::vector<GeoDataId>& out) const {
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     for (unsigned int row : rows) {
         if (const DataPtr item = data->getSpecificData(row)) {
@@ -232,10 +230,10 @@ int DataManager::getLimitedData(DatasetId id, DataList& out, const GDTypeCollect
     out.clear();
     const DatasetPtr data = find(id);
     if (!data) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     limitData(data->getDataList(), out, kinds, stations, attrMask, found);
-    return out.empty() ? Code_No_Data_Fit : 1;
+    return out.empty() ? Error_Code::No_Data_Fit_Criteria : 1;
 }
 
 int DataManager::getLimitedData(const std::vector<GeoDataId>& ids, DataList& out,
@@ -245,7 +243,7 @@ int DataManager::getLimitedData(const std::vector<GeoDataId>& ids, DataList& out
     getDataPtrListFromRefList(ids, items);
     out.clear();
     limitData(items, out, kinds, stations, attrMask, found);
-    return out.empty() ? Code_No_Data_Fit : 1;
+    return out.empty() ? Error_Code::No_Data_Fit_Criteria : 1;
 }
 
 bool DataManager::collectData(const DataList& in, DataList& out,
@@ -318,7 +316,7 @@ bool DataManager::getUniqueDataList(DatasetId id, const std::vector<std::string>
 
 int DataManager::enumerateStations(std::vector<std::string>& out) const {
     if (!m_currDataset) {
-        return Code_Invalid_Dataset_Id;
+        return Error_Code::Invalid_Dataset_Id;
     }
     out.clear();
     m_currDataset->getStationIds(out);

@@ -3,6 +3,7 @@
 #include <list>
 #include <string>
 
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GeoData.h"
@@ -10,11 +11,6 @@
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Duplicate_Attribute = -29;
-constexpr int Code_Too_Many_Groups = -44;
-constexpr int Code_Duplicate_Group = -46;
-constexpr int Code_Merge_Into_Itself = -67;
 
 const char* const Attribute_Warning_Title = "Attribute merging warning";
 
@@ -33,7 +29,7 @@ void setStationLink(LightweightDataStruct& record, int index) {
 
 int Data::addData(const Data& other) {
     if (&other == this) {
-        return Code_Merge_Into_Itself;
+        return Error_Code::Unknown_Internal;
     }
     mergeAttributes(other);
     mergeAttributeGroups(other);
@@ -70,7 +66,7 @@ void Data::mergeAttributes(const Data& other) {
         try {
             m_attributes.createAttr(label);
         } catch (int code) {
-            if (code != Code_Duplicate_Attribute) {
+            if (code != Error_Code::Duplicate_Attribute_Label) {
                 failed = true;
             }
         }
@@ -97,10 +93,10 @@ void Data::mergeAttributeGroups(const Data& other) {
             other.m_attributes.getAttrStringsInGroup(name, labels);
             m_attributes.createAttrGroup(name, m_attributes.getAttrIndexMask(labels, false));
         } catch (int code) {
-            if (code == Code_Duplicate_Group) {
+            if (code == Error_Code::Duplicate_Group_Name) {
                 continue;
             }
-            warning = code == Code_Too_Many_Groups
+            warning = code == Error_Code::Too_Many_Groups
                           ? "Too many attribute groups.\nSome group information may have been lost."
                           : "An error occurred while merging attribute groups.";
         }

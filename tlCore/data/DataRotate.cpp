@@ -9,7 +9,7 @@
 #include "tlCore/data/HasCore.h"
 #include "tlCore/data/RotateParams.h"
 #include "tlCore/data/SubsetParams.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
 

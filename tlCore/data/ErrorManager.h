@@ -4,11 +4,12 @@
 
 #include "ornShared/Singleton.h"
 #include "ornShared/ornErrorTable.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorReport.h"
 
 namespace kxCore {
 
-// The central error table (codes -1 to -67) and the one path by which the
+// The central error table (the codes of ErrorCodes.h) and the one path by which the
 // core shows messages and asks questions: the "Message" service of ornGui.
 // Also collects the per-line problems of an import into a bounded report.
 class ErrorManager : public ornShared::Singleton<ErrorManager>,
@@ -23,8 +24,8 @@ public:
     bool errorsOccurred() const { return m_errorCount != 0; }
     unsigned int errorCount() const { return m_errorCount; }
     const std::string& errorReportBuffer() const { return m_reportBuffer; }
-    // Only codes below the table (-69 and lower) stop an import.
-    bool isFatal(int code) const { return code < -68; }
+    // Only codes below the table stop an import.
+    bool isFatal(int code) const { return code < Error_Code::Lowest_Nonfatal; }
     // Appends one entry: the line, "<Line n> :" and the code's message; past
     // 250 entries one terminating line instead.
     void reportError(ErrorReport& report);

@@ -6,9 +6,7 @@
 
 #include "ornShared/FloatToInt.h"
 #include "ornShared/Matrix_1.h"
-#include "tlCore/data/DataStruct.h"
 #include "tlCore/data/GDSlipTypes.h"
-#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 
@@ -19,25 +17,17 @@ constexpr double Rad_To_Deg = 57.2957795130823;
 }  // namespace
 
 FaultData::FaultData() {
-    m_data = std::make_unique<CompositeDataStruct>();
-    m_tokens = std::make_unique<CompositeTokenStruct>();
-    m_data->setType(GDTypes::GDType_Fault);
-    syncCommentSize();
+    finishRecords(GDTypes::GDType_Fault);
 }
 
-FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values) {
-    m_data = std::make_unique<CompositeDataStruct>(values);
-    m_tokens = std::make_unique<CompositeTokenStruct>(tokens);
-    m_data->setType(GDTypes::GDType_Fault);
-    syncCommentSize();
+FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values)
+    : GeoDataKind(values, tokens) {
+    finishRecords(GDTypes::GDType_Fault);
     finishValues();
 }
 
-FaultData::FaultData(const FaultData& other) : GeoData(other) {
-    if (m_data) {
-        m_data->setType(GDTypes::GDType_Fault);
-    }
-    syncCommentSize();
+FaultData::FaultData(const FaultData& other) : GeoDataKind(other) {
+    finishRecords(GDTypes::GDType_Fault);
     finishValues();
 }
 
@@ -56,58 +46,13 @@ void FaultData::generateTokenValues() {
     }
     texts->setDip(record->getDip());
     texts->setStrike(record->getStrike());
-    if (record->hasRake()) {
-        texts->setRake(record->getRake());
-    } else {
-        texts->setRake("");
-    }
+    generateTexts({LightweightTokenStruct::Text::Rake});
     generateSlipToken();
 }
 
 void FaultData::generateSlipLineTokenValues() {
-    CompositeDataStruct* record = data();
-    CompositeTokenStruct* texts = tokens();
-    if (!record || !texts) {
-        return;
-    }
-    if (record->hasPlunge()) {
-        texts->setPlunge(record->getPlunge());
-    } else {
-        texts->setPlunge("");
-    }
-    if (record->hasRake()) {
-        texts->setRake(record->getRake());
-    } else {
-        texts->setRake("");
-    }
-    if (record->hasTrend()) {
-        texts->setTrend(record->getTrend());
-    } else {
-        texts->setTrend("");
-    }
-}
-
-void FaultData::modifyValues(const DataStruct& values, const TokenStruct& tokens) {
-    if (m_data) {
-        m_data->set(values);
-    } else {
-        m_data = std::make_unique<CompositeDataStruct>(values);
-    }
-    if (m_tokens) {
-        m_tokens->set(tokens);
-    } else {
-        m_tokens = std::make_unique<CompositeTokenStruct>(tokens);
-    }
-    syncCommentSize();
-    finishValues();
-}
-
-std::unique_ptr<GeoData> FaultData::clone() const {
-    return std::make_unique<FaultData>(*this);
-}
-
-std::shared_ptr<GeoData> FaultData::cloneShared() const {
-    return std::make_shared<FaultData>(*this);
+    generateTexts({LightweightTokenStruct::Text::Plunge, LightweightTokenStruct::Text::Rake,
+                   LightweightTokenStruct::Text::Trend});
 }
 
 void FaultData::generateSlipToken() {

@@ -1,7 +1,7 @@
 #include "tlCore/data/GeoData.h"
 
 #include "tlCore/data/DataStruct.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
 
@@ -58,6 +58,53 @@ void GeoData::reset() {
 void GeoData::syncCommentSize() {
     if (m_data && m_tokens) {
         m_data->setCommentSize(m_tokens->getCommentSize());
+    }
+}
+
+void GeoData::finishRecords(GDTypes::GDType type) {
+    if (m_data) {
+        m_data->setType(type);
+    }
+    syncCommentSize();
+}
+
+void GeoData::generateTexts(std::initializer_list<LightweightTokenStruct::Text> which) {
+    if (!m_data || !m_tokens) {
+        return;
+    }
+    using Text = LightweightTokenStruct::Text;
+    for (Text text : which) {
+        bool has = false;
+        int value = -1;
+        switch (text) {
+            case Text::Dip:
+                has = m_data->hasDip();
+                value = m_data->getDip();
+                break;
+            case Text::Plunge:
+                has = m_data->hasPlunge();
+                value = m_data->getPlunge();
+                break;
+            case Text::Rake:
+                has = m_data->hasRake();
+                value = m_data->getRake();
+                break;
+            case Text::Strike:
+                has = m_data->hasStrike();
+                value = m_data->getStrike();
+                break;
+            case Text::Trend:
+                has = m_data->hasTrend();
+                value = m_data->getTrend();
+                break;
+            case Text::Slip:  // a label, not a number
+                continue;
+        }
+        if (has) {
+            m_tokens->setText(text, value);
+        } else {
+            m_tokens->setText(text, "");
+        }
     }
 }
 

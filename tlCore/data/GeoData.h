@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,12 @@ protected:
     void reset();
     // The numeric record's comment bit and length from the token record.
     void syncCommentSize();
+    // The kind's type into the numeric record, when there is one, and the
+    // comment size from the token record.
+    void finishRecords(GDTypes::GDType type);
+    // Each listed text from the numeric record: the number when the record
+    // has it, otherwise empty.
+    void generateTexts(std::initializer_list<LightweightTokenStruct::Text> which);
 
     std::unique_ptr<LightweightDataStruct> m_data;
     std::unique_ptr<LightweightTokenStruct> m_tokens;

@@ -11,8 +11,8 @@ class TokenStruct;
 
 // The text form a datum keeps beside its numeric record: the angles as shown
 // and written (each at most 5 characters in a 6-byte buffer, empty when
-// absent), the slip label, and the comment. Each kind of record answers the
-// angles it holds; the others read as absent and ignore writes.
+// absent), the slip label, and the comment. Each kind of record holds some of
+// the texts (TokenTextRecord); the others read as absent and ignore writes.
 class LightweightTokenStruct {
 public:
     static constexpr unsigned int Token_Size = 6;
@@ -20,39 +20,52 @@ public:
     // cut when they enter a datum, so that every saved file can be reopened.
     static constexpr unsigned int Max_Comment_Size = 127;
 
+    // The texts a record may hold.
+    enum class Text { Dip, Plunge, Rake, Slip, Strike, Trend };
+
     virtual ~LightweightTokenStruct() = default;
 
-    virtual bool hasDip() const { return false; }
-    virtual bool hasPlunge() const { return false; }
-    virtual bool hasRake() const { return false; }
-    virtual bool hasSlip() const { return false; }
-    virtual bool hasStrike() const { return false; }
-    virtual bool hasTrend() const { return false; }
-    // Null for an angle the record does not hold; an empty text when absent.
-    virtual const char* getDip() const { return nullptr; }
-    virtual const char* getPlunge() const { return nullptr; }
-    virtual const char* getRake() const { return nullptr; }
-    virtual const char* getSlip() const { return nullptr; }
-    virtual const char* getStrike() const { return nullptr; }
-    virtual const char* getTrend() const { return nullptr; }
-    virtual void setDip(int) {}
-    virtual void setDip(const char*) {}
-    virtual void setPlunge(int) {}
-    virtual void setPlunge(const char*) {}
-    virtual void setRake(int) {}
-    virtual void setRake(const char*) {}
-    virtual void setSlip(const char*) {}
-    virtual void setStrike(int) {}
-    virtual void setStrike(const char*) {}
-    virtual void setTrend(int) {}
-    virtual void setTrend(const char*) {}
+    bool hasDip() const { return has(Text::Dip); }
+    bool hasPlunge() const { return has(Text::Plunge); }
+    bool hasRake() const { return has(Text::Rake); }
+    bool hasSlip() const { return has(Text::Slip); }
+    bool hasStrike() const { return has(Text::Strike); }
+    bool hasTrend() const { return has(Text::Trend); }
+    const char* getDip() const { return text(Text::Dip); }
+    const char* getPlunge() const { return text(Text::Plunge); }
+    const char* getRake() const { return text(Text::Rake); }
+    const char* getSlip() const { return text(Text::Slip); }
+    const char* getStrike() const { return text(Text::Strike); }
+    const char* getTrend() const { return text(Text::Trend); }
+    void setDip(int value) { setText(Text::Dip, value); }
+    void setDip(const char* text) { setText(Text::Dip, text); }
+    void setPlunge(int value) { setText(Text::Plunge, value); }
+    void setPlunge(const char* text) { setText(Text::Plunge, text); }
+    void setRake(int value) { setText(Text::Rake, value); }
+    void setRake(const char* text) { setText(Text::Rake, text); }
+    void setSlip(const char* text) { setText(Text::Slip, text); }
+    void setStrike(int value) { setText(Text::Strike, value); }
+    void setStrike(const char* text) { setText(Text::Strike, text); }
+    void setTrend(int value) { setText(Text::Trend, value); }
+    void setTrend(const char* text) { setText(Text::Trend, text); }
+
+    // Null for a text the record does not hold; an empty text when absent.
+    const char* text(Text which) const { return textBuffer(which); }
+    bool has(Text which) const;
+    // Up to 5 characters of text (none for null).
+    void setText(Text which, const char* text);
+    // The number in decimal, cut by the same rule: 123456 gives 12345.
+    void setText(Text which, int value);
+
     // The comment, and each text the record has; empty texts leave the
     // matching tokens as they were.
-    virtual void get(TokenStruct& tokens) const;
+    void get(TokenStruct& tokens) const;
     // Replaces the comment and every text with the tokens' own.
-    virtual void set(const TokenStruct& tokens);
+    void set(const TokenStruct& tokens);
     // No comment and every text empty.
-    virtual void setNull();
+    void setNull();
+    // Empties the texts and keeps the comment.
+    void reset();
     virtual std::unique_ptr<LightweightTokenStruct> clone() const = 0;
     virtual std::shared_ptr<LightweightTokenStruct> cloneShared() const = 0;
 
@@ -70,21 +83,20 @@ public:
 
 protected:
     LightweightTokenStruct() = default;
-    explicit LightweightTokenStruct(const TokenStruct& tokens);
     LightweightTokenStruct(const LightweightTokenStruct& other);
     LightweightTokenStruct& operator=(const LightweightTokenStruct& other);
 
-    // Drops the comment.
-    void reset() { m_comment.reset(); }
-    // Clears the buffer, then copies up to 5 characters of text (none for null).
-    static void set(char* buffer, const char* text);
-    // The number in decimal, by the rule above: 123456 gives 12345.
-    static void set(char* buffer, int value);
-    static void clear(char* buffer);
     // Records are never equal as a whole; compare their texts instead.
     bool operator==(const LightweightTokenStruct&) const { return false; }
 
 private:
+    // The kind's buffer of a text; null for a text it does not hold.
+    virtual const char* textBuffer(Text which) const = 0;
+    char* textBuffer(Text which) {
+        return const_cast<char*>(
+            static_cast<const LightweightTokenStruct&>(*this).textBuffer(which));
+    }
+
     std::unique_ptr<ornShared::Token> m_comment;
 };
 

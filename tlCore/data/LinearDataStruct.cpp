@@ -6,12 +6,12 @@ namespace kxCore {
 
 LinearDataStruct::LinearDataStruct() = default;
 
-LinearDataStruct::LinearDataStruct(const DataStruct& in) : LightweightDataStruct(in) {
+LinearDataStruct::LinearDataStruct(const DataStruct& in) : Cloneable(in) {
     setTrend(in.getTrend());
     setPlunge(in.getPlunge());
 }
 
-LinearDataStruct::LinearDataStruct(const LinearDataStruct& other) : LightweightDataStruct(other) {
+LinearDataStruct::LinearDataStruct(const LinearDataStruct& other) : Cloneable(other) {
     setTrend(other.getTrend());
     setPlunge(other.getPlunge());
 }
@@ -44,14 +44,6 @@ void LinearDataStruct::set(const DataStruct& in) {
     LightweightDataStruct::set(in);
     setPlunge(in.getPlunge());
     setTrend(in.getTrend());
-}
-
-std::unique_ptr<LightweightDataStruct> LinearDataStruct::clone() const {
-    return std::make_unique<LinearDataStruct>(*this);
-}
-
-std::shared_ptr<LightweightDataStruct> LinearDataStruct::cloneShared() const {
-    return std::make_shared<LinearDataStruct>(*this);
 }
 
 bool LinearDataStruct::operator==(const LinearDataStruct& other) const {

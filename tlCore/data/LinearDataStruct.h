@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ornShared/Cloneable.h"
 #include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/PackedOrientation.h"
 
@@ -7,7 +8,7 @@ namespace kxCore {
 
 // The record of a line (and of a special datum): trend and plunge in one
 // packed orientation.
-class LinearDataStruct : public LightweightDataStruct {
+class LinearDataStruct : public ornShared::Cloneable<LinearDataStruct, LightweightDataStruct> {
 public:
     LinearDataStruct();
     explicit LinearDataStruct(const DataStruct& in);
@@ -24,8 +25,6 @@ public:
     void setTrend(int value) override { m_line.az(value); }
     void get(DataStruct& out) const override;
     void set(const DataStruct& in) override;
-    std::unique_ptr<LightweightDataStruct> clone() const override;
-    std::shared_ptr<LightweightDataStruct> cloneShared() const override;
 
     bool operator==(const LinearDataStruct& other) const;
 

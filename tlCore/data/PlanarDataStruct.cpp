@@ -7,12 +7,12 @@ namespace kxCore {
 
 PlanarDataStruct::PlanarDataStruct() = default;
 
-PlanarDataStruct::PlanarDataStruct(const DataStruct& in) : LightweightDataStruct(in) {
+PlanarDataStruct::PlanarDataStruct(const DataStruct& in) : Cloneable(in) {
     setStrike(in.getStrike());
     setDip(in.getDip());
 }
 
-PlanarDataStruct::PlanarDataStruct(const PlanarDataStruct& other) : LightweightDataStruct(other) {
+PlanarDataStruct::PlanarDataStruct(const PlanarDataStruct& other) : Cloneable(other) {
     setStrike(other.getStrike());
     setDip(other.getDip());
 }
@@ -49,14 +49,6 @@ void PlanarDataStruct::set(const DataStruct& in) {
     LightweightDataStruct::set(in);
     setDip(in.getDip());
     setStrike(in.getStrike());
-}
-
-std::unique_ptr<LightweightDataStruct> PlanarDataStruct::clone() const {
-    return std::make_unique<PlanarDataStruct>(*this);
-}
-
-std::shared_ptr<LightweightDataStruct> PlanarDataStruct::cloneShared() const {
-    return std::make_shared<PlanarDataStruct>(*this);
 }
 
 bool PlanarDataStruct::operator==(const PlanarDataStruct& other) const {

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ornShared/Cloneable.h"
 #include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/PackedOrientation.h"
 
 namespace kxCore {
 
 // The record of a plane: strike and dip in one packed orientation.
-class PlanarDataStruct : public LightweightDataStruct {
+class PlanarDataStruct : public ornShared::Cloneable<PlanarDataStruct, LightweightDataStruct> {
 public:
     PlanarDataStruct();
     explicit PlanarDataStruct(const DataStruct& in);
@@ -25,8 +26,6 @@ public:
     void setStrike(int value) override { m_plane.az(value); }
     void get(DataStruct& out) const override;
     void set(const DataStruct& in) override;
-    std::unique_ptr<LightweightDataStruct> clone() const override;
-    std::shared_ptr<LightweightDataStruct> cloneShared() const override;
 
     bool operator==(const PlanarDataStruct& other) const;
 

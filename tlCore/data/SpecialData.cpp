@@ -1,74 +1,29 @@
 #include "tlCore/data/SpecialData.h"
 
-#include "tlCore/data/DataStruct.h"
-#include "tlCore/files/TokenStruct.h"
-
 namespace kxCore {
 
 SpecialData::SpecialData() {
-    m_data = std::make_unique<LinearDataStruct>();
-    m_tokens = std::make_unique<LinearTokenStruct>();
-    m_data->setType(GDTypes::GDType_Spec);
-    syncCommentSize();
+    finishRecords(GDTypes::GDType_Spec);
 }
 
-SpecialData::SpecialData(const DataStruct& values, const TokenStruct& tokens) {
-    m_data = std::make_unique<LinearDataStruct>(values);
-    m_tokens = std::make_unique<LinearTokenStruct>(tokens);
+SpecialData::SpecialData(const DataStruct& values, const TokenStruct& tokens)
+    : GeoDataKind(values, tokens) {
     syncCommentSize();
 }
 
 SpecialData::SpecialData(int az, int pl, GDTypes::GDType type, const std::string& comment) {
-    m_data = std::make_unique<LinearDataStruct>();
-    m_tokens = std::make_unique<LinearTokenStruct>();
     setAz(az);
     setPl(pl);
     m_data->setType(type);
     setComment(comment);
 }
 
-SpecialData::SpecialData(const SpecialData& other) : GeoData(other) {
+SpecialData::SpecialData(const SpecialData& other) : GeoDataKind(other) {
     syncCommentSize();
 }
 
 void SpecialData::generateTokenValues() {
-    LinearDataStruct* record = data();
-    LinearTokenStruct* texts = tokens();
-    if (!record || !texts) {
-        return;
-    }
-    if (record->hasPlunge()) {
-        texts->setPlunge(record->getPlunge());
-    } else {
-        texts->setPlunge("");
-    }
-    if (record->hasTrend()) {
-        texts->setTrend(record->getTrend());
-    } else {
-        texts->setTrend("");
-    }
-}
-
-void SpecialData::modifyValues(const DataStruct& values, const TokenStruct& tokens) {
-    if (m_data) {
-        m_data->set(values);
-    } else {
-        m_data = std::make_unique<LinearDataStruct>(values);
-    }
-    if (m_tokens) {
-        m_tokens->set(tokens);
-    } else {
-        m_tokens = std::make_unique<LinearTokenStruct>(tokens);
-    }
-    syncCommentSize();
-}
-
-std::unique_ptr<GeoData> SpecialData::clone() const {
-    return std::make_unique<SpecialData>(*this);
-}
-
-std::shared_ptr<GeoData> SpecialData::cloneShared() const {
-    return std::make_shared<SpecialData>(*this);
+    generateTexts({LightweightTokenStruct::Text::Plunge, LightweightTokenStruct::Text::Trend});
 }
 
 void SpecialData::setAz(int az) {

@@ -23,7 +23,7 @@ public:
 
     // Reads the next record into the two structures, which the caller hands
     // in freshly reset. False for a record that cannot be read; the end of
-    // the file met inside the record's header is thrown as -13.
+    // the file met inside the record's header is thrown as End_Of_Input.
     virtual bool readRecord(TokenStruct& tokens, DataStruct& record) = 0;
     // Each false when the section could not be read; codes of the lists
     // themselves pass out as thrown ints.

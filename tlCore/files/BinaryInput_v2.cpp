@@ -6,17 +6,16 @@
 
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/StationList.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
-#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_End_Of_Data = -13;
 
 // The smallest sizes of a group and of an attribute entry: two int32s.
 constexpr std::streamoff Min_Entry_Bytes = 8;
@@ -122,14 +121,14 @@ bool BinaryInput_v2::readRecord(TokenStruct& tokens, DataStruct& record) {
 
 bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
                                       const RecordLayout& layout) {
-    if (m_in.eof()) throw Code_End_Of_Data;
+    if (m_in.eof()) throw Error_Code::End_Of_Input;
     m_comment.fill(0);
 
     // Only a file that ends between two records ends its data; a record cut
     // anywhere, in its flags and comment too, is a damaged file.
     unsigned char word[2];
     if (!BinaryFormat::readBytes(m_in, word, 2)) {
-        if (m_in.eof() && m_in.gcount() == 0) throw Code_End_Of_Data;
+        if (m_in.eof() && m_in.gcount() == 0) throw Error_Code::End_Of_Input;
         return false;
     }
     const std::uint16_t flags = BinaryFormat::getU16(word);

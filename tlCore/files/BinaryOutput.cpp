@@ -11,9 +11,9 @@
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/LightweightTokenStruct.h"
 #include "tlCore/data/NoValue.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
 #include "tlCore/files/FileHeader.h"
-#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 

@@ -6,6 +6,7 @@
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/LightweightDataStruct.h"
@@ -20,8 +21,6 @@ namespace kxCore {
 
 namespace {
 
-constexpr int Code_File_Writing = -7;
-
 const char* const ShaleBin_Header =
     "Data Set,Discontinuity #,Traverse Trend,Distance,Structure,Dip Direction,Dip,Rock Type,"
     "Hardness,Water,Length,Continuity,Roughness,Spacing,Filling Type,Filling Hardness,"
@@ -31,7 +30,7 @@ const char* const ShaleBin_Tail = "0,00,0,0000,0,0,00,000,00,00,00,";
 const char* const FaultKin_Block = "\n 0  0    0\n\n\n0 0 0 0 0 0\n\n\n\n";
 
 int result(const std::ostream& out) {
-    return out.good() ? 1 : Code_File_Writing;
+    return out.good() ? 1 : Error_Code::File_Writing;
 }
 
 // The stored record of an item; null for an empty pointer or a reset item.
@@ -90,7 +89,7 @@ int Emitter::emit(std::ostream& out) {
     } catch (const std::exception&) {
         // Memory exhaustion, or a stream set to throw: the write failed.
     }
-    return Code_File_Writing;
+    return Error_Code::File_Writing;
 }
 
 int Emitter::emitBrute3(std::ostream& out) const {
@@ -162,8 +161,9 @@ int Emitter::emitBinary(std::ostream& out) const {
     BinaryOutput writer(out, m_data);
     // Without a choice the writer takes the dataset's own list: no copy of a
     // large list when the whole dataset is saved.
-    if (&m_items != &m_data.getDataList() && !writer.setData(m_items)) return Code_File_Writing;
-    return writer.write() && out.good() ? 1 : Code_File_Writing;
+    if (&m_items != &m_data.getDataList() && !writer.setData(m_items))
+        return Error_Code::File_Writing;
+    return writer.write() && out.good() ? 1 : Error_Code::File_Writing;
 }
 
 int Emitter::emitText(std::ostream& out) const {

@@ -34,8 +34,8 @@ public:
     Emitter& operator=(const Emitter&) = delete;
 
     // The first format bit set of Brute3, FaultKin, ShaleBin, Stereonet,
-    // binary and column text chooses the writer. 1 on success, -7 when no
-    // format is chosen or the stream fails.
+    // binary and column text chooses the writer. 1 on success, File_Writing
+    // when no format is chosen or the stream fails.
     int emit(std::ostream& out);
 
 private:

@@ -5,13 +5,12 @@
 #include <istream>
 #include <ostream>
 
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/files/BinaryFormat.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Unsupported_Format = -31;
 
 constexpr std::array<const char*, 7> Tags = {"Talvio_1.1",  "Kestrix_2.0", "Kestrix_3.0",
                                              "Kestrix_3.1", "Trevlin_1.0", "Trevlin_1.1",
@@ -39,9 +38,9 @@ void FileHeader::read(std::istream& in) {
     m_tag.clear();
     std::uint32_t length = 0;
     if (!BinaryFormat::readU32(in, length) || length > BinaryFormat::Max_Tag_Length)
-        throw Code_Unsupported_Format;
+        throw Error_Code::Unsupported_Format;
     unsigned char text[BinaryFormat::Max_Tag_Length] = {};
-    if (!BinaryFormat::readBytes(in, text, length)) throw Code_Unsupported_Format;
+    if (!BinaryFormat::readBytes(in, text, length)) throw Error_Code::Unsupported_Format;
     m_tag = BinaryFormat::fieldText(text, length);
 }
 

@@ -38,8 +38,9 @@ public:
     // Empty for Version_Unknown.
     static std::string tagFromVersion(Version version);
 
-    // Reads the tag; the text ends at its first zero byte. Throws -31 for a
-    // length above 128 (before reading any text) or a tag cut short.
+    // Reads the tag; the text ends at its first zero byte. Throws
+    // Unsupported_Format for a length above 128 (before reading any text) or
+    // a tag cut short.
     void read(std::istream& in);
     // The length as int32, then the text without a terminator. False when the
     // stream failed.

@@ -2,20 +2,11 @@
 
 #include <string>
 
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/files/FileHeader.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 
 namespace kxCore {
-
-namespace {
-
-constexpr int Code_File_Read = -9;
-constexpr int Code_End_Of_Data = -13;
-constexpr int Code_Bad_Record = -14;
-constexpr int Code_Unsupported_Format = -31;
-constexpr int Code_Deprecated_Format = -50;
-
-}  // namespace
 
 kxFileParser::kxFileParser(const kxIEColumnOptions& options) : ornShared::FileParser(options) {}
 
@@ -31,23 +22,23 @@ void kxFileParser::parseBinaryHeader(std::istream& in, FileHeader& header, AttrL
     header.read(in);
     switch (header.getVersion()) {
         case FileHeader::Version_Unknown:
-            throw Code_Unsupported_Format;
+            throw Error_Code::Unsupported_Format;
         case FileHeader::Version_Talvio_1_1:
-            throw Code_Deprecated_Format;
+            throw Error_Code::Deprecated_Format;
         default:
             break;
     }
     m_binaryInput = BinaryInput::create(header.getVersion(), in);
-    if (!m_binaryInput) throw Code_File_Read;
-    if (!m_binaryInput->readHeaderFlags(flags)) throw Code_File_Read;
-    if (!m_binaryInput->readAttrList(attributes)) throw Code_File_Read;
-    if (!m_binaryInput->readStationList(stations)) throw Code_File_Read;
+    if (!m_binaryInput) throw Error_Code::File_Reading;
+    if (!m_binaryInput->readHeaderFlags(flags)) throw Error_Code::File_Reading;
+    if (!m_binaryInput->readAttrList(attributes)) throw Error_Code::File_Reading;
+    if (!m_binaryInput->readStationList(stations)) throw Error_Code::File_Reading;
 }
 
 int kxFileParser::readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record) {
-    if (!m_binaryInput) return Code_Bad_Record;
-    if (in.eof()) return Code_End_Of_Data;
-    return m_binaryInput->readRecord(tokens, record) ? 1 : Code_Bad_Record;
+    if (!m_binaryInput) return Error_Code::Bad_Input_File;
+    if (in.eof()) return Error_Code::End_Of_Input;
+    return m_binaryInput->readRecord(tokens, record) ? 1 : Error_Code::Bad_Input_File;
 }
 
 }  // namespace kxCore

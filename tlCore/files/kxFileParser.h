@@ -35,10 +35,6 @@ public:
         Stereonet_DD = 0x1000000  // dip, dip direction
     };
 
-    // A record line longer than the reader takes; the import reports it and
-    // goes on with the next line.
-    static constexpr int Code_Line_Too_Long = -19;
-
     explicit kxFileParser(const kxIEColumnOptions& options);
     ~kxFileParser() override;
 
@@ -47,9 +43,10 @@ public:
 
     // Takes the parsing flags and delimiters from the options again and, for
     // an exchange format, reads and checks its first line, which is never
-    // data. Throws -60 (Stereonet line without a type), -66 (ShaleBin line
-    // without "Data Set,"), -59 (FaultKin file empty or without
-    // "MomentFormat" or "FaultKin"); -31 for DXF, which is not read.
+    // data. Throws Bad_Stereonet_Format (Stereonet line without a type),
+    // Bad_ShaleBin_Format (ShaleBin line without "Data Set,"),
+    // Bad_FaultKin_Format (FaultKin file empty or without "MomentFormat" or
+    // "FaultKin"); Unsupported_Format for DXF, which is not read.
     void init(const kxIEColumnOptions& options, std::istream& in);
 
     // The type of the first code found in the line (searched TP, PT, PQ, AD,
@@ -59,13 +56,14 @@ public:
 
     // The next record of each format into the list, placed in the columns of
     // the format's preset; line is the caller's buffer of 512 bytes and holds
-    // the line read. 1 when a record was read; -14 at the end of the input;
-    // Code_Line_Too_Long for an over-long data line; -31 for a Stereonet
-    // line when no type is known.
+    // the line read. 1 when a record was read; Bad_Input_File at the end of
+    // the input; Too_Many_Input_Values for an over-long data line (the import
+    // reports it and goes on with the next line); Unsupported_Format for a
+    // Stereonet line when no type is known.
     int tokenizeFaultKin(char* line, std::istream& in, kxTokenList& list);
     int tokenizeStereonet(char* line, std::istream& in, kxTokenList& list);
     int tokenizeShalebin(char* line, std::istream& in, kxTokenList& list);
-    // DXF text is not read: -14 at once, so a loop driven by it ends.
+    // DXF text is not read: Bad_Input_File at once, so a loop driven by it ends.
     int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
 
     // The raw first lines of a file, each followed by "\r\n", appended to the
@@ -73,27 +71,29 @@ public:
     bool previewFile(char* buffer, int size, int lines, std::istream& in);
     // After the format's first-line check, the next lines - 1 lines as token
     // lists of 13 tokens split by the plain reader (every line for a count of
-    // 0 or less). 1, the code of a failed check, or -61.
+    // 0 or less). 1, the code of a failed check, or File_Preview.
     int previewFile(std::list<kxTokenList>& out, const kxIEColumnOptions& options, int lines,
                     std::istream& in);
 
     // Reads the version tag into the header, makes the reader of that
     // version (replacing an earlier one), then reads the header flags word,
     // the attribute section and the station section into the arguments.
-    // Throws -31 for an unknown tag or one longer than 128 bytes, -50 for
-    // the deprecated version, -9 when a section cannot be read, and the
-    // attribute list's own codes. A stream without a single byte is the file
-    // of an empty copy: it has no header and yields no record.
+    // Throws Unsupported_Format for an unknown tag or one longer than 128
+    // bytes, Deprecated_Format for the deprecated version, File_Reading when
+    // a section cannot be read, and the attribute list's own codes. A stream
+    // without a single byte is the file of an empty copy: it has no header
+    // and yields no record.
     void parseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes,
                            StationList& stations, unsigned int& flags);
-    // The next record: 1 when read, -13 at the end of the data, -14 for a
-    // record that cannot be read or when no header was read. The end of the
-    // file met inside a record's header is thrown as -13.
+    // The next record: 1 when read, End_Of_Input at the end of the data,
+    // Bad_Input_File for a record that cannot be read or when no header was
+    // read. The end of the file met inside a record's header is thrown as
+    // End_Of_Input.
     int readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record);
 
 private:
-    // The next non-empty line into the buffer: 1, -14 at the end of the
-    // input, Code_Line_Too_Long for a line that is too long.
+    // The next non-empty line into the buffer: 1, Bad_Input_File at the end
+    // of the input, Too_Many_Input_Values for a line that is too long.
     int readRecordLine(char* line, std::istream& in);
 
     unsigned int m_stereonetType = Stereonet_None;

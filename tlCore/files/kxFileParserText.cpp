@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ornShared/ornIEConstants.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/files/kxFileParser.h"
 #include "tlCore/files/kxIEColumnOptions.h"
@@ -12,13 +13,6 @@
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Bad_Record = -14;
-constexpr int Code_Unsupported_Format = -31;
-constexpr int Code_FaultKin_Format = -59;
-constexpr int Code_Stereonet_Format = -60;
-constexpr int Code_Preview = -61;
-constexpr int Code_ShaleBin_Format = -66;
 
 constexpr std::size_t Line_Buffer_Size = ornShared::ornIEConstants::Max_Long_Line_Size;
 
@@ -79,26 +73,26 @@ void kxFileParser::init(const kxIEColumnOptions& options, std::istream& in) {
 
     // DXF text has no reader: refusing it here keeps a parse loop from
     // spinning on a tokenizer that reads nothing.
-    if (options.getIEOption(kxIEColumnOptions::DXF_File)) throw Code_Unsupported_Format;
+    if (options.getIEOption(kxIEColumnOptions::DXF_File)) throw Error_Code::Unsupported_Format;
 
     if (options.getIEOption(kxIEColumnOptions::Stereonet_File)) {
         FileParser::init(withStereonetFlags(options));
         if (!grabLine(line, in)) {
-            if (lineTooLong()) throw Code_Stereonet_Format;
+            if (lineTooLong()) throw Error_Code::Bad_Stereonet_Format;
             return;
         }
-        if (!parseStereonetType(line.c_str())) throw Code_Stereonet_Format;
+        if (!parseStereonetType(line.c_str())) throw Error_Code::Bad_Stereonet_Format;
     } else if (options.getIEOption(kxIEColumnOptions::ShaleBin_File)) {
         if (!grabLine(line, in)) {
-            if (lineTooLong()) throw Code_ShaleBin_Format;
+            if (lineTooLong()) throw Error_Code::Bad_ShaleBin_Format;
             return;
         }
-        if (line.find("Data Set,") == std::string::npos) throw Code_ShaleBin_Format;
+        if (line.find("Data Set,") == std::string::npos) throw Error_Code::Bad_ShaleBin_Format;
     } else if (options.getIEOption(kxIEColumnOptions::FaultKin_File)) {
-        if (!grabLine(line, in)) throw Code_FaultKin_Format;
+        if (!grabLine(line, in)) throw Error_Code::Bad_FaultKin_Format;
         if (line.find("MomentFormat") == std::string::npos &&
             line.find("FaultKin") == std::string::npos)
-            throw Code_FaultKin_Format;
+            throw Error_Code::Bad_FaultKin_Format;
         kxIEColumnOptions trimmed(options);
         trimmed.setColumnOption(ornShared::ieColumnOptions::Trim_White_Space);
         FileParser::init(trimmed);
@@ -112,7 +106,7 @@ bool kxFileParser::parseStereonetType(const char* line) {
 
 int kxFileParser::readRecordLine(char* line, std::istream& in) {
     if (grabLine(line, in)) return 1;
-    return lineTooLong() ? Code_Line_Too_Long : Code_Bad_Record;
+    return lineTooLong() ? Error_Code::Too_Many_Input_Values : Error_Code::Bad_Input_File;
 }
 
 int kxFileParser::tokenizeStereonet(char* line, std::istream& in, kxTokenList& list) {
@@ -127,7 +121,7 @@ int kxFileParser::tokenizeStereonet(char* line, std::istream& in, kxTokenList& l
         m_stereonetType = type;
         line[0] = '\0';
     }
-    if (m_stereonetType == Stereonet_None) return Code_Unsupported_Format;
+    if (m_stereonetType == Stereonet_None) return Error_Code::Unsupported_Format;
 
     list.reset();
     tokenize(line, list);
@@ -169,7 +163,7 @@ int kxFileParser::tokenizeStereonet(char* line, std::istream& in, kxTokenList& l
             put(Dip_Column, t[1]);
             break;
         default:
-            return Code_Unsupported_Format;
+            return Error_Code::Unsupported_Format;
     }
     return 1;
 }
@@ -186,7 +180,7 @@ int kxFileParser::tokenizeFaultKin(char* line, std::istream& in, kxTokenList& li
         if (grabLine(line, in)) {
             if (isFaultKinSense(line)) break;
         } else if (!lineTooLong()) {
-            return Code_Bad_Record;
+            return Error_Code::Bad_Input_File;
         }
     }
     const bool isReverse = std::strchr(line, 'T') != nullptr;
@@ -210,7 +204,7 @@ int kxFileParser::tokenizeShalebin(char* line, std::istream& in, kxTokenList& li
 }
 
 int kxFileParser::tokenizeDXF(char*, std::istream&, kxTokenList&) {
-    return Code_Bad_Record;
+    return Error_Code::Bad_Input_File;
 }
 
 bool kxFileParser::previewFile(char* buffer, int size, int lines, std::istream& in) {
@@ -238,7 +232,7 @@ int kxFileParser::previewFile(std::list<kxTokenList>& out, const kxIEColumnOptio
     } catch (int code) {
         return code;
     } catch (const std::exception&) {
-        return Code_Preview;
+        return Error_Code::File_Preview;
     }
 }
 

@@ -4,17 +4,13 @@
 
 #include "ornShared/CharClass.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Parser_Initialization = -11;
-constexpr int Code_End_Of_Data = -13;
-constexpr int Code_Bad_Record = -14;
-constexpr int Code_Null_Line = -18;
 
 // The fixed layout of an exchange format's lines, as its import preset
 // places them.
@@ -79,38 +75,38 @@ int kxParser::Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrd
     } catch (const std::exception&) {
         m_fileParser.reset();
         m_options.reset();
-        return Code_Parser_Initialization;
+        return Error_Code::Parser_Initialization;
     }
     return 1;
 }
 
 void kxParser::ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes,
                                  StationList& stations, unsigned int& count) {
-    if (!m_fileParser) throw Code_Parser_Initialization;
+    if (!m_fileParser) throw Error_Code::Parser_Initialization;
     m_fileParser->parseBinaryHeader(in, header, attributes, stations, count);
 }
 
 int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
                             std::list<std::string>& attributes, std::string& station, bool binary,
                             unsigned int& count, char* line) {
-    if (!m_options || !m_fileParser) return Code_Parser_Initialization;
-    if (in.eof()) return Code_End_Of_Data;
-    if (!in) return Code_Bad_Record;
+    if (!m_options || !m_fileParser) return Error_Code::Parser_Initialization;
+    if (in.eof()) return Error_Code::End_Of_Input;
+    if (!in) return Error_Code::Bad_Input_File;
     if (binary) {
         try {
             return m_fileParser->readBinary(in, tokens, record);
         } catch (int code) {
             return code;
         } catch (const std::exception&) {
-            return Code_Bad_Record;
+            return Error_Code::Bad_Input_File;
         }
     }
-    if (line == nullptr) return Code_Parser_Initialization;
+    if (line == nullptr) return Error_Code::Parser_Initialization;
 
     try {
         m_tokenList.reset();
         int read = 1;
-        // DXF text is never read; answering its tokenizer's -14 ends the loop.
+        // DXF text is never read; answering its tokenizer's Bad_Input_File ends the loop.
         if (m_options->getIEOption(kxIEColumnOptions::DXF_File))
             return m_fileParser->tokenizeDXF(line, in, m_tokenList);
         if (m_options->getIEOption(kxIEColumnOptions::FaultKin_File))
@@ -120,22 +116,23 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
         else if (m_options->getIEOption(kxIEColumnOptions::ShaleBin_File))
             read = m_fileParser->tokenizeShalebin(line, in, m_tokenList);
         else if (!m_fileParser->tokenizeLine(line, in, m_tokenList))
-            read = m_fileParser->lineTooLong() ? kxFileParser::Code_Line_Too_Long : Code_Null_Line;
+            read = m_fileParser->lineTooLong() ? Error_Code::Too_Many_Input_Values
+                                               : Error_Code::Null_Input_Line;
         else if (m_firstTextLine && !isBlank(line)) {
             m_firstTextLine = false;
             if (isHeadingRow()) {
                 ++count;
-                return Code_Null_Line;
+                return Error_Code::Null_Input_Line;
             }
         }
 
         // A line too long to read is a line all the same: it is counted, so
         // that its report names it, and the import goes on after it.
-        if (read == kxFileParser::Code_Line_Too_Long) {
+        if (read == Error_Code::Too_Many_Input_Values) {
             ++count;
             return read;
         }
-        if (isBlank(line)) return Code_Null_Line;
+        if (isBlank(line)) return Error_Code::Null_Input_Line;
         if (read < 0) {
             ++count;
             return read;
@@ -157,7 +154,7 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
     } catch (int code) {
         return code;
     } catch (const std::exception&) {
-        return Code_Bad_Record;
+        return Error_Code::Bad_Input_File;
     }
 }
 

@@ -26,18 +26,19 @@ class TokenStruct;
 // numbers or quadrant bearings (N30E), dips with a dip-direction quadrant
 // (30SE), rakes measured from either end of the strike line, plunges with
 // their side, slip senses, locations and other numbers. One parser serves
-// one import: Initialize, then AutoFileParse until it answers -13 (end of the
-// data) or -14 (unreadable input). Failures never leave AutoFileParse or
+// one import: Initialize, then AutoFileParse until it answers End_Of_Input
+// (end of the data) or Bad_Input_File (unreadable input). Failures never leave AutoFileParse or
 // ParseSingle as exceptions; they are the answer.
 //
 // Every parser answers 1 (ParseRake: the rake used) or a negative code of
-// the central error table. Angles are whole degrees; a decimal value is
+// the central error table (ErrorCodes.h names them). Angles are whole degrees; a decimal value is
 // rounded, halves up. Angle texts hold at most Max_Number_Chars characters,
 // general number texts Max_Text_Chars; longer texts are refused with the
 // parser's code.
 class kxParser {
 public:
-    // No options yet: every parse answers -11 until Initialize succeeds.
+    // No options yet: every parse answers Parser_Initialization until
+    // Initialize succeeds.
     kxParser();
     ~kxParser();
 
@@ -49,24 +50,27 @@ public:
 
     // Keeps copies of the options and the order and sets up the file parser
     // on the stream, checking the first line of an exchange format. 1 when
-    // ready; the check's code (-59, -60, -66; -31 for DXF); -11 when it cannot
-    // be set up. A first line of column text made of data-type labels only
-    // ("Strike", "Dip", ...) is the writer's heading row: it is counted and
-    // answered as an empty line (-18), so it is never reported.
+    // ready; the check's code (Bad_FaultKin_Format, Bad_Stereonet_Format,
+    // Bad_ShaleBin_Format; Unsupported_Format for DXF); Parser_Initialization
+    // when it cannot be set up. A first line of column text made of data-type
+    // labels only ("Strike", "Dip", ...) is the writer's heading row: it is
+    // counted and answered as an empty line (Null_Input_Line), so it is never
+    // reported.
     int Initialize(const kxIEColumnOptions& options, const kxIEDataTypeOrder& order,
                    std::istream& in);
     // Reads the binary data file's header into the arguments; failures are
-    // thrown as int codes (kxFileParser::parseBinaryHeader). Throws -11
-    // before Initialize.
+    // thrown as int codes (kxFileParser::parseBinaryHeader). Throws
+    // Parser_Initialization before Initialize.
     void ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList& attributes,
                            StationList& stations, unsigned int& count);
     // The next record. The caller hands in a reset record and token set, an
     // empty label list, an empty station name and a cleared 512-byte line
-    // buffer. 1 when a record was read; -11 before Initialize; -13 at the end
-    // of the stream; -14 when the stream failed or the binary record cannot
-    // be read. A text line counts (count goes up) once it was read, and then
-    // answers ParseSingle's code; -18 for an empty read; the file parser's
-    // code for a line too long to read. An orientation text longer than a
+    // buffer. 1 when a record was read; Parser_Initialization before
+    // Initialize; End_Of_Input at the end of the stream; Bad_Input_File when
+    // the stream failed or the binary record cannot be read. A text line
+    // counts (count goes up) once it was read, and then answers ParseSingle's
+    // code; Null_Input_Line for an empty read; Too_Many_Input_Values for a
+    // line too long to read. An orientation text longer than a
     // record token holds is refused with its parser's code.
     int AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
                       std::list<std::string>& attributes, std::string& station, bool binary,
@@ -74,41 +78,50 @@ public:
 
     // The record of the tokens: by the measurement type's first letter
     // (P plane, L line, F fault, S special, U universal stage), otherwise
-    // inferred from the tokens present. 1, or a negative code (-18 for an
-    // unknown type letter or tokens that make no datum).
+    // inferred from the tokens present. 1, or a negative code
+    // (Null_Input_Line for an unknown type letter or tokens that make no
+    // datum).
     int ParseSingle(TokenStruct& tokens, DataStruct& record);
-    // 1 when the tokens suffice for their measurement type; -38, -39 or -40
-    // when those of a fault, a line (or special datum) or a plane do not.
+    // 1 when the tokens suffice for their measurement type; Bad_Fault_Data,
+    // Bad_Line_Data or Bad_Plane_Data when those of a fault, a line (or
+    // special datum) or a plane do not.
     int VerifyTokens(const TokenStruct& tokens);
 
-    // Azimuth 0 to 360, or a bearing N..E, N..W, S..E, S..W of 0 to 90. -5.
+    // Azimuth 0 to 360, or a bearing N..E, N..W, S..E, S..W of 0 to 90.
+    // Invalid_Strike.
     int ParseStrike(int& azimuth, const char* text);
     // Dip 0 to 90 with optional dip-direction letters, which turn the strike
-    // by 180 degrees when they lie to its left. -1 bad dip, -2 letters that
-    // fit neither side.
+    // by 180 degrees when they lie to its left. Invalid_Dip for a bad dip,
+    // Invalid_Dip_Direction for letters that fit neither side.
     int ParseDip(int& strike, int& dip, const char* text);
     // Rake 0 to 180, or 0 to 90 with the letters of the end of the strike line
     // it was measured from; sets the slip line's trend and plunge and answers
-    // the rake from the strike direction (0 to 180). -3.
+    // the rake from the strike direction (0 to 180). Invalid_Rake.
     int ParseRake(int strike, int dip, int& trend, int& plunge, const char* text);
-    // Plunge 0 to 90 with optional letters of the trend's side. -17.
+    // Plunge 0 to 90 with optional letters of the trend's side. Bad_Plunge.
     int ParsePlunge(int trend, int& plunge, const char* text);
     int ParseStrikeDip(int& strike, int& dip, const char* strikeText, const char* dipText);
-    // -20 when a text is missing, -42 for the trend, -17 for the plunge.
+    // Bad_Trend_Plunge when a text is missing, Bad_Trend for the trend,
+    // Bad_Plunge for the plunge.
     int ParseTrendPlunge(int& trend, int& plunge, const char* trendText, const char* plungeText);
-    // Digits with an optional decimal part; an empty text gives 0. -6.
+    // Digits with an optional decimal part; an empty text gives 0.
+    // Bad_Input_Value.
     int ParseNumberGeneric(int& value, const char* text);
-    // The same after leading white space and an optional minus sign. -6.
+    // The same after leading white space and an optional minus sign.
+    // Bad_Input_Value.
     int ParseNumberGeneric(const char* text, int& value);
-    // A slip label of GDSlipTypes, or LL / RL in any case. -43, code 0.
+    // A slip label of GDSlipTypes, or LL / RL in any case. Bad_Slip_Direction,
+    // code 0.
     int ParseSlip(unsigned char& code, const char* text);
     // Each non-empty text read as a number into its coordinate; a text that
-    // reads as 0 without beginning with the digit 0 answers -51 at once. An
+    // reads as 0 without beginning with the digit 0 answers Bad_Location at
+    // once. An
     // empty text clears the coordinate, or keeps it with keepEmpty.
     int ParseLocation(const std::string& x, const std::string& y, const std::string& z,
                       DataStruct& record, bool keepEmpty);
     // A non-empty text read as a number; an empty one sets 1 (magnitude) or
-    // no value and answers -65, -62, -63, -64.
+    // no value and answers Bad_Magnitude, Bad_Measured_Depth, Bad_Well_Azimuth
+    // and Bad_Well_Plunge in turn.
     int ParseMagnitude(float& out, const std::string& text);
     int ParseMD(double& out, const std::string& text);
     int ParseWellAz(float& out, const std::string& text);

@@ -9,32 +9,15 @@
 #include "ornShared/MyMath.h"
 #include "ornShared/Singleton.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/NoValue.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxParser.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Dip = -1;
-constexpr int Code_Dip_Direction = -2;
-constexpr int Code_Rake = -3;
-constexpr int Code_Strike = -5;
-constexpr int Code_Number = -6;
-constexpr int Code_Plunge = -17;
-constexpr int Code_Trend_Plunge = -20;
-constexpr int Code_Fault_Tokens = -38;
-constexpr int Code_Line_Tokens = -39;
-constexpr int Code_Plane_Tokens = -40;
-constexpr int Code_Trend = -42;
-constexpr int Code_Slip = -43;
-constexpr int Code_Location = -51;
-constexpr int Code_MD = -62;
-constexpr int Code_Well_Azimuth = -63;
-constexpr int Code_Well_Plunge = -64;
-constexpr int Code_Magnitude = -65;
 
 // Digits, and with allowDecimal a point followed by digits, at the start of
 // text. False when the text does not begin with a digit or the number is
@@ -225,16 +208,16 @@ bool kxParser::readDirectionLetters(const char* text) {
 }
 
 int kxParser::ParseStrike(int& azimuth, const char* text) {
-    if (isEmptyText(text)) return Code_Strike;
+    if (isEmptyText(text)) return Error_Code::Invalid_Strike;
     double value = 0.0;
     const char* end = nullptr;
     if (ornShared::isDigitC(*text)) {
         if (!scanNumber(text, true, Max_Number_Chars, value, end) || *end != '\0')
-            return Code_Strike;
+            return Error_Code::Invalid_Strike;
         const int rounded = ornShared::FloatToInt_Global(value);
         if (!isAzimuth(rounded)) {
-            azimuth = Code_Strike;
-            return Code_Strike;
+            azimuth = Error_Code::Invalid_Strike;
+            return Error_Code::Invalid_Strike;
         }
         azimuth = rounded;
         return 1;
@@ -242,13 +225,14 @@ int kxParser::ParseStrike(int& azimuth, const char* text) {
     const char first = *text;
     const bool north = first == 'N' || first == 'n';
     const bool south = first == 'S' || first == 's';
-    if (!north && !south) return Code_Strike;
-    if (!scanNumber(text + 1, false, Max_Number_Chars, value, end)) return Code_Strike;
+    if (!north && !south) return Error_Code::Invalid_Strike;
+    if (!scanNumber(text + 1, false, Max_Number_Chars, value, end))
+        return Error_Code::Invalid_Strike;
     const int angle = ornShared::FloatToInt_Global(value);
-    if (angle > 90) return Code_Strike;
+    if (angle > 90) return Error_Code::Invalid_Strike;
     const bool east = *end == 'E' || *end == 'e';
     const bool west = *end == 'W' || *end == 'w';
-    if (!east && !west) return Code_Strike;
+    if (!east && !west) return Error_Code::Invalid_Strike;
     if (north)
         azimuth = east ? angle : 360 - angle;
     else
@@ -257,14 +241,14 @@ int kxParser::ParseStrike(int& azimuth, const char* text) {
 }
 
 int kxParser::ParseDip(int& strike, int& dip, const char* text) {
-    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Code_Dip;
+    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Error_Code::Invalid_Dip;
     double value = 0.0;
     const char* end = nullptr;
-    if (!scanNumber(text, true, Max_Number_Chars, value, end)) return Code_Dip;
+    if (!scanNumber(text, true, Max_Number_Chars, value, end)) return Error_Code::Invalid_Dip;
     const int rounded = ornShared::FloatToInt_Global(value);
     if (rounded > 90) {
-        dip = Code_Dip;
-        return Code_Dip;
+        dip = Error_Code::Invalid_Dip;
+        return Error_Code::Invalid_Dip;
     }
     dip = rounded;
     if (*end == '\0') {
@@ -273,7 +257,7 @@ int kxParser::ParseDip(int& strike, int& dip, const char* text) {
     }
     // Without a strike there is no side for the letters to name.
     if (!isAzimuth(strike)) return 1;
-    if (!readDirectionLetters(end)) return Code_Dip_Direction;
+    if (!readDirectionLetters(end)) return Error_Code::Invalid_Dip_Direction;
     const Quadrant q = quadrantOf(m_directionLetters);
     const Sides sides = sidesOf(strike);
     if (sides.right(q)) {
@@ -286,31 +270,31 @@ int kxParser::ParseDip(int& strike, int& dip, const char* text) {
         strike = strike >= 180 && strike != 360 ? strike - 180 : (strike + 180) % 360;
         return 1;
     }
-    return Code_Dip_Direction;
+    return Error_Code::Invalid_Dip_Direction;
 }
 
 int kxParser::ParseRake(int strike, int dip, int& trend, int& plunge, const char* text) {
-    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Code_Rake;
+    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Error_Code::Invalid_Rake;
     double value = 0.0;
     const char* end = nullptr;
-    if (!scanNumber(text, false, Max_Number_Chars, value, end)) return Code_Rake;
+    if (!scanNumber(text, false, Max_Number_Chars, value, end)) return Error_Code::Invalid_Rake;
     const int rake = ornShared::FloatToInt_Global(value);
     bool fromStrikeDirection = true;
     bool lettered = false;
     if (*end == '\0') {
-        if (rake > 180) return Code_Rake;
+        if (rake > 180) return Error_Code::Invalid_Rake;
     } else {
-        if (rake > 90) return Code_Rake;
+        if (rake > 90) return Error_Code::Invalid_Rake;
         // Letters name an end of the strike line, which needs a strike.
-        if (!isAzimuth(strike)) return Code_Rake;
-        if (!readDirectionLetters(end)) return Code_Rake;
+        if (!isAzimuth(strike)) return Error_Code::Invalid_Rake;
+        if (!readDirectionLetters(end)) return Error_Code::Invalid_Rake;
         const Quadrant q = quadrantOf(m_directionLetters);
         if (pointsAlong(strike, q))
             fromStrikeDirection = true;
         else if (pointsBack(strike, q))
             fromStrikeDirection = false;
         else
-            return Code_Rake;
+            return Error_Code::Invalid_Rake;
         lettered = true;
     }
     // A plain rake counts from the strike as written; when the dip letters
@@ -327,21 +311,21 @@ int kxParser::ParseRake(int strike, int dip, int& trend, int& plunge, const char
 }
 
 int kxParser::ParsePlunge(int trend, int& plunge, const char* text) {
-    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Code_Plunge;
+    if (isEmptyText(text) || !ornShared::isDigitC(*text)) return Error_Code::Bad_Plunge;
     double value = 0.0;
     const char* end = nullptr;
-    if (!scanNumber(text, true, Max_Number_Chars, value, end)) return Code_Plunge;
+    if (!scanNumber(text, true, Max_Number_Chars, value, end)) return Error_Code::Bad_Plunge;
     const int rounded = ornShared::FloatToInt_Global(value);
-    if (rounded > 90) return Code_Plunge;
+    if (rounded > 90) return Error_Code::Bad_Plunge;
     if (*end != '\0') {
         if (isAzimuth(trend)) {
-            if (!readDirectionLetters(end)) return Code_Plunge;
-            if (!pointsAlong(trend, quadrantOf(m_directionLetters))) return Code_Plunge;
+            if (!readDirectionLetters(end)) return Error_Code::Bad_Plunge;
+            if (!pointsAlong(trend, quadrantOf(m_directionLetters))) return Error_Code::Bad_Plunge;
         } else {
             // Without a trend any letters are taken.
             for (const char* p = end; *p != '\0'; ++p) {
                 const bool letter = (*p >= 'A' && *p <= 'Z') || (*p >= 'a' && *p <= 'z');
-                if (!letter) return Code_Plunge;
+                if (!letter) return Error_Code::Bad_Plunge;
             }
         }
     }
@@ -357,11 +341,11 @@ int kxParser::ParseStrikeDip(int& strike, int& dip, const char* strikeText, cons
 
 int kxParser::ParseTrendPlunge(int& trend, int& plunge, const char* trendText,
                                const char* plungeText) {
-    if (isEmptyText(trendText) || isEmptyText(plungeText)) return Code_Trend_Plunge;
+    if (isEmptyText(trendText) || isEmptyText(plungeText)) return Error_Code::Bad_Trend_Plunge;
     int t = trend;
-    if (ParseStrike(t, trendText) != 1) return Code_Trend;
+    if (ParseStrike(t, trendText) != 1) return Error_Code::Bad_Trend;
     int p = plunge;
-    if (ParsePlunge(t, p, plungeText) != 1) return Code_Plunge;
+    if (ParsePlunge(t, p, plungeText) != 1) return Error_Code::Bad_Plunge;
     trend = t;
     plunge = p;
     return 1;
@@ -372,12 +356,13 @@ int kxParser::ParseNumberGeneric(int& value, const char* text) {
         value = 0;
         return 1;
     }
-    if (textLongerThan(text, Max_Text_Chars)) return Code_Number;
+    if (textLongerThan(text, Max_Text_Chars)) return Error_Code::Bad_Input_Value;
     double number = 0.0;
     const char* end = nullptr;
-    if (!scanNumber(text, true, Max_Text_Chars, number, end) || *end != '\0') return Code_Number;
+    if (!scanNumber(text, true, Max_Text_Chars, number, end) || *end != '\0')
+        return Error_Code::Bad_Input_Value;
     const double rounded = std::floor(number + 0.5);
-    if (rounded > 2147483647.0) return Code_Number;
+    if (rounded > 2147483647.0) return Error_Code::Bad_Input_Value;
     value = ornShared::FloatToInt_Global(number);
     return 1;
 }
@@ -387,12 +372,12 @@ int kxParser::ParseNumberGeneric(const char* text, int& value) {
         value = 0;
         return 1;
     }
-    if (textLongerThan(text, Max_Text_Chars)) return Code_Number;
+    if (textLongerThan(text, Max_Text_Chars)) return Error_Code::Bad_Input_Value;
     while (ornShared::isSpaceC(*text)) ++text;
     const bool negative = *text == '-';
     if (negative) {
         ++text;
-        if (*text == '\0') return Code_Number;
+        if (*text == '\0') return Error_Code::Bad_Input_Value;
     }
     int magnitude = 0;
     const int r = ParseNumberGeneric(magnitude, text);
@@ -417,7 +402,7 @@ int kxParser::ParseSlip(unsigned char& code, const char* text) {
         return 1;
     }
     code = GDSlipTypes::GDSlipType_NoSlip;
-    return Code_Slip;
+    return Error_Code::Bad_Slip_Direction;
 }
 
 int kxParser::ParseLocation(const std::string& x, const std::string& y, const std::string& z,
@@ -427,21 +412,21 @@ int kxParser::ParseLocation(const std::string& x, const std::string& y, const st
             if (!keepEmpty) out = No_Value;
             return 1;
         }
-        if (text.size() > Max_Text_Chars) return Code_Location;
+        if (text.size() > Max_Text_Chars) return Error_Code::Bad_Location;
         const double value = readCDouble(text);
         // A text that reads as 0 is only a 0 when it says so.
-        if (value == 0.0 && text[0] != '0') return Code_Location;
+        if (value == 0.0 && text[0] != '0') return Error_Code::Bad_Location;
         out = value;
         return 1;
     };
     double value = record.getX();
-    if (parse(x, value) != 1) return Code_Location;
+    if (parse(x, value) != 1) return Error_Code::Bad_Location;
     record.setX(value);
     value = record.getY();
-    if (parse(y, value) != 1) return Code_Location;
+    if (parse(y, value) != 1) return Error_Code::Bad_Location;
     record.setY(value);
     value = record.getZ();
-    if (parse(z, value) != 1) return Code_Location;
+    if (parse(z, value) != 1) return Error_Code::Bad_Location;
     record.setZ(value);
     return 1;
 }
@@ -449,9 +434,9 @@ int kxParser::ParseLocation(const std::string& x, const std::string& y, const st
 int kxParser::ParseMagnitude(float& out, const std::string& text) {
     if (text.empty()) {
         out = 1.0f;
-        return Code_Magnitude;
+        return Error_Code::Bad_Magnitude;
     }
-    if (text.size() > Max_Text_Chars) return Code_Magnitude;
+    if (text.size() > Max_Text_Chars) return Error_Code::Bad_Magnitude;
     out = static_cast<float>(readCDouble(text));
     return 1;
 }
@@ -459,9 +444,9 @@ int kxParser::ParseMagnitude(float& out, const std::string& text) {
 int kxParser::ParseMD(double& out, const std::string& text) {
     if (text.empty()) {
         out = No_Value;
-        return Code_MD;
+        return Error_Code::Bad_Measured_Depth;
     }
-    if (text.size() > Max_Text_Chars) return Code_MD;
+    if (text.size() > Max_Text_Chars) return Error_Code::Bad_Measured_Depth;
     out = readCDouble(text);
     return 1;
 }
@@ -469,9 +454,9 @@ int kxParser::ParseMD(double& out, const std::string& text) {
 int kxParser::ParseWellAz(float& out, const std::string& text) {
     if (text.empty()) {
         out = No_Value_Float;
-        return Code_Well_Azimuth;
+        return Error_Code::Bad_Well_Azimuth;
     }
-    if (text.size() > Max_Text_Chars) return Code_Well_Azimuth;
+    if (text.size() > Max_Text_Chars) return Error_Code::Bad_Well_Azimuth;
     out = static_cast<float>(readCDouble(text));
     return 1;
 }
@@ -479,9 +464,9 @@ int kxParser::ParseWellAz(float& out, const std::string& text) {
 int kxParser::ParseWellPl(float& out, const std::string& text) {
     if (text.empty()) {
         out = No_Value_Float;
-        return Code_Well_Plunge;
+        return Error_Code::Bad_Well_Plunge;
     }
-    if (text.size() > Max_Text_Chars) return Code_Well_Plunge;
+    if (text.size() > Max_Text_Chars) return Error_Code::Bad_Well_Plunge;
     out = static_cast<float>(readCDouble(text));
     return 1;
 }
@@ -534,13 +519,13 @@ int kxParser::VerifyTokens(const TokenStruct& tokens) {
     const auto has = [](const char* token) { return token[0] != '\0'; };
     switch (tokens.measType()[0]) {
         case 'f':
-            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Code_Fault_Tokens;
+            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Error_Code::Bad_Fault_Data;
         case 'p':
-            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Code_Plane_Tokens;
+            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Error_Code::Bad_Plane_Data;
         case 'l':
-            return has(tokens.trend()) && has(tokens.plunge()) ? 1 : Code_Line_Tokens;
+            return has(tokens.trend()) && has(tokens.plunge()) ? 1 : Error_Code::Bad_Line_Data;
         case 's':
-            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Code_Line_Tokens;
+            return has(tokens.strike()) && has(tokens.dip()) ? 1 : Error_Code::Bad_Line_Data;
         default:
             return 1;
     }

@@ -1,25 +1,14 @@
 #include <string>
 
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxParser.h"
 
 namespace kxCore {
 
 namespace {
-
-constexpr int Code_Dip = -1;
-constexpr int Code_Dip_Direction = -2;
-constexpr int Code_Rake = -3;
-constexpr int Code_Strike = -5;
-constexpr int Code_Plunge = -17;
-constexpr int Code_Null_Line = -18;
-constexpr int Code_Trend_Plunge = -20;
-constexpr int Code_Rake_With_Trend = -35;
-constexpr int Code_Fault_Tokens = -38;
-constexpr int Code_Trend = -42;
-constexpr int Code_Slip = -43;
 
 // Limits of the texts a record keeps.
 constexpr std::size_t Max_Token_Chars = TokenStruct::Token_Size - 1;
@@ -93,7 +82,7 @@ int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIs
                 record.setGDType(GDTypes::GDType_UStage);
                 return 1;
             default:
-                return Code_Null_Line;
+                return Error_Code::Null_Input_Line;
         }
     }
 
@@ -108,7 +97,7 @@ int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIs
     }
     if (has(tokens.rake())) {
         // A rake lies in a plane; without one there is no fault to give it.
-        if (!planeSeen) return Code_Fault_Tokens;
+        if (!planeSeen) return Error_Code::Bad_Fault_Data;
         int trend = record.getTrend();
         int plunge = record.getPlunge();
         const int rake =
@@ -121,8 +110,8 @@ int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIs
         rakeSeen = true;
     }
     if (has(tokens.trend())) {
-        if (rakeSeen) return Code_Rake_With_Trend;
-        if (AutoConvertLine(record, tokens) != 1) return Code_Trend_Plunge;
+        if (rakeSeen) return Error_Code::Rake_With_Trend_Plunge;
+        if (AutoConvertLine(record, tokens) != 1) return Error_Code::Bad_Trend_Plunge;
         if (!planeSeen) {
             record.setGDType(GDTypes::GDType_Line);
             return 1;
@@ -130,13 +119,13 @@ int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIs
         record.setGDType(GDTypes::GDType_Fault);
     }
     if (has(tokens.slip())) {
-        if (record.getGDType() != GDTypes::GDType_Fault) return Code_Null_Line;
+        if (record.getGDType() != GDTypes::GDType_Fault) return Error_Code::Null_Input_Line;
         unsigned char slip = 0;
         const int r = ParseSlip(slip, tokens.slip());
         if (r == 1) record.setSlipType(slip);
         return r;
     }
-    return planeSeen ? 1 : Code_Null_Line;
+    return planeSeen ? 1 : Error_Code::Null_Input_Line;
 }
 
 int kxParser::AutoConvertPlane(DataStruct& record, TokenStruct& tokens, bool strikeIsDipDir) {
@@ -157,7 +146,7 @@ int kxParser::AutoConvertPlane(DataStruct& record, TokenStruct& tokens, bool str
     if (r != 1) return r;
     // A dip direction says where the plane dips: letters on the other side
     // contradict it.
-    if (!m_dipAgrees) return Code_Dip_Direction;
+    if (!m_dipAgrees) return Error_Code::Invalid_Dip_Direction;
     // The tokens hold the strike, not the dip direction that was read.
     TokenStruct::setTokenValue(tokens.strike(), strike);
     TokenStruct::setTokenValue(tokens.dip(), dip);
@@ -167,8 +156,8 @@ int kxParser::AutoConvertPlane(DataStruct& record, TokenStruct& tokens, bool str
 int kxParser::AutoConvertLine(DataStruct& record, TokenStruct& tokens) {
     int trend = -1;
     int plunge = -1;
-    if (ParseStrike(trend, tokens.trend()) != 1) return Code_Trend_Plunge;
-    if (ParsePlunge(trend, plunge, tokens.plunge()) != 1) return Code_Trend_Plunge;
+    if (ParseStrike(trend, tokens.trend()) != 1) return Error_Code::Bad_Trend_Plunge;
+    if (ParsePlunge(trend, plunge, tokens.plunge()) != 1) return Error_Code::Bad_Trend_Plunge;
     record.setTrend(trend);
     record.setPlunge(plunge);
     return 1;
@@ -243,18 +232,18 @@ int kxParser::fillFromTokenList(DataStruct& record, TokenStruct& tokens,
 
     const std::string* dipDir = text(IE_DipDir);
     if (dipDir != nullptr) {
-        put(tokens.strike(), dipDir, Code_Strike);
+        put(tokens.strike(), dipDir, Error_Code::Invalid_Strike);
         strikeIsDipDir = true;
     } else {
-        put(tokens.strike(), text(IE_Strike), Code_Strike);
+        put(tokens.strike(), text(IE_Strike), Error_Code::Invalid_Strike);
         strikeIsDipDir =
             m_options->getIEOption(kxIEColumnOptions::DipDir_Column) && m_columnOf[IE_DipDir] < 0;
     }
-    put(tokens.dip(), text(IE_Dip), Code_Dip);
-    put(tokens.rake(), text(IE_Rake), Code_Rake);
-    put(tokens.trend(), text(IE_Trend), Code_Trend);
-    put(tokens.plunge(), text(IE_Plunge), Code_Plunge);
-    put(tokens.slip(), text(IE_Slip), Code_Slip);
+    put(tokens.dip(), text(IE_Dip), Error_Code::Invalid_Dip);
+    put(tokens.rake(), text(IE_Rake), Error_Code::Invalid_Rake);
+    put(tokens.trend(), text(IE_Trend), Error_Code::Bad_Trend);
+    put(tokens.plunge(), text(IE_Plunge), Error_Code::Bad_Plunge);
+    put(tokens.slip(), text(IE_Slip), Error_Code::Bad_Slip_Direction);
     if (const std::string* comment = text(IE_Comment))
         tokens.setComment(comment->substr(0, Max_Comment_Chars));
 

@@ -10,7 +10,7 @@ namespace testSupport {
 // registries, the custom column-key counter, the remembered sort
 // directions, the data manager (no datasets, fresh id queue, dataset-name
 // counter at 1), both selections, the attribute facade's dataset, and the
-// scripted "Message" service (installed, nothing recorded or queued).
+// scripted "Message" service (installed and strict, nothing recorded or queued).
 void resetCoreState();
 
 // A test that starts and ends with resetCoreState().

@@ -103,7 +103,7 @@ void MessageScript::reset() {
     m_mode = Mode::Installed;
     m_answers.clear();
     m_defaultAnswer = 1;
-    m_strict = false;
+    m_strict = true;
     m_shown.clear();
     m_calls.clear();
 }

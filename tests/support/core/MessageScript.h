@@ -33,14 +33,17 @@ public:
 
     static MessageScript& instance();
 
-    // Forgets records and answers; mode Installed, default answer 1 (Ok), not strict.
+    // Forgets records and answers; mode Installed, default answer 1 (Ok), strict.
     void reset();
 
-    // Answers handed out by execute() in order; the default answer once used up.
+    // Answers handed out by execute() in order: a test that expects a message
+    // box queues its answer.
     void queueAnswer(unsigned answer) { m_answers.push_back(answer); }
-    void setDefaultAnswer(unsigned answer) { m_defaultAnswer = answer; }
-    // When strict, an execute() with no queued answer fails the running test.
+    // Strict (the default): an execute() with no queued answer fails the
+    // running test, naming the box's title and text, so no message goes by
+    // unnoticed. Otherwise such a box is given the default answer.
     void setStrict(bool strict) { m_strict = strict; }
+    void setDefaultAnswer(unsigned answer) { m_defaultAnswer = answer; }
     void setMode(Mode mode) { m_mode = mode; }
     Mode mode() const { return m_mode; }
 
@@ -58,7 +61,7 @@ private:
     Mode m_mode = Mode::Installed;
     std::deque<unsigned> m_answers;
     unsigned m_defaultAnswer = 1;
-    bool m_strict = false;
+    bool m_strict = true;
     std::vector<ShownMessage> m_shown;
     std::vector<std::string> m_calls;
 };

@@ -13,9 +13,9 @@
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/SelectionManager.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 #include "tlCore/files/FileManager.h"
-#include "tlCore/files/TokenStruct.h"
 
 namespace kxCore {
 

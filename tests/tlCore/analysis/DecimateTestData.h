@@ -11,7 +11,7 @@
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace decimateTest {
 

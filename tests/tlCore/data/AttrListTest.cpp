@@ -6,6 +6,9 @@
 #include "tests/support/core/TestAccess.h"
 #include "tlCore/data/AttrGroup.h"
 #include "tlCore/data/AttrList.h"
+#include "tlCore/data/ErrorCodes.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 namespace {
 
@@ -97,17 +100,17 @@ TEST(AttrList, SmallestFreeMaskFirst) {
 TEST(AttrList, CreateChecksEmptyThenDuplicateThenFull) {
     AttrList list;
     list.createAttr("a");
-    EXPECT_EQ(thrownCode([&] { list.createAttr(""); }), -27);
-    EXPECT_EQ(thrownCode([&] { list.createAttr("a"); }), -29);
+    EXPECT_EQ(thrownCode([&] { list.createAttr(""); }), Error_Code::Empty_Attribute_Label);
+    EXPECT_EQ(thrownCode([&] { list.createAttr("a"); }), Error_Code::Duplicate_Attribute_Label);
     EXPECT_EQ(list.getAttrCount(), 1u);
 
     AttrList full = fullList();
     EXPECT_EQ(full.getAttrCount(), 32u);
     EXPECT_FALSE(full.attributesAvailable());
     EXPECT_EQ(full.getAttrGroupIndexMask("All"), 0xFFFFFFFFu);
-    EXPECT_EQ(thrownCode([&] { full.createAttr("new"); }), -26);
-    EXPECT_EQ(thrownCode([&] { full.createAttr(""); }), -27);
-    EXPECT_EQ(thrownCode([&] { full.createAttr("a100"); }), -29);
+    EXPECT_EQ(thrownCode([&] { full.createAttr("new"); }), Error_Code::Too_Many_Attributes);
+    EXPECT_EQ(thrownCode([&] { full.createAttr(""); }), Error_Code::Empty_Attribute_Label);
+    EXPECT_EQ(thrownCode([&] { full.createAttr("a100"); }), Error_Code::Duplicate_Attribute_Label);
     EXPECT_EQ(full.getAttrCount(), 32u);
 }
 
@@ -140,10 +143,11 @@ TEST(AttrList, RenameKeepsTheMask) {
     Labels inGroup;
     list.getAttrStringsInGroup("G", inGroup);
     EXPECT_EQ(inGroup, Labels{"B2"});
-    EXPECT_EQ(thrownCode([&] { list.modifyAttr("zz", "y"); }), -36);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttr("", "y"); }), -36);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttr("a", ""); }), -27);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttr("a", "B2"); }), -29);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttr("zz", "y"); }), Error_Code::Attribute_Not_Available);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttr("", "y"); }), Error_Code::Attribute_Not_Available);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttr("a", ""); }), Error_Code::Empty_Attribute_Label);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttr("a", "B2"); }),
+              Error_Code::Duplicate_Attribute_Label);
     EXPECT_EQ(labels(list), (Labels{"B2", "a"}));
 }
 
@@ -151,9 +155,9 @@ TEST(AttrList, TenGroupsAtMost) {
     AttrList list;
     for (int i = 1; i <= 9; ++i) list.createAttrGroup(numbered("G", i), 0);
     EXPECT_EQ(list.getAttrGroupCount(), 10u);
-    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("G10", 0); }), -44);
-    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("", 0); }), -45);
-    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("G1", 0); }), -46);
+    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("G10", 0); }), Error_Code::Too_Many_Groups);
+    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("", 0); }), Error_Code::Empty_Group_Name);
+    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("G1", 0); }), Error_Code::Duplicate_Group_Name);
     EXPECT_EQ(list.getAttrGroupCount(), 10u);
     list.destroyAttrGroup("G1");
     list.createAttrGroup("G10", Bad_Attr_Mask);  // stored as given
@@ -167,9 +171,12 @@ TEST(AttrList, CommonGroupIsProtected) {
     list.destroyAttrGroup("All");
     list.destroyAttrGroup("nothing");
     EXPECT_EQ(groupNames(list), (Labels{"All", "G"}));
-    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("All", "X"); }), -47);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", "All"); }), -47);
-    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("All", 0); }), -46);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("All", "X"); }),
+              Error_Code::Unknown_Group_Name);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", "All"); }),
+              Error_Code::Unknown_Group_Name);
+    EXPECT_EQ(thrownCode([&] { list.createAttrGroup("All", 0); }),
+              Error_Code::Duplicate_Group_Name);
     EXPECT_EQ(groupNames(list), (Labels{"All", "G"}));
     // setAttrGroup applies to "All" as to any group.
     list.createAttr("b");
@@ -181,9 +188,12 @@ TEST(AttrList, RenameGroup) {
     AttrList list;
     list.createAttrGroup("G", 5);
     list.createAttrGroup("H", 1);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("", "X"); }), -45);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", ""); }), -45);
-    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", "H"); }), -46);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("", "X"); }),
+              Error_Code::Empty_Group_Name);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", ""); }),
+              Error_Code::Empty_Group_Name);
+    EXPECT_EQ(thrownCode([&] { list.modifyAttrGroupLabel("G", "H"); }),
+              Error_Code::Duplicate_Group_Name);
     list.modifyAttrGroupLabel("unknown", "X");
     EXPECT_FALSE(list.hasAttrGroup("X"));
     list.modifyAttrGroupLabel("G", "K");

@@ -15,10 +15,13 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxMessageManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 namespace {
 
@@ -54,6 +57,7 @@ TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
     EXPECT_TRUE(service->parameter("Buttons", "YesNoCancel"));
     EXPECT_TRUE(service->parameter("Icon", "Stop"));
     EXPECT_EQ(service->execute(), 7u);
+    script.setStrict(false);
     EXPECT_EQ(service->execute(), 1u);  // default answer once the queue is used up
     script.setDefaultAnswer(2);
     EXPECT_EQ(service->execute(), 2u);
@@ -70,9 +74,8 @@ TEST(MessageScript, RecordsEveryCallAndAnswersFromTheQueue) {
     EXPECT_EQ(script.shown()[2].answer, 2u);
 }
 
-TEST(MessageScript, StrictModeFailsOnAnUnscriptedMessage) {
+TEST(MessageScript, AnUnscriptedMessageFailsTheTest) {
     testSupport::resetCoreState();
-    MessageScript::instance().setStrict(true);
     EXPECT_NONFATAL_FAILURE(kxCore::ErrorManager::instance().notify("T", "surprise", "Ok"),
                             "surprise");
     testSupport::resetCoreState();
@@ -82,11 +85,12 @@ TEST(CoreReset, RestoresTheCoresProcessWideState) {
     MessageScript& script = MessageScript::instance();
     kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
     script.setMode(MessageScript::Mode::Absent);
+    script.setStrict(false);
     script.queueAnswer(6);
     errors.defaultMessage() = "changed";
     errors.defaultTitle() = "changed";
     kxCore::ErrorReport report;
-    report.Init(-1, 1, "x");
+    report.Init(Error_Code::Invalid_Dip, 1, "x");
     errors.reportError(report);
     auto closing = std::make_shared<Closing>();
     kxCore::kxMessageManager::instance().subscribe(kxCore::AttrUpdateMessage(kxCore::DatasetId(1)),
@@ -100,7 +104,8 @@ TEST(CoreReset, RestoresTheCoresProcessWideState) {
     EXPECT_TRUE(script.calls().empty());
     EXPECT_EQ(errors.errorCount(), 0u);
     EXPECT_EQ(errors.errorReportBuffer(), "");
-    errors.tableNotify(-100, "", "", "Ok");
+    // Strict again: the unscripted box fails.
+    EXPECT_NONFATAL_FAILURE(errors.tableNotify(-100, "", "", "Ok"), "Warning : ");
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Error");
     EXPECT_EQ(script.shown()[0].message, "Warning : ");

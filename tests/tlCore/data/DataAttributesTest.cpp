@@ -65,6 +65,7 @@ TEST_F(DataAttributesTest, QueriesReadTheList) {
 
 TEST_F(DataAttributesTest, FailuresToCreateAreShown) {
     ASSERT_TRUE(data.createAttribute("A"));
+    script.queueAnswer(1);  // Ok
     EXPECT_FALSE(data.createAttribute("A"));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute error");
@@ -74,6 +75,7 @@ TEST_F(DataAttributesTest, FailuresToCreateAreShown) {
     EXPECT_EQ(script.shown()[0].buttons, "Ok");
 
     ASSERT_TRUE(data.createAttributeGroup("G", {"A"}));
+    script.queueAnswer(1);
     EXPECT_FALSE(data.createAttributeGroup("G", {}));
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[1].title, "Error creating group");
@@ -198,6 +200,7 @@ TEST_F(DataAttributesTest, RenamingToTheSameLabelChangesNothing) {
 
 TEST_F(DataAttributesTest, AFailedRenameIsShownAndReportedAsFailure) {
     ASSERT_TRUE(data.createAttribute("A"));
+    script.queueAnswer(1);  // Ok
     EXPECT_FALSE(data.modifyAttribute("A", ""));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Modify attribute");
@@ -216,6 +219,7 @@ TEST_F(DataAttributesTest, RenamingGroups) {
     EXPECT_FALSE(data.modifyAttributeGroup("nope", "X"));
     EXPECT_TRUE(script.shown().empty());
 
+    script.queueAnswer(1);  // Ok
     EXPECT_FALSE(data.modifyAttributeGroup("G", "H"));
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Modify attribute group");
@@ -223,6 +227,7 @@ TEST_F(DataAttributesTest, RenamingGroups) {
         script.shown()[0].message,
         "Error creating attribute group\nDuplicate group name\nAttribute already in use :\nH");
 
+    script.queueAnswer(1);
     EXPECT_FALSE(data.modifyAttributeGroup("All", "Z"));
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[1].message, "An error occurred modifying an attribute group.");
@@ -311,6 +316,7 @@ TEST_F(DataAttributesTest, ImportingPastTheLastAttributeStops) {
     data.addData(plane(1, 1));
     std::list<std::string> declined;
     Labels labels{"new1", "new2", "t0", "new3"};
+    script.queueAnswer(1);  // Ok
     data.linkAttributesToCurrent(labels, declined, true, false);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute error");

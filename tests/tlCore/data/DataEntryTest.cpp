@@ -4,6 +4,7 @@
 
 #include "tests/support/core/CoreReset.h"
 #include "tests/tlCore/data/DataFixtures.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/GeoData.h"
@@ -11,6 +12,8 @@
 #include "tlCore/data/GeoDataParams.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/RotateParams.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::Data;
 using kxCore::GDTypes;
@@ -241,12 +244,15 @@ TEST_F(DataEntryTest, FailedEditsLeaveTheItemAlone) {
         unsigned int changed;
         int code;
     } cases[] = {
-        {GDTypes::GDType_Spec, "200", "10", "", GeoDataChanged::Type, -41},
-        {GDTypes::GDType_Plane, "400", "30", "", GeoDataChanged::Strike, -5},
-        {GDTypes::GDType_Plane, "120", "95", "", GeoDataChanged::Dip, -1},
-        {GDTypes::GDType_Plane, "120", "30", "abc", GeoDataChanged::X, -51},
-        {GDTypes::GDType_Plane, "120", "45.5NE", "", GeoDataChanged::Dip, -1},
-        {GDTypes::GDType_Plane, "N45.5E", "30", "", GeoDataChanged::Strike, -5},
+        {GDTypes::GDType_Spec, "200", "10", "", GeoDataChanged::Type,
+         Error_Code::Data_Modification},
+        {GDTypes::GDType_Plane, "400", "30", "", GeoDataChanged::Strike,
+         Error_Code::Invalid_Strike},
+        {GDTypes::GDType_Plane, "120", "95", "", GeoDataChanged::Dip, Error_Code::Invalid_Dip},
+        {GDTypes::GDType_Plane, "120", "30", "abc", GeoDataChanged::X, Error_Code::Bad_Location},
+        {GDTypes::GDType_Plane, "120", "45.5NE", "", GeoDataChanged::Dip, Error_Code::Invalid_Dip},
+        {GDTypes::GDType_Plane, "N45.5E", "30", "", GeoDataChanged::Strike,
+         Error_Code::Invalid_Strike},
     };
     for (const auto& c : cases) {
         GeoDataParams p;

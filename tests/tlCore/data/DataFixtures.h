@@ -10,7 +10,7 @@
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 // Small builders of data items and datasets shared by the dataset tests.
 namespace dataFixtures {

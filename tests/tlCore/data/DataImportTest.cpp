@@ -14,6 +14,8 @@
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
 
+namespace Error_Code = kxCore::Error_Code;
+
 using kxCore::Data;
 using kxCore::DataStruct;
 using kxCore::FileHeader;
@@ -143,7 +145,8 @@ TEST_F(DataImportTest, RefusedVersionsAddNothing) {
     const struct {
         const char* tag;
         int code;
-    } cases[] = {{"Talvio_1.1", -50}, {"Unknown_9.9", -31}};
+    } cases[] = {{"Talvio_1.1", Error_Code::Deprecated_Format},
+                 {"Unknown_9.9", Error_Code::Unsupported_Format}};
     for (const auto& c : cases) {
         DataFileBuilder file(FileHeader::Version_Trevlin_1_3);
         file.tag(c.tag).headerFlags(0).attributes().stations(-1, {}).record(record(0, 1, 2));
@@ -154,7 +157,7 @@ TEST_F(DataImportTest, RefusedVersionsAddNothing) {
     DataFileBuilder damaged(FileHeader::Version_Trevlin_1_3);
     damaged.tag().headerFlags(0).i32(1).u32(1).i32(1000).raw("G");
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, damaged.bytes()), -9);
+    EXPECT_EQ(import(data, damaged.bytes()), Error_Code::File_Reading);
     EXPECT_EQ(data.size(), 0u);
 }
 
@@ -216,7 +219,7 @@ TEST_F(DataImportTest, UnreadableRecordStopsTheImportWithoutAReportEntry) {
     kxCore::kxIEColumnOptions options = binaryOptions();
     options.setIEOption(kxCore::kxIEColumnOptions::Report_Errors);
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, file.bytes(), options), -14);
+    EXPECT_EQ(import(data, file.bytes(), options), Error_Code::Bad_Input_File);
     EXPECT_EQ(data.size(), 1u);
     EXPECT_FALSE(kxCore::ErrorManager::instance().errorsOccurred());
 }

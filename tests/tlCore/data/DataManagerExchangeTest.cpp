@@ -17,11 +17,14 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/SortByField.h"
 #include "tlCore/files/FileManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Clipboard_Format;
@@ -112,7 +115,8 @@ TEST_F(DataManagerExchangeTest, ExportDatasetWritesEveryItemInTheChosenFormat) {
 
     options.resetIEOptions();
     std::ostringstream none;
-    EXPECT_EQ(manager.exportDataset(id, options, order, typeOptions, none), -7);
+    EXPECT_EQ(manager.exportDataset(id, options, order, typeOptions, none),
+              Error_Code::File_Writing);
 }
 
 TEST_F(DataManagerExchangeTest, ExportDataWritesOnlyTheGivenItems) {
@@ -323,7 +327,7 @@ TEST_F(ClipboardTest, TextCopyCarriesNoZeroCharacterAndIsNotCutByAMarkerInAComme
 TEST_F(ClipboardTest, CopyOfAnUnknownDatasetFailsAndAnUnknownFormatWritesNothing) {
     std::string text = "kept";
     EXPECT_EQ(manager.dataToClipboard(kxCore::Clipboard_Text, DatasetId(4), text, {0}, display),
-              -48);
+              Error_Code::Invalid_Dataset_Id);
     const DatasetId id = source();
     EXPECT_EQ(manager.dataToClipboard(static_cast<Clipboard_Format>(5), id, text, {0}, display), 1);
     EXPECT_EQ(text, "");
@@ -384,13 +388,16 @@ TEST_F(ClipboardTest, PasteAddsTheCopiedItemsWithTheirLabelsAndStationsEachTimeW
 TEST_F(ClipboardTest, PasteWithoutACopyIntoAGoneDatasetOrOfAnUnknownFormatFails) {
     const DatasetId id = source();
     std::string text;
-    EXPECT_EQ(manager.dataFromClipboard(kxCore::Clipboard_Binary, id, text), -67);
+    EXPECT_EQ(manager.dataFromClipboard(kxCore::Clipboard_Binary, id, text),
+              Error_Code::Unknown_Internal);
 
     ASSERT_EQ(manager.dataToClipboard(kxCore::Clipboard_Binary, id, text, {0}, display), 1);
     const DatasetId gone = create("gone.kxd");
     ASSERT_EQ(manager.deleteDataset(gone), 1);
-    EXPECT_EQ(manager.dataFromClipboard(kxCore::Clipboard_Binary, gone, text), -67);
-    EXPECT_EQ(manager.dataFromClipboard(static_cast<Clipboard_Format>(3), id, text), -67);
+    EXPECT_EQ(manager.dataFromClipboard(kxCore::Clipboard_Binary, gone, text),
+              Error_Code::Unknown_Internal);
+    EXPECT_EQ(manager.dataFromClipboard(static_cast<Clipboard_Format>(3), id, text),
+              Error_Code::Unknown_Internal);
 
     // Text is pasted through an import of the window's own; here nothing happens.
     EXPECT_EQ(manager.dataFromClipboard(kxCore::Clipboard_Text, id, text), 1);

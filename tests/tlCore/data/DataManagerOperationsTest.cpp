@@ -14,6 +14,7 @@
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GenerateDataParams.h"
 #include "tlCore/data/InteractiveDataParams.h"
 #include "tlCore/data/RotateParams.h"
@@ -22,6 +23,8 @@
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -86,7 +89,7 @@ protected:
 
 TEST_F(DataManagerOperationsTest, AnalysisResultsAreAddedWithIds) {
     const std::list<kxCore::SpecialData> results = {*special(10, 20), *special(30, 40)};
-    EXPECT_EQ(manager.addData(DatasetId(4), results), -48);
+    EXPECT_EQ(manager.addData(DatasetId(4), results), Error_Code::Invalid_Dataset_Id);
     const DatasetId id = create();
     EXPECT_EQ(manager.addData(id, results), 1);
     ASSERT_EQ(dataset(id).getNumSpecial(), 2u);
@@ -161,9 +164,9 @@ TEST_F(DataManagerOperationsTest, MergingDatasets) {
     const DatasetId b = create();
     dataset(a).addData(plane(1, 2));
     dataset(b).addData(line(3, 4));
-    EXPECT_EQ(manager.mergeDatasets(a, DatasetId(9)), -48);
-    EXPECT_EQ(manager.mergeDatasets(DatasetId(9), b), -48);
-    EXPECT_EQ(manager.mergeDatasets(a, a), -67);
+    EXPECT_EQ(manager.mergeDatasets(a, DatasetId(9)), Error_Code::Invalid_Dataset_Id);
+    EXPECT_EQ(manager.mergeDatasets(DatasetId(9), b), Error_Code::Invalid_Dataset_Id);
+    EXPECT_EQ(manager.mergeDatasets(a, a), Error_Code::Unknown_Internal);
     EXPECT_EQ(manager.mergeDatasets(a, b), 1);
     EXPECT_EQ(dataset(a).size(), 2u);
     EXPECT_EQ(dataset(b).size(), 1u);
@@ -251,7 +254,8 @@ TEST_F(DataManagerOperationsTest, RotatingInPlace) {
     const auto east = dataset(id).addData(line(90, 30));
     const kxCore::RotateParams params(true, ornShared::Z_Axis, 90, 0, 0, false);
     DatasetId result;
-    EXPECT_EQ(manager.applyRotation(DatasetId(9), result, params, nullptr), -48);
+    EXPECT_EQ(manager.applyRotation(DatasetId(9), result, params, nullptr),
+              Error_Code::Invalid_Dataset_Id);
     std::vector<GeoDataId> only = {east->id()};
     EXPECT_EQ(manager.applyRotation(id, result, params, &only), 1);
     EXPECT_EQ(result, id);
@@ -290,7 +294,8 @@ TEST_F(DataManagerOperationsTest, RotatingIntoANewDatasetNeedsAFreeId) {
     dataset(DatasetId(1)).addData(line(0, 30));
     DatasetId result(5);
     const kxCore::RotateParams params(true, ornShared::Z_Axis, 90, 0, 0, true);
-    EXPECT_EQ(manager.applyRotation(DatasetId(1), result, params, nullptr), -16);
+    EXPECT_EQ(manager.applyRotation(DatasetId(1), result, params, nullptr),
+              Error_Code::Dataset_Creation);
     EXPECT_EQ(result, DatasetId::badId());
     EXPECT_EQ(lines(dataset(DatasetId(1))), (std::vector<std::pair<int, int>>{{0, 30}}));
 }
@@ -301,7 +306,7 @@ TEST_F(DataManagerOperationsTest, GeneratingNothingSucceeds) {
     params.count(0);
     EXPECT_EQ(manager.generateData(id, params), 1);
     EXPECT_EQ(dataset(id).size(), 0u);
-    EXPECT_EQ(manager.generateData(DatasetId(9), params), -48);
+    EXPECT_EQ(manager.generateData(DatasetId(9), params), Error_Code::Invalid_Dataset_Id);
 }
 
 TEST_F(DataManagerOperationsTest, UniformLinesCoverTheLowerHemisphere) {
@@ -348,7 +353,6 @@ TEST_F(DataManagerOperationsTest, FisherPlanesClusterAboutTheSeedPole) {
 }
 
 TEST_F(DataManagerOperationsTest, AnAttributeForAllDatasetsPassesOverThoseThatCannotTakeIt) {
-    MessageScript::instance().setStrict(true);  // nothing may be shown
     const DatasetId has = create();
     dataset(has).createAttribute("dip");
     const DatasetId lacks = create();
@@ -370,17 +374,18 @@ TEST_F(DataManagerOperationsTest, ImportsAndEntriesNeedTheirDataset) {
     kxCore::kxIEDataTypeOptions typeOptions;
     kxCore::kxIEDataTypeOrder order(typeOptions, options);
     std::istringstream in("Plane 10 20\n");
-    EXPECT_EQ(manager.addData(DatasetId(3), options, order, in), -37);
+    EXPECT_EQ(manager.addData(DatasetId(3), options, order, in), Error_Code::Data_Insertion);
 
     create("named.kxd");
     kxCore::InteractiveDataParams params;
     params.setAz(10);
     params.setPl(20);
     params.setDataset("other.kxd");
-    EXPECT_EQ(manager.addData(params), -48);
+    EXPECT_EQ(manager.addData(params), Error_Code::Invalid_Dataset_Id);
     params.datasetId(DatasetId(7));
     params.setDataset("named.kxd");
-    EXPECT_EQ(manager.addData(params), -48);  // a good id is taken as given
+    EXPECT_EQ(manager.addData(params),
+              Error_Code::Invalid_Dataset_Id);  // a good id is taken as given
 }
 
 TEST_F(DataManagerOperationsTest, WritingAndThinningAnUnknownDatasetFail) {
@@ -388,8 +393,10 @@ TEST_F(DataManagerOperationsTest, WritingAndThinningAnUnknownDatasetFail) {
     kxCore::kxIEDataTypeOptions typeOptions;
     kxCore::kxIEDataTypeOrder order(typeOptions, options);
     std::ostringstream out;
-    EXPECT_EQ(manager.exportDataset(DatasetId(2), options, order, typeOptions, out), -48);
-    EXPECT_EQ(manager.exportData(DatasetId(2), {}, options, order, typeOptions, out), -48);
+    EXPECT_EQ(manager.exportDataset(DatasetId(2), options, order, typeOptions, out),
+              Error_Code::Invalid_Dataset_Id);
+    EXPECT_EQ(manager.exportData(DatasetId(2), {}, options, order, typeOptions, out),
+              Error_Code::Invalid_Dataset_Id);
     EXPECT_TRUE(out.str().empty());
     EXPECT_EQ(manager.decimateData(DatasetId(2), kxCore::DecimateParams()), DatasetId::badId());
     EXPECT_EQ(manager.getDatasetCount(), 0u);

@@ -10,8 +10,11 @@
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/GDTypeCollector.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -187,7 +190,8 @@ TEST_F(DataManagerQueriesTest, ItemsBehindIdsAndRows) {
     std::vector<GeoDataId> refs = {GeoDataId(7, 7)};
     EXPECT_EQ(manager.getDataRefsFromIndexes({1, 5, 0}, a, refs), 1);
     EXPECT_EQ(refs, (std::vector<GeoDataId>{GeoDataId(7, 7), a2->id(), a1->id()}));
-    EXPECT_EQ(manager.getDataRefsFromIndexes({0}, DatasetId(9), refs), -48);
+    EXPECT_EQ(manager.getDataRefsFromIndexes({0}, DatasetId(9), refs),
+              Error_Code::Invalid_Dataset_Id);
     EXPECT_EQ(refs.size(), 3u);
 }
 
@@ -234,16 +238,16 @@ TEST_F(DataManagerQueriesTest, LimitingByKind) {
         EXPECT_EQ(found.get(), c.bits) << c.name;
     }
 
-    // Nothing requested: -49 with out emptied; found only ever gains bits.
+    // Nothing requested: No_Data_Fit_Criteria with out emptied; found only ever gains bits.
     found = DatasetContains(DatasetContains::Lines);
     EXPECT_EQ(
         manager.getLimitedData(id, out, GDTypeCollector(), stations, kxCore::Bad_Attr_Mask, found),
-        -49);
+        Error_Code::No_Data_Fit_Criteria);
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(found.get(), DatasetContains::Lines);
     EXPECT_EQ(manager.getLimitedData(DatasetId(9), out, kinds(true, true, true), stations,
                                      kxCore::Bad_Attr_Mask, found),
-              -48);
+              Error_Code::Invalid_Dataset_Id);
 }
 
 TEST_F(DataManagerQueriesTest, LimitingByStationAndAttribute) {
@@ -267,7 +271,8 @@ TEST_F(DataManagerQueriesTest, LimitingByStationAndAttribute) {
     EXPECT_EQ(manager.getLimitedData(id, out, all, stations, bed, found), 1);
     EXPECT_EQ(idsOf(out), (std::vector<GeoDataId>{north->id(), both->id()}));
     stations = {"Nowhere"};
-    EXPECT_EQ(manager.getLimitedData(id, out, all, stations, kxCore::Bad_Attr_Mask, found), -49);
+    EXPECT_EQ(manager.getLimitedData(id, out, all, stations, kxCore::Bad_Attr_Mask, found),
+              Error_Code::No_Data_Fit_Criteria);
 
     // The station limit of single items, each named in its own dataset.
     EXPECT_TRUE(manager.hasStationId({}, none));
@@ -289,7 +294,7 @@ TEST_F(DataManagerQueriesTest, LimitingByStationAndAttribute) {
     EXPECT_EQ(idsOf(out), (std::vector<GeoDataId>{elsewhere->id(), north->id()}));
     EXPECT_EQ(manager.getLimitedData({GeoDataId(50, 2)}, out, all, stations, kxCore::Bad_Attr_Mask,
                                      found),
-              -49);
+              Error_Code::No_Data_Fit_Criteria);
 }
 
 TEST_F(DataManagerQueriesTest, GroupingByAttributeListsEachItemOnce) {
@@ -338,7 +343,7 @@ TEST_F(DataManagerQueriesTest, GroupingByStation) {
 
 TEST_F(DataManagerQueriesTest, StationNames) {
     std::vector<std::string> names = {"stale"};
-    EXPECT_EQ(manager.enumerateStations(names), -48);
+    EXPECT_EQ(manager.enumerateStations(names), Error_Code::Invalid_Dataset_Id);
 
     const DatasetId a = create();
     kxCore::DataStruct record;

@@ -12,8 +12,11 @@
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/SubsetParams.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -60,7 +63,7 @@ TEST_F(DataManagerTest, TheTwoHundredAndFiftyFourthDatasetIsRefusedWithoutAnyCha
     manager.setCurrDataset(DatasetId(7));
     const int counter = TestAccess::datasetNameCounter();
     DatasetId id(99);
-    EXPECT_EQ(manager.createDataset(id, "", false, DatasetId()), -23);
+    EXPECT_EQ(manager.createDataset(id, "", false, DatasetId()), Error_Code::Too_Many_Datasets);
     EXPECT_EQ(id, DatasetId(99));
     EXPECT_EQ(manager.getDatasetCount(), 253u);
     EXPECT_EQ(manager.getCurrDatasetId(), DatasetId(7));
@@ -98,7 +101,7 @@ TEST_F(DataManagerTest, DeletingTheCurrentDatasetLeavesNoneCurrentAndABadId) {
     EXPECT_TRUE(deleted.expired());
     EXPECT_EQ(manager.getCurrDatasetId(), DatasetId::badId());
     std::vector<std::string> stations;
-    EXPECT_EQ(manager.enumerateStations(stations), -48);
+    EXPECT_EQ(manager.enumerateStations(stations), Error_Code::Invalid_Dataset_Id);
     EXPECT_TRUE(manager.isValidDatasetId(a));
 }
 
@@ -114,8 +117,8 @@ TEST_F(DataManagerTest, DeletingAnotherDatasetKeepsTheCurrentOne) {
 
 TEST_F(DataManagerTest, DeletingAnUnknownDatasetChangesNothing) {
     const DatasetId a = create();
-    EXPECT_EQ(manager.deleteDataset(DatasetId(5)), -48);
-    EXPECT_EQ(manager.deleteDataset(DatasetId::badId()), -48);
+    EXPECT_EQ(manager.deleteDataset(DatasetId(5)), Error_Code::Invalid_Dataset_Id);
+    EXPECT_EQ(manager.deleteDataset(DatasetId::badId()), Error_Code::Invalid_Dataset_Id);
     EXPECT_EQ(manager.getCurrDatasetId(), a);
     EXPECT_EQ(manager.getDatasetCount(), 1u);
     EXPECT_EQ(TestAccess::freeDatasetIdCount(), 252u);
@@ -271,7 +274,7 @@ TEST_F(DataManagerTest, CreatingACopy) {
 TEST_F(DataManagerTest, ACopyWithoutASourceFailsAndReturnsItsId) {
     create();
     DatasetId id(50);
-    EXPECT_EQ(manager.createDataset(id, "", true, DatasetId(60)), -16);
+    EXPECT_EQ(manager.createDataset(id, "", true, DatasetId(60)), Error_Code::Dataset_Creation);
     EXPECT_EQ(id, DatasetId(50));
     EXPECT_EQ(manager.getDatasetCount(), 1u);
     EXPECT_EQ(manager.getCurrDatasetId(), DatasetId(1));

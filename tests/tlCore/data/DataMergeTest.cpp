@@ -8,7 +8,10 @@
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -58,7 +61,7 @@ protected:
 TEST_F(DataMergeTest, MergingADatasetIntoItselfChangesNothing) {
     Data data = dataset();
     data.addData(plane(1, 1));
-    EXPECT_EQ(data.addData(data), -67);
+    EXPECT_EQ(data.addData(data), Error_Code::Unknown_Internal);
     EXPECT_EQ(data.size(), 1u);
     EXPECT_TRUE(script.shown().empty());
 }
@@ -115,6 +118,7 @@ TEST_F(DataMergeTest, AFullAttributeListWarnsOnceAndStillCopiesEveryItem) {
     addAt(source, plane(1, 1), "", {"new1", "t3"});
     addAt(source, plane(2, 2), "", {"new2"});
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
@@ -159,6 +163,7 @@ TEST_F(DataMergeTest, TooManyGroupsWarnsAfterTheLoop) {
     ASSERT_TRUE(source.createAttributeGroup("G2", {}));
     source.addData(plane(1, 1));
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Attribute merging warning");
@@ -204,6 +209,7 @@ TEST_F(DataMergeTest, ACopyNeverKeepsAForeignStationIndex) {
     dangling->data()->setStation(12);
     ASSERT_EQ(atNew->data()->getStation(), 0);
 
+    script.queueAnswer(1);  // Ok to the warning
     ASSERT_EQ(target.addData(source), 1);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Station merging warning");

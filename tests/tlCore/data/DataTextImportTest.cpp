@@ -11,12 +11,15 @@
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::Data;
 using kxCore::ErrorManager;
@@ -166,12 +169,15 @@ TEST_F(DataTextImportTest, ShaleBinDipDirections) {
 }
 
 TEST_F(DataTextImportTest, WrongFirstLinesStopBeforeAnything) {
-    EXPECT_EQ(import(preset(&kxIEColumnOptions::initStereonet), "planes\n120 30\n"), -60);
-    EXPECT_EQ(import(preset(&kxIEColumnOptions::initShalebin), "DataSet,\n1,1\n"), -66);
-    EXPECT_EQ(import(preset(&kxIEColumnOptions::initFaultKin), ""), -59);
+    EXPECT_EQ(import(preset(&kxIEColumnOptions::initStereonet), "planes\n120 30\n"),
+              Error_Code::Bad_Stereonet_Format);
+    EXPECT_EQ(import(preset(&kxIEColumnOptions::initShalebin), "DataSet,\n1,1\n"),
+              Error_Code::Bad_ShaleBin_Format);
+    EXPECT_EQ(import(preset(&kxIEColumnOptions::initFaultKin), ""),
+              Error_Code::Bad_FaultKin_Format);
     kxIEColumnOptions dxf;
     dxf.setIEOption(kxIEColumnOptions::DXF_File);
-    EXPECT_EQ(import(dxf, "0\nSECTION\n"), -31);
+    EXPECT_EQ(import(dxf, "0\nSECTION\n"), Error_Code::Unsupported_Format);
     EXPECT_EQ(data.size(), 0u);
 }
 
@@ -193,7 +199,6 @@ TEST_F(DataTextImportTest, NewAttributeIsAskedAboutOncePerImport) {
     for (unsigned int answer : {7u, 6u}) {
         testSupport::resetCoreState();
         Data target = dataFixtures::dataset();
-        script.setStrict(true);
         script.queueAnswer(answer);
         ASSERT_EQ(
             import(target, columns({IE_Strike, IE_Dip, IE_Attr1}, {512, 0x20000, 0x200000}), text),
@@ -221,7 +226,6 @@ TEST_F(DataTextImportTest, AttributesCreatedButNotLinked) {
 TEST_F(DataTextImportTest, FullAttributeListStopsNewLabelsButNotKnownOnes) {
     using namespace kxCore;
     for (int i = 0; i < 32; ++i) ASSERT_TRUE(data.createAttribute("t" + std::to_string(i)));
-    script.setStrict(true);
     script.queueAnswer(6);  // yes to the first new label; it cannot be made
     script.queueAnswer(1);  // the message saying so
     const std::string text = "10\t20\tnew1\tt0\n30\t40\tnew2\tt1\n50\t60\tnew1\tt2\n";

@@ -53,7 +53,6 @@ protected:
 }  // namespace
 
 TEST_F(DeprecatedAttributeManagerTest, WithoutACurrentDataset) {
-    MessageScript::instance().setStrict(true);
     EXPECT_EQ(facade.getAttributeCount(), 0u);
     EXPECT_EQ(facade.getAttributeGroupCount(), 0u);
     EXPECT_EQ(facade.getAttributeIndexMask({"a"}), Bad_Attr_Mask);
@@ -135,6 +134,7 @@ TEST_F(DeprecatedAttributeManagerTest, ChangingTheCurrentDataset) {
     EXPECT_TRUE(data->attributes().hasAttr("joint"));
 
     // Stops at the duplicate; the label before it stays.
+    MessageScript::instance().queueAnswer(1);  // Ok
     EXPECT_FALSE(facade.createAttributes({"new", "shale", "new2"}, false));
     EXPECT_TRUE(data->attributes().hasAttr("new"));
     EXPECT_FALSE(data->attributes().hasAttr("new2"));

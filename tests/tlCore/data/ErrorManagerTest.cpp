@@ -5,8 +5,11 @@
 
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/core/MessageScript.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/ErrorReport.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 namespace {
 
@@ -29,6 +32,7 @@ protected:
 std::string shownMessage(int code) {
     MessageScript& script = MessageScript::instance();
     const std::size_t before = script.shown().size();
+    script.queueAnswer(1);  // Ok
     kxCore::ErrorManager::instance().tableNotify(code, "", "", "Ok");
     if (script.shown().size() != before + 1) return "<nothing shown>";
     return script.shown().back().message;
@@ -37,6 +41,8 @@ std::string shownMessage(int code) {
 }  // namespace
 
 TEST_F(ErrorManagerTest, NotifyCallsTheMessageServiceInOrder) {
+    script.queueAnswer(1);
+    script.queueAnswer(1);
     errors.notify("", "Something failed", "Ok");
     EXPECT_EQ(script.calls(), (Calls{"create", "title:Error", "message:Something failed",
                                      "buttons:Ok", "execute"}));
@@ -62,7 +68,9 @@ TEST_F(ErrorManagerTest, QueryAsksWithTheQuestionIconAndReturnsTheAnswer) {
 }
 
 TEST_F(ErrorManagerTest, TableNotifyShowsTheCodeAndTheDetail) {
-    errors.tableNotify(-1, "", "", "Ok");
+    script.queueAnswer(1);
+    script.queueAnswer(1);
+    errors.tableNotify(Error_Code::Invalid_Dip, "", "", "Ok");
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0].title, "Error");
     EXPECT_EQ(script.shown()[0].message, "Error on input value\nInvalid dip value");
@@ -71,14 +79,17 @@ TEST_F(ErrorManagerTest, TableNotifyShowsTheCodeAndTheDetail) {
               (Calls{"create", "title:Error", "message:Error on input value\nInvalid dip value",
                      "buttons:Ok", "execute"}));
 
-    errors.tableNotify(-9, "data.kxd", "File error", "Ok");
+    errors.tableNotify(Error_Code::File_Reading, "data.kxd", "File error", "Ok");
     EXPECT_EQ(script.shown()[1].title, "File error");
     EXPECT_EQ(script.shown()[1].message, "General file reading error\ndata.kxd");
 }
 
 TEST_F(ErrorManagerTest, TableNotifyOfAnUnknownCodeShowsTheDefaultMessage) {
+    script.queueAnswer(1);
+    script.queueAnswer(1);
     errors.tableNotify(-100, "", "", "Ok");
-    errors.tableNotify(-57, "detail", "", "Ok");
+    // The table has no code between these two.
+    errors.tableNotify(Error_Code::Mineral_Definition - 1, "detail", "", "Ok");
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[0].message, "Warning : ");
     EXPECT_EQ(script.shown()[1].message, "Warning : \ndetail");
@@ -86,16 +97,19 @@ TEST_F(ErrorManagerTest, TableNotifyOfAnUnknownCodeShowsTheDefaultMessage) {
 
 TEST_F(ErrorManagerTest, TableQueryAsksWithTheCodesMessage) {
     script.queueAnswer(6);
-    EXPECT_EQ(errors.tableQuery(-29, "Link?", "Modify attribute", "YesNo"), 6);
+    EXPECT_EQ(errors.tableQuery(Error_Code::Duplicate_Attribute_Label, "Link?", "Modify attribute",
+                                "YesNo"),
+              6);
     EXPECT_EQ(script.shown().back().message,
               "Error creating new data attribute\nDuplicate attribute label\nLink?");
     EXPECT_EQ(script.shown().back().icon, "Question");
 }
 
-TEST_F(ErrorManagerTest, TableHoldsTheCodesOneToSixtySevenExceptFiftySevenAndFiftyEight) {
-    for (int code = -1; code >= -67; --code) {
+TEST_F(ErrorManagerTest, TableHoldsEveryNamedCodeAndNoOther) {
+    for (int code = Error_Code::Invalid_Dip; code >= Error_Code::Unknown_Internal; --code) {
         const std::string message = shownMessage(code);
-        if (code == -57 || code == -58) {
+        // No code is named between these two.
+        if (code < Error_Code::Mineral_Definition && code > Error_Code::Bad_FaultKin_Format) {
             EXPECT_EQ(message, "Warning : ") << code;
         } else {
             EXPECT_NE(message, "Warning : ") << code;
@@ -103,27 +117,33 @@ TEST_F(ErrorManagerTest, TableHoldsTheCodesOneToSixtySevenExceptFiftySevenAndFif
         }
     }
     EXPECT_EQ(shownMessage(0), "Warning : ");
-    EXPECT_EQ(shownMessage(-68), "Warning : ");
+    EXPECT_EQ(shownMessage(Error_Code::Lowest_Nonfatal), "Warning : ");
     EXPECT_EQ(shownMessage(1), "Warning : ");
 }
 
 TEST_F(ErrorManagerTest, TableTextsAreKeptExactly) {
     const std::vector<std::pair<int, std::string>> texts = {
-        {-7, "General file writing error"},
-        {-14, "Error interpreting input file"},
-        {-26, "Error creating new data attribute\nToo many existing attributes"},
-        {-33, "Error analyzing data\nToo many objects to analyze\nAngle between two objects only"},
-        {-38, "Error on input value\nIncorrect data for type <fault >"},
-        {-44, "Error creating attribute group\nToo many groups already"},
-        {-48, "Internal data manager error\nInvalid dataset id\nSend bug report please!"},
-        {-50,
+        {Error_Code::File_Writing, "General file writing error"},
+        {Error_Code::Bad_Input_File, "Error interpreting input file"},
+        {Error_Code::Too_Many_Attributes,
+         "Error creating new data attribute\nToo many existing attributes"},
+        {Error_Code::Too_Many_Objects,
+         "Error analyzing data\nToo many objects to analyze\nAngle between two objects only"},
+        {Error_Code::Bad_Fault_Data, "Error on input value\nIncorrect data for type <fault >"},
+        {Error_Code::Too_Many_Groups, "Error creating attribute group\nToo many groups already"},
+        {Error_Code::Invalid_Dataset_Id,
+         "Internal data manager error\nInvalid dataset id\nSend bug report please!"},
+        {Error_Code::Deprecated_Format,
          "Deprecated Kestrix or Trevalinor file format\nUse older version of software resave data "
          "as text"},
-        {-52, "Error analyzing data\nThese objects don't intersect"},
-        {-56, "Error with mineral definition\nCheck percentage, type, etc."},
-        {-59, "Error reading FaultKin format\nPlease verify this is a FaultKin file"},
-        {-66, "Error reading ShaleBin format\nPlease verify this is a ShaleBin file"},
-        {-67, "Unknown internal error\nPlease save and exit"},
+        {Error_Code::No_Intersection, "Error analyzing data\nThese objects don't intersect"},
+        {Error_Code::Mineral_Definition,
+         "Error with mineral definition\nCheck percentage, type, etc."},
+        {Error_Code::Bad_FaultKin_Format,
+         "Error reading FaultKin format\nPlease verify this is a FaultKin file"},
+        {Error_Code::Bad_ShaleBin_Format,
+         "Error reading ShaleBin format\nPlease verify this is a ShaleBin file"},
+        {Error_Code::Unknown_Internal, "Unknown internal error\nPlease save and exit"},
     };
     for (const auto& [code, text] : texts) EXPECT_EQ(shownMessage(code), text) << code;
 }
@@ -131,7 +151,7 @@ TEST_F(ErrorManagerTest, TableTextsAreKeptExactly) {
 TEST_F(ErrorManagerTest, NoMessageServiceDropsNotificationsAndAnswersNo) {
     script.setMode(MessageScript::Mode::Absent);
     errors.notify("t", "m", "Ok");
-    errors.tableNotify(-1, "", "", "Ok");
+    errors.tableNotify(Error_Code::Invalid_Dip, "", "", "Ok");
     EXPECT_EQ(errors.query("t", "m", "YesNo"), 0);
     EXPECT_TRUE(script.shown().empty());
     EXPECT_TRUE(script.calls().empty());
@@ -146,15 +166,19 @@ TEST_F(ErrorManagerTest, ServiceOfAnotherKindIsNotUsed) {
     EXPECT_EQ(script.pendingAnswers(), 1u);
 }
 
-TEST_F(ErrorManagerTest, OnlyCodesBelowMinusSixtyEightAreFatal) {
-    const std::vector<std::pair<int, bool>> cases = {{1, false},   {0, false},   {-1, false},
-                                                     {-67, false}, {-68, false}, {-69, true},
+TEST_F(ErrorManagerTest, OnlyCodesBelowLowestNonfatalAreFatal) {
+    const std::vector<std::pair<int, bool>> cases = {{1, false},
+                                                     {0, false},
+                                                     {Error_Code::Invalid_Dip, false},
+                                                     {Error_Code::Unknown_Internal, false},
+                                                     {Error_Code::Lowest_Nonfatal, false},
+                                                     {Error_Code::Lowest_Nonfatal - 1, true},
                                                      {-1000, true}};
     for (const auto& [code, fatal] : cases) EXPECT_EQ(errors.isFatal(code), fatal) << code;
 }
 
 TEST_F(ErrorManagerTest, ReportEntryHasLineNumberAndMessage) {
-    report(-12, 4, "abc,,12");
+    report(Error_Code::Missing_Input_Value, 4, "abc,,12");
     report(-100, 9, "zz");
     EXPECT_EQ(errors.errorReportBuffer(),
               "abc,,12\n<Line 4> :\n\tError on input value\nMissing input value\n"
@@ -164,7 +188,7 @@ TEST_F(ErrorManagerTest, ReportEntryHasLineNumberAndMessage) {
 }
 
 TEST_F(ErrorManagerTest, ReportStopsAtTwoHundredFiftyEntriesWithOneTerminatingLine) {
-    for (unsigned int line = 1; line <= 260; ++line) report(-6, line, "x");
+    for (unsigned int line = 1; line <= 260; ++line) report(Error_Code::Bad_Input_Value, line, "x");
     const std::string entry =
         "\n<Line 250> :\n\tError on input value\nError interpreting input value\n";
     const std::string terminator = "\nToo many errors : Error report generation terminated.\n";
@@ -178,14 +202,14 @@ TEST_F(ErrorManagerTest, ReportStopsAtTwoHundredFiftyEntriesWithOneTerminatingLi
 
     // A new report text gets its own terminating line; the count stays.
     errors.initializeErrorHandler();
-    report(-6, 261, "x");
-    report(-6, 262, "x");
+    report(Error_Code::Bad_Input_Value, 261, "x");
+    report(Error_Code::Bad_Input_Value, 262, "x");
     EXPECT_EQ(errors.errorReportBuffer(), terminator);
     EXPECT_EQ(errors.errorCount(), 250u);
 }
 
 TEST_F(ErrorManagerTest, InitializeKeepsTheCountResetClearsIt) {
-    for (unsigned int line = 1; line <= 3; ++line) report(-1, line, "bad");
+    for (unsigned int line = 1; line <= 3; ++line) report(Error_Code::Invalid_Dip, line, "bad");
     errors.initializeErrorHandler();
     EXPECT_TRUE(errors.errorsOccurred());
     EXPECT_EQ(errors.errorCount(), 3u);
@@ -193,7 +217,7 @@ TEST_F(ErrorManagerTest, InitializeKeepsTheCountResetClearsIt) {
     errors.resetErrorHandler();
     EXPECT_FALSE(errors.errorsOccurred());
     EXPECT_EQ(errors.errorCount(), 0u);
-    report(-1, 1, "bad");
+    report(Error_Code::Invalid_Dip, 1, "bad");
     EXPECT_EQ(errors.errorCount(), 1u);
 }
 
@@ -203,13 +227,13 @@ TEST(ErrorReport, FreshAndInitialised) {
     EXPECT_EQ(report.GetLineNumber(), 0);
     EXPECT_EQ(report.GetLineBuffer(), "");
     char text[] = "abc";
-    report.Init(-12, 4, text);
-    EXPECT_EQ(report.GetErrorCode(), -12);
+    report.Init(Error_Code::Missing_Input_Value, 4, text);
+    EXPECT_EQ(report.GetErrorCode(), Error_Code::Missing_Input_Value);
     EXPECT_EQ(report.GetLineNumber(), 4);
     EXPECT_EQ(report.GetLineBuffer(), "abc");
     const kxCore::ErrorReport copy = report;
     EXPECT_EQ(copy.GetLineBuffer(), "abc");
-    report.Init(-9, 7, nullptr);
+    report.Init(Error_Code::File_Reading, 7, nullptr);
     EXPECT_EQ(report.GetLineBuffer(), "");
-    EXPECT_EQ(copy.GetErrorCode(), -12);
+    EXPECT_EQ(copy.GetErrorCode(), Error_Code::Missing_Input_Value);
 }

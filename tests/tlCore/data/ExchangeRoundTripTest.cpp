@@ -15,7 +15,7 @@
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/PlaneData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"

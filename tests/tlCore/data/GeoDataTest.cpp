@@ -10,7 +10,7 @@
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 using kxCore::CompositeDataStruct;
 using kxCore::DataStruct;

@@ -14,7 +14,7 @@
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/PlaneData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 using namespace kxCore;
 using ornShared::Range;

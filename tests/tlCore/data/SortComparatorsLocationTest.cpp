@@ -8,7 +8,7 @@
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/SortComparators.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 using namespace kxCore;
 

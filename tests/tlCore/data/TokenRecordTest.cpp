@@ -8,7 +8,7 @@
 #include "tlCore/data/CompositeTokenStruct.h"
 #include "tlCore/data/LinearTokenStruct.h"
 #include "tlCore/data/PlanarTokenStruct.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 using kxCore::CompositeTokenStruct;
 using kxCore::LightweightTokenStruct;

@@ -11,8 +11,11 @@
 
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/tlCore/files/BinaryFileReading.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using binaryFileReading::parse;
 using binaryFileReading::Parsed;
@@ -96,7 +99,7 @@ void expectExampleValues(const Parsed& parsed, FileHeader::Version version) {
     EXPECT_TRUE(parsed.stations.stationId(0, station));
     EXPECT_EQ(station, "ST1");
     ASSERT_EQ(parsed.size(), 1u);
-    EXPECT_EQ(parsed.endCode, -13);
+    EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);
 
     const kxCore::DataStruct& d = parsed.records[0];
     const kxCore::TokenStruct& t = parsed.tokens[0];

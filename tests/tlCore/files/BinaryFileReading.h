@@ -6,9 +6,10 @@
 
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/StationList.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/FileHeader.h"
-#include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
 #include "tlCore/files/kxParser.h"
@@ -37,7 +38,7 @@ inline Parsed parse(std::istream& in) {
     const kxCore::kxIEDataTypeOrder order;
     kxCore::kxParser parser;
     if (parser.Initialize(options, order, in) != 1) {
-        parsed.headerCode = -11;
+        parsed.headerCode = kxCore::Error_Code::Parser_Initialization;
         return parsed;
     }
     kxCore::FileHeader header;

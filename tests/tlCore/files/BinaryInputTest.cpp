@@ -8,9 +8,12 @@
 
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/tlCore/files/BinaryFileReading.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/files/kxFileParser.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using binaryFileReading::parse;
 using binaryFileReading::Parsed;
@@ -88,7 +91,7 @@ TEST(BinaryInputTest, OneRecordReadsAlikeFromEveryVersion) {
             parse(file(v).record(plane(30)).record(withComment(plane(31), v, "two")).bytes());
         ASSERT_EQ(parsed.headerCode, 1);
         ASSERT_EQ(parsed.size(), 2u);
-        EXPECT_EQ(parsed.endCode, -13);
+        EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);
         const kxCore::DataStruct& d = parsed.records[0];
         EXPECT_EQ(d.getGDFlags(), GDFlags::Attributes | GDFlags::Station);
         EXPECT_EQ(d.getAttributes(), 0x2u);
@@ -124,7 +127,7 @@ TEST(BinaryInputTest, FileEndingAfterTheStationsHoldsNoData) {
         const Parsed parsed = parse(file(v).bytes());
         EXPECT_EQ(parsed.headerCode, 1);
         EXPECT_EQ(parsed.size(), 0u);
-        EXPECT_EQ(parsed.endCode, -13);
+        EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);
     }
 }
 
@@ -138,11 +141,11 @@ TEST(BinaryInputTest, DeprecatedAndUnknownTagsAreRefused) {
     const struct {
         std::string tag;
         int code;
-    } cases[] = {{"Talvio_1.1", -50},
-                 {"Kestrix_1.0", -31},
-                 {"TREVLIN_1.3", -31},
-                 {"", -31},
-                 {"Trevlin_1.3x", -31}};
+    } cases[] = {{"Talvio_1.1", Error_Code::Deprecated_Format},
+                 {"Kestrix_1.0", Error_Code::Unsupported_Format},
+                 {"TREVLIN_1.3", Error_Code::Unsupported_Format},
+                 {"", Error_Code::Unsupported_Format},
+                 {"Trevlin_1.3x", Error_Code::Unsupported_Format}};
     for (const auto& c : cases) {
         DataFileBuilder builder(FileHeader::Version_Trevlin_1_3);
         builder.tag(c.tag).headerFlags(0).attributes().stations(-1, {});
@@ -150,19 +153,19 @@ TEST(BinaryInputTest, DeprecatedAndUnknownTagsAreRefused) {
     }
     DataFileBuilder tooLong(FileHeader::Version_Trevlin_1_3);
     tooLong.u32(129).field("Trevlin_1.3", 129).headerFlags(0).attributes().stations(-1, {});
-    EXPECT_EQ(parse(tooLong.bytes()).headerCode, -31);
+    EXPECT_EQ(parse(tooLong.bytes()).headerCode, Error_Code::Unsupported_Format);
 }
 
-TEST(BinaryInputTest, HeaderCutShortFailsWithMinus9) {
+TEST(BinaryInputTest, HeaderCutShortFailsWithFileReading) {
     const std::string whole = file(FileHeader::Version_Trevlin_1_3).bytes();
     const std::size_t tagBytes = 4 + 11;
     // Every cut after the tag and before the end of the station section.
     for (std::size_t size = tagBytes; size < whole.size(); ++size) {
-        EXPECT_EQ(parse(whole.substr(0, size)).headerCode, -9) << size;
+        EXPECT_EQ(parse(whole.substr(0, size)).headerCode, Error_Code::File_Reading) << size;
     }
     const std::string old = file(FileHeader::Version_Kestrix_3_1).bytes();
     for (std::size_t size = tagBytes; size < old.size(); ++size) {
-        EXPECT_EQ(parse(old.substr(0, size)).headerCode, -9) << size;
+        EXPECT_EQ(parse(old.substr(0, size)).headerCode, Error_Code::File_Reading) << size;
     }
 }
 
@@ -170,7 +173,7 @@ TEST(BinaryInputTest, EmptyStreamIsAFileWithoutData) {
     const Parsed parsed = parse(std::string());
     EXPECT_EQ(parsed.headerCode, 1);
     EXPECT_EQ(parsed.size(), 0u);
-    EXPECT_EQ(parsed.endCode, -13);
+    EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);
 }
 
 TEST(BinaryInputTest, CommentFlagsOfTheNewerLayouts) {
@@ -198,7 +201,7 @@ TEST(BinaryInputTest, CommentFlagsOfTheNewerLayouts) {
     over.comment = longest + "c";
     parsed = parse(file(v).record(plane(1)).record(over).record(plane(2)).bytes());
     EXPECT_EQ(parsed.size(), 1u);
-    EXPECT_EQ(parsed.endCode, -14);
+    EXPECT_EQ(parsed.endCode, Error_Code::Bad_Input_File);
 }
 
 TEST(BinaryInputTest, CommentLimitOfTheOldLayoutsIs128) {
@@ -210,7 +213,7 @@ TEST(BinaryInputTest, CommentLimitOfTheOldLayoutsIs128) {
         EXPECT_EQ(binaryFileReading::comment(parsed.tokens[0]).size(), 128u);
         parsed = parse(file(v).record(withComment(plane(), v, std::string(129, 'x'))).bytes());
         EXPECT_EQ(parsed.size(), 0u);
-        EXPECT_EQ(parsed.endCode, -14);
+        EXPECT_EQ(parsed.endCode, Error_Code::Bad_Input_File);
     }
 }
 
@@ -339,8 +342,8 @@ TEST(BinaryInputTest, GroupsTheListRefusesFailWithItsCode) {
         std::vector<std::pair<std::uint32_t, std::string>> groups;
         int code;
     } cases[] = {
-        {{{1, ""}}, -45},
-        {{{1, "G"}, {2, "G"}}, -46},
+        {{{1, ""}}, Error_Code::Empty_Group_Name},
+        {{{1, "G"}, {2, "G"}}, Error_Code::Duplicate_Group_Name},
         {{{1, "G1"},
           {1, "G2"},
           {1, "G3"},
@@ -361,7 +364,7 @@ TEST(BinaryInputTest, GroupsTheListRefusesFailWithItsCode) {
           {1, "G8"},
           {1, "G9"},
           {1, "G10"}},
-         -44},
+         Error_Code::Too_Many_Groups},
     };
     for (const auto& c : cases) {
         DataFileBuilder builder(FileHeader::Version_Trevlin_1_3);
@@ -393,9 +396,10 @@ TEST(BinaryInputTest, FalseCountsAndLengthsFailWithoutAllocating) {
         "old station count",
         start(FileHeader::Version_Trevlin_1_1).attributes().i32(huge).field("S", 16));
     for (auto& [what, builder] : cases) {
-        EXPECT_EQ(parse(builder.bytes()).headerCode, -9) << what;
+        EXPECT_EQ(parse(builder.bytes()).headerCode, Error_Code::File_Reading) << what;
         // A stream that cannot tell its size stops at its end instead.
-        EXPECT_EQ(parseOneWay(builder.bytes()).headerCode, -9) << what << " (one-way stream)";
+        EXPECT_EQ(parseOneWay(builder.bytes()).headerCode, Error_Code::File_Reading)
+            << what << " (one-way stream)";
     }
 }
 
@@ -407,7 +411,7 @@ TEST(BinaryInputTest, OneWayStreamReadsWholeFiles) {
     ASSERT_EQ(parsed.headerCode, 1);
     EXPECT_TRUE(parsed.attributes.hasAttr("A"));
     EXPECT_EQ(parsed.size(), 2u);
-    EXPECT_EQ(parsed.endCode, -13);
+    EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);
 }
 
 TEST(BinaryInputTest, FileCutInsideARecordKeepsTheRecordsBefore) {
@@ -425,13 +429,13 @@ TEST(BinaryInputTest, FileCutInsideARecordKeepsTheRecordsBefore) {
             std::size_t size;
             int code;
         } cuts[] = {
-            {secondStart, -13},       // between the records: the end of the data
-            {secondStart + 1, -14},   // inside the flags
-            {secondStart + 3, -14},   // inside the comment
-            {tokensStart, -14},       // the token block missing
-            {tokensStart + 7, -14},   // inside the token block
-            {dataStart + 3, -14},     // inside the data block
-            {whole.size() - 1, -14},  // one byte short
+            {secondStart, Error_Code::End_Of_Input},       // between the records: the end of the data
+            {secondStart + 1, Error_Code::Bad_Input_File},   // inside the flags
+            {secondStart + 3, Error_Code::Bad_Input_File},   // inside the comment
+            {tokensStart, Error_Code::Bad_Input_File},       // the token block missing
+            {tokensStart + 7, Error_Code::Bad_Input_File},   // inside the token block
+            {dataStart + 3, Error_Code::Bad_Input_File},     // inside the data block
+            {whole.size() - 1, Error_Code::Bad_Input_File},  // one byte short
         };
         for (const auto& cut : cuts) {
             const Parsed parsed = parse(whole.substr(0, cut.size));
@@ -494,14 +498,14 @@ TEST(BinaryInputTest, SlipCodeIsTheLowByte) {
     EXPECT_EQ(parsed.records[0].getSlipType(), 0x10);
 }
 
-TEST(BinaryInputTest, ReadingBeforeAnyHeaderAnswersMinus14) {
+TEST(BinaryInputTest, ReadingBeforeAnyHeaderAnswersBadInputFile) {
     kxCore::kxIEColumnOptions options;
     options.initBinary();
     kxCore::kxFileParser parser(options);
     std::istringstream in(file(FileHeader::Version_Trevlin_1_3).record(plane()).bytes());
     kxCore::TokenStruct tokens;
     kxCore::DataStruct record;
-    EXPECT_EQ(parser.readBinary(in, tokens, record), -14);
+    EXPECT_EQ(parser.readBinary(in, tokens, record), Error_Code::Bad_Input_File);
 
     kxCore::kxParser uninitialised;
     std::list<std::string> labels;
@@ -509,7 +513,7 @@ TEST(BinaryInputTest, ReadingBeforeAnyHeaderAnswersMinus14) {
     unsigned int count = 0;
     char line[512] = {};
     EXPECT_EQ(uninitialised.AutoFileParse(record, tokens, in, labels, station, true, count, line),
-              -11);
+              Error_Code::Parser_Initialization);
 }
 
 TEST(BinaryInputTest, SecondHeaderReplacesTheFirstReader) {
@@ -542,5 +546,5 @@ TEST(BinaryInputTest, SecondHeaderReplacesTheFirstReader) {
     deprecated.tag("Talvio_1.1");
     std::istringstream third(deprecated.bytes());
     EXPECT_THROW(parser.parseBinaryHeader(third, header, attributes2, stations2, flags), int);
-    EXPECT_EQ(parser.readBinary(second, tokens, record), -14);
+    EXPECT_EQ(parser.readBinary(second, tokens, record), Error_Code::Bad_Input_File);
 }

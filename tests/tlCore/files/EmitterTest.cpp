@@ -10,13 +10,16 @@
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/PlaneData.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/Emitter.h"
-#include "tlCore/files/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using namespace dataFixtures;
 using kxCore::Data;
@@ -179,7 +182,7 @@ TEST_F(EmitterTest, NoFormatBitOrAFailedStreamIsAWritingError) {
     options.resetIEOptions();
     int code = 0;
     EXPECT_EQ(write(code), "");
-    EXPECT_EQ(code, -7);
+    EXPECT_EQ(code, Error_Code::File_Writing);
 
     kxIEDataTypeOrder order(typeOptions, options);
     const struct {
@@ -194,14 +197,14 @@ TEST_F(EmitterTest, NoFormatBitOrAFailedStreamIsAWritingError) {
         std::ostringstream out;
         out.setstate(std::ios::badbit);
         Emitter emitter(data, data.getDataList(), order, options, typeOptions, true);
-        EXPECT_EQ(emitter.emit(out), -7);
+        EXPECT_EQ(emitter.emit(out), Error_Code::File_Writing);
     }
     columns({{0, kxCore::IE_Strike}});
     std::ostringstream out;
     out.setstate(std::ios::badbit);
     kxIEDataTypeOrder textOrder(typeOptions, options);
     Emitter emitter(data, data.getDataList(), textOrder, options, typeOptions, true);
-    EXPECT_EQ(emitter.emit(out), -7);
+    EXPECT_EQ(emitter.emit(out), Error_Code::File_Writing);
 }
 
 TEST_F(EmitterTest, ColumnTextLeavesFieldsAnItemDoesNotHaveEmpty) {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "tests/support/core/DataFileBuilder.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/files/FileHeader.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::FileHeader;
 using testSupport::DataFileBuilder;
@@ -84,14 +87,14 @@ TEST(FileHeaderTest, LengthOf128IsReadAndLongerIsRefusedBeforeTheText) {
     FileHeader other;
     EXPECT_THROW(other.read(refused), int);
     EXPECT_EQ(refused.tellg(), 4);  // no byte of the text was read
-    EXPECT_EQ(readError(tooLong.bytes()), -31);
+    EXPECT_EQ(readError(tooLong.bytes()), Error_Code::Unsupported_Format);
     EXPECT_EQ(readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(0xFFFFFFFFu).bytes()),
-              -31);
+              Error_Code::Unsupported_Format);
 }
 
 TEST(FileHeaderTest, TagCutShortIsRefused) {
     EXPECT_EQ(
         readError(DataFileBuilder(FileHeader::Version_Trevlin_1_3).u32(11).raw("Trevlin").bytes()),
-        -31);
-    EXPECT_EQ(readError(std::string("\x0b\x00", 2)), -31);
+        Error_Code::Unsupported_Format);
+    EXPECT_EQ(readError(std::string("\x0b\x00", 2)), Error_Code::Unsupported_Format);
 }

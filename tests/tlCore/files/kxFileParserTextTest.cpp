@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/files/kxFileParser.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxTokenList.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::kxFileParser;
 using kxCore::kxIEColumnOptions;
@@ -70,18 +73,18 @@ TEST(kxFileParserText, FirstLineOfEachFormat) {
     } cases[] = {
         {Format::Stereonet, "AD\n120 30\n", 1},
         {Format::Stereonet, "my planes AZ\n", 1},
-        {Format::Stereonet, "ad\n120 30\n", -60},
-        {Format::Stereonet, "planes\n120 30\n", -60},
+        {Format::Stereonet, "ad\n120 30\n", Error_Code::Bad_Stereonet_Format},
+        {Format::Stereonet, "planes\n120 30\n", Error_Code::Bad_Stereonet_Format},
         {Format::Stereonet, "", 1},
-        {Format::Stereonet, longFirstLine, -60},
+        {Format::Stereonet, longFirstLine, Error_Code::Bad_Stereonet_Format},
         {Format::ShaleBin, "Data Set,Discontinuity #,Traverse Trend\n", 1},
         {Format::ShaleBin, "\n\nData Set,\n", 1},
-        {Format::ShaleBin, "DataSet,Discontinuity #\n", -66},
+        {Format::ShaleBin, "DataSet,Discontinuity #\n", Error_Code::Bad_ShaleBin_Format},
         {Format::ShaleBin, "", 1},
         {Format::FaultKin, "MomentFormat\n", 1},
         {Format::FaultKin, "FaultKin 7 export\n", 1},
-        {Format::FaultKin, "Moment Format\n", -59},
-        {Format::FaultKin, "", -59},
+        {Format::FaultKin, "Moment Format\n", Error_Code::Bad_FaultKin_Format},
+        {Format::FaultKin, "", Error_Code::Bad_FaultKin_Format},
         {Format::Text, "anything\n", 1},
     };
     for (const auto& c : cases) {
@@ -140,7 +143,8 @@ TEST(kxFileParserText, StereonetLineLayouts) {
         std::array<char, 512> line{};
         EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), 1) << c.type;
         EXPECT_EQ(texts(list), c.tokens) << c.type;
-        EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), -14) << c.type;
+        EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), Error_Code::Bad_Input_File)
+            << c.type;
     }
 }
 
@@ -167,8 +171,8 @@ TEST(kxFileParserText, StereonetWithoutAType) {
     std::istringstream in("120 30\n");
     kxTokenList list(kxTokenList::Parser_Tokens);
     std::array<char, 512> line{};
-    EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), -31);
-    EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), -14);
+    EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), Error_Code::Unsupported_Format);
+    EXPECT_EQ(parser.tokenizeStereonet(line.data(), in, list), Error_Code::Bad_Input_File);
 }
 
 TEST(kxFileParserText, FaultKinRecords) {
@@ -189,9 +193,9 @@ TEST(kxFileParserText, FaultKinRecords) {
     EXPECT_EQ(texts(list), (Texts{"45", "30", "100", "20", "Norm", "0", "0", "0"}));
     // A sense line without its data line is the end.
     line.fill('x');
-    EXPECT_EQ(parser.tokenizeFaultKin(line.data(), in, list), -14);
+    EXPECT_EQ(parser.tokenizeFaultKin(line.data(), in, list), Error_Code::Bad_Input_File);
     EXPECT_EQ(line[0], '\0');
-    EXPECT_EQ(parser.tokenizeFaultKin(line.data(), in, list), -14);
+    EXPECT_EQ(parser.tokenizeFaultKin(line.data(), in, list), Error_Code::Bad_Input_File);
 }
 
 TEST(kxFileParserText, ShaleBinLinesAndDxf) {
@@ -203,11 +207,11 @@ TEST(kxFileParserText, ShaleBinLinesAndDxf) {
     std::array<char, 512> line{};
     ASSERT_EQ(parser.tokenizeShalebin(line.data(), in, list), 1);
     EXPECT_EQ(texts(list), (Texts{"1", "001", "000", "000", "01", "135", "30", "0", "00"}));
-    EXPECT_EQ(parser.tokenizeShalebin(line.data(), in, list), -14);
+    EXPECT_EQ(parser.tokenizeShalebin(line.data(), in, list), Error_Code::Bad_Input_File);
 
     // The DXF tokenizer reads nothing, and says so.
     std::istringstream dxf("0\nSECTION\n");
-    EXPECT_EQ(parser.tokenizeDXF(line.data(), dxf, list), -14);
+    EXPECT_EQ(parser.tokenizeDXF(line.data(), dxf, list), Error_Code::Bad_Input_File);
 }
 
 TEST(kxFileParserText, OverLongDataLinesAreReportedAndSkipped) {
@@ -236,7 +240,7 @@ TEST(kxFileParserText, OverLongDataLinesAreReportedAndSkipped) {
         parser.init(options, in);
         kxTokenList list(kxTokenList::Parser_Tokens);
         std::array<char, 512> line{};
-        EXPECT_EQ((parser.*tokenize)(line.data(), in, list), kxFileParser::Code_Line_Too_Long);
+        EXPECT_EQ((parser.*tokenize)(line.data(), in, list), Error_Code::Too_Many_Input_Values);
         EXPECT_EQ((parser.*tokenize)(line.data(), in, list), 1);
         EXPECT_NE(std::string(line.data()).find("10"), std::string::npos);
     }
@@ -266,7 +270,7 @@ TEST(kxFileParserText, TokenPreview) {
     kxFileParser parser(faultKin);
     std::list<kxTokenList> out;
     std::istringstream bad("not it\n1 2\n");
-    EXPECT_EQ(parser.previewFile(out, faultKin, 0, bad), -59);
+    EXPECT_EQ(parser.previewFile(out, faultKin, 0, bad), Error_Code::Bad_FaultKin_Format);
     std::istringstream good("MomentFormat\nTL\n 1 2\n");
     EXPECT_EQ(parser.previewFile(out, faultKin, 0, good), 1);
     ASSERT_EQ(out.size(), 2u);

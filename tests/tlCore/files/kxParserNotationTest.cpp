@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/files/kxParser.h"
 
 using kxCore::kxParser;
+namespace Error_Code = kxCore::Error_Code;
 
 namespace {
 
@@ -72,28 +74,28 @@ TEST(kxParserNotation, StrikeAsNumber) {
     const struct {
         const char* text;
         int code;
-        int azimuth;
+        int azimuth;  // the code itself for a number out of range
     } cases[] = {
         {"0", 1, 0},
         {"45", 1, 45},
         {"360", 1, 360},
         {"360.4", 1, 360},
-        {"360.5", -5, -5},
+        {"360.5", Error_Code::Invalid_Strike, Error_Code::Invalid_Strike},
         {"359.5", 1, 360},
         {"0.5", 1, 1},
         {"0.49", 1, 0},
         {"120.25", 1, 120},
-        {"361", -5, -5},
-        {"", -5, 7},
-        {"-10", -5, 7},
-        {"30.", -5, 7},
-        {".5", -5, 7},
-        {"30x", -5, 7},
-        {"30 ", -5, 7},
-        {"1e2", -5, 7},
-        {"3,5", -5, 7},
+        {"361", Error_Code::Invalid_Strike, Error_Code::Invalid_Strike},
+        {"", Error_Code::Invalid_Strike, 7},
+        {"-10", Error_Code::Invalid_Strike, 7},
+        {"30.", Error_Code::Invalid_Strike, 7},
+        {".5", Error_Code::Invalid_Strike, 7},
+        {"30x", Error_Code::Invalid_Strike, 7},
+        {"30 ", Error_Code::Invalid_Strike, 7},
+        {"1e2", Error_Code::Invalid_Strike, 7},
+        {"3,5", Error_Code::Invalid_Strike, 7},
         {"00000000000045", 1, 45},
-        {"000000000000045", -5, 7},  // longer than the number buffer
+        {"000000000000045", Error_Code::Invalid_Strike, 7},  // longer than the number buffer
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -103,7 +105,7 @@ TEST(kxParserNotation, StrikeAsNumber) {
     }
     kxParser p;
     int azimuth = 7;
-    EXPECT_EQ(p.ParseStrike(azimuth, nullptr), -5);
+    EXPECT_EQ(p.ParseStrike(azimuth, nullptr), Error_Code::Invalid_Strike);
 }
 
 TEST(kxParserNotation, EveryQuadrantBearing) {
@@ -138,10 +140,22 @@ TEST(kxParserNotation, EveryQuadrantBearing) {
         int code;
         int azimuth;
     } cases[] = {
-        {"N30E", 1, 30},   {"N30W", 1, 330},   {"S30E", 1, 150}, {"S30W", 1, 210},
-        {"N90E", 1, 90},   {"S0W", 1, 180},    {"N0W", 1, 360},  {"N91E", -5, 7},
-        {"N30.5E", -5, 7}, {"N30", -5, 7},     {"N30X", -5, 7},  {"NE", -5, 7},
-        {"E30N", -5, 7},   {"N30Eabc", 1, 30}, {"30E", -5, 7},   {"N 30E", -5, 7},
+        {"N30E", 1, 30},
+        {"N30W", 1, 330},
+        {"S30E", 1, 150},
+        {"S30W", 1, 210},
+        {"N90E", 1, 90},
+        {"S0W", 1, 180},
+        {"N0W", 1, 360},
+        {"N91E", Error_Code::Invalid_Strike, 7},
+        {"N30.5E", Error_Code::Invalid_Strike, 7},
+        {"N30", Error_Code::Invalid_Strike, 7},
+        {"N30X", Error_Code::Invalid_Strike, 7},
+        {"NE", Error_Code::Invalid_Strike, 7},
+        {"E30N", Error_Code::Invalid_Strike, 7},
+        {"N30Eabc", 1, 30},
+        {"30E", Error_Code::Invalid_Strike, 7},
+        {"N 30E", Error_Code::Invalid_Strike, 7},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -165,7 +179,7 @@ TEST(kxParserNotation, EveryDipDirectionAgainstEveryStrike) {
                 const int r = p.ParseDip(s, dip, text.c_str());
                 int expectedStrike = strike % 360;
                 if (side < 0) expectedStrike = (strike + 180) % 360;
-                const int expectedCode = side == 0 ? -2 : 1;
+                const int expectedCode = side == 0 ? Error_Code::Invalid_Dip_Direction : 1;
                 const bool ok = r == expectedCode && dip == 30 &&
                                 (side == 0 ? s == strike : s == expectedStrike) &&
                                 (side == 0 || p.dipAgrees() == (side > 0));
@@ -186,14 +200,22 @@ TEST(kxParserNotation, DipValues) {
         int dip;
         bool agrees;
     } cases[] = {
-        {45, "30", 1, 45, 30, true},      {45, "30SE", 1, 45, 30, true},
-        {45, "30NW", 1, 225, 30, false},  {45, "30NE", -2, 45, 30, false},
-        {45, "91", -1, 45, -1, false},    {45, "45.5", 1, 45, 46, true},
-        {45, "90.4", 1, 45, 90, true},    {45, "90.5", -1, 45, -1, false},
-        {0, "30E", 1, 0, 30, true},       {0, "30W", 1, 180, 30, false},
-        {360, "30E", 1, 0, 30, true},     {360, "30", 1, 360, 30, true},
-        {45, "", -1, 45, -7, false},      {45, "SE30", -1, 45, -7, false},
-        {45, "30SEX", -2, 45, 30, false}, {45, "30 SE", -2, 45, 30, false},
+        {45, "30", 1, 45, 30, true},
+        {45, "30SE", 1, 45, 30, true},
+        {45, "30NW", 1, 225, 30, false},
+        {45, "30NE", Error_Code::Invalid_Dip_Direction, 45, 30, false},
+        {45, "91", Error_Code::Invalid_Dip, 45, Error_Code::Invalid_Dip, false},
+        {45, "45.5", 1, 45, 46, true},
+        {45, "90.4", 1, 45, 90, true},
+        {45, "90.5", Error_Code::Invalid_Dip, 45, Error_Code::Invalid_Dip, false},
+        {0, "30E", 1, 0, 30, true},
+        {0, "30W", 1, 180, 30, false},
+        {360, "30E", 1, 0, 30, true},
+        {360, "30", 1, 360, 30, true},
+        {45, "", Error_Code::Invalid_Dip, 45, -7, false},
+        {45, "SE30", Error_Code::Invalid_Dip, 45, -7, false},
+        {45, "30SEX", Error_Code::Invalid_Dip_Direction, 45, 30, false},
+        {45, "30 SE", Error_Code::Invalid_Dip_Direction, 45, 30, false},
         {-1, "30XY", 1, -1, 30, false},  // no strike: the letters are not looked at
     };
     for (const auto& c : cases) {
@@ -237,7 +259,7 @@ TEST(kxParserNotation, EveryRakeSenseAgainstEveryStrike) {
                 int plunge = -1;
                 const std::string text = std::string("30") + letters.text;
                 const int r = p.ParseRake(s, dip, trend, plunge, text.c_str());
-                const int expected = end == 0 ? -3 : (end > 0 ? 30 : 150);
+                const int expected = end == 0 ? Error_Code::Invalid_Rake : (end > 0 ? 30 : 150);
                 if (r != expected)
                     wrong << strike << (turned ? "t" : "") << "/" << text << " -> " << r << "; ";
             }
@@ -252,10 +274,20 @@ TEST(kxParserNotation, RakeValuesAndTheirSlipLines) {
         const char* rake;
         int code;
     } cases[] = {
-        {"40", "40", 40},     {"40", "40SW", 140},   {"40", "40NE", 40},  {"40", "180", 180},
-        {"40", "0", 0},       {"40", "181", -3},     {"40", "100NE", -3}, {"40", "40.5", -3},
-        {"40", "", -3},       {"40", "NE40", -3},    {"40", "40SE", -3},  {"40NW", "40", 140},
-        {"40NW", "40SW", 40}, {"40NW", "40NE", 140},
+        {"40", "40", 40},
+        {"40", "40SW", 140},
+        {"40", "40NE", 40},
+        {"40", "180", 180},
+        {"40", "0", 0},
+        {"40", "181", Error_Code::Invalid_Rake},
+        {"40", "100NE", Error_Code::Invalid_Rake},
+        {"40", "40.5", Error_Code::Invalid_Rake},
+        {"40", "", Error_Code::Invalid_Rake},
+        {"40", "NE40", Error_Code::Invalid_Rake},
+        {"40", "40SE", Error_Code::Invalid_Rake},
+        {"40NW", "40", 140},
+        {"40NW", "40SW", 40},
+        {"40NW", "40NE", 140},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -277,7 +309,7 @@ TEST(kxParserNotation, RakeValuesAndTheirSlipLines) {
     kxParser p;
     int trend = -1;
     int plunge = -1;
-    EXPECT_EQ(p.ParseRake(-1, -1, trend, plunge, "30N"), -3);
+    EXPECT_EQ(p.ParseRake(-1, -1, trend, plunge, "30N"), Error_Code::Invalid_Rake);
     EXPECT_GE(p.ParseRake(-1, -1, trend, plunge, "30"), 0);
     EXPECT_EQ(trend, -1);
     EXPECT_EQ(plunge, -1);
@@ -292,7 +324,7 @@ TEST(kxParserNotation, EveryPlungeSideAgainstEveryTrend) {
             int plunge = -7;
             const std::string text = std::string("30") + lower(letters.text);
             const int r = p.ParsePlunge(trend, plunge, text.c_str());
-            if (r != (accepted ? 1 : -17) || plunge != (accepted ? 30 : -7))
+            if (r != (accepted ? 1 : Error_Code::Bad_Plunge) || plunge != (accepted ? 30 : -7))
                 wrong << trend << "/" << text << " -> " << r << "; ";
         }
     }
@@ -304,10 +336,20 @@ TEST(kxParserNotation, EveryPlungeSideAgainstEveryTrend) {
         int code;
         int plunge;
     } cases[] = {
-        {45, "30", 1, 30},     {45, "30NE", 1, 30},    {45, "30N", 1, 30},    {45, "30E", 1, 30},
-        {45, "30SW", -17, -7}, {45, "91", -17, -7},    {45, "90.5", -17, -7}, {45, "89.5", 1, 90},
-        {45, "", -17, -7},     {45, "N30", -17, -7},   {-1, "30SW", 1, 30},   {-1, "30X", 1, 30},
-        {-1, "30.", -17, -7},  {45, "30NEE", -17, -7},
+        {45, "30", 1, 30},
+        {45, "30NE", 1, 30},
+        {45, "30N", 1, 30},
+        {45, "30E", 1, 30},
+        {45, "30SW", Error_Code::Bad_Plunge, -7},
+        {45, "91", Error_Code::Bad_Plunge, -7},
+        {45, "90.5", Error_Code::Bad_Plunge, -7},
+        {45, "89.5", 1, 90},
+        {45, "", Error_Code::Bad_Plunge, -7},
+        {45, "N30", Error_Code::Bad_Plunge, -7},
+        {-1, "30SW", 1, 30},
+        {-1, "30X", 1, 30},
+        {-1, "30.", Error_Code::Bad_Plunge, -7},
+        {45, "30NEE", Error_Code::Bad_Plunge, -7},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -324,16 +366,17 @@ TEST(kxParserNotation, PairsOfAngles) {
     EXPECT_EQ(p.ParseStrikeDip(strike, dip, "N30W", "40NE"), 1);
     EXPECT_EQ(strike, 330);
     EXPECT_EQ(dip, 40);
-    EXPECT_EQ(p.ParseStrikeDip(strike, dip, "abc", "40"), -5);
-    EXPECT_EQ(p.ParseStrikeDip(strike, dip, "30", "95"), -1);
+    EXPECT_EQ(p.ParseStrikeDip(strike, dip, "abc", "40"), Error_Code::Invalid_Strike);
+    EXPECT_EQ(p.ParseStrikeDip(strike, dip, "30", "95"), Error_Code::Invalid_Dip);
 
     const struct {
         const char* trend;
         const char* plunge;
         int code;
     } cases[] = {
-        {"", "30", -20},    {"200", "", -20},   {nullptr, "30", -20},
-        {"400", "30", -42}, {"200", "95", -17}, {"S20W", "30", 1},
+        {"", "30", Error_Code::Bad_Trend_Plunge},      {"200", "", Error_Code::Bad_Trend_Plunge},
+        {nullptr, "30", Error_Code::Bad_Trend_Plunge}, {"400", "30", Error_Code::Bad_Trend},
+        {"200", "95", Error_Code::Bad_Plunge},         {"S20W", "30", 1},
     };
     for (const auto& c : cases) {
         int trend = 5;
@@ -359,16 +402,16 @@ TEST(kxParserNotation, GeneralNumbers) {
     } cases[] = {
         {"45", 1, 45, 1, 45},
         {"2.5", 1, 3, 1, 3},
-        {"-2.5", -6, 7, 1, -3},
-        {"  -45", -6, 7, 1, -45},
+        {"-2.5", Error_Code::Bad_Input_Value, 7, 1, -3},
+        {"  -45", Error_Code::Bad_Input_Value, 7, 1, -45},
         {"", 1, 0, 1, 0},
-        {"abc", -6, 7, -6, 7},
-        {"4 5", -6, 7, -6, 7},
-        {"-", -6, 7, -6, 7},
-        {"--5", -6, 7, -6, 7},
+        {"abc", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
+        {"4 5", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
+        {"-", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
+        {"--5", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
         {"2147483647", 1, 2147483647, 1, 2147483647},
-        {"2147483648", -6, 7, -6, 7},
-        {"99999999999999999999", -6, 7, -6, 7},
+        {"2147483648", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
+        {"99999999999999999999", Error_Code::Bad_Input_Value, 7, Error_Code::Bad_Input_Value, 7},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -383,13 +426,13 @@ TEST(kxParserNotation, GeneralNumbers) {
     kxParser p;
     int value = 7;
     const std::string longText(256, '1');
-    EXPECT_EQ(p.ParseNumberGeneric(value, longText.c_str()), -6);
-    EXPECT_EQ(p.ParseNumberGeneric(longText.c_str(), value), -6);
+    EXPECT_EQ(p.ParseNumberGeneric(value, longText.c_str()), Error_Code::Bad_Input_Value);
+    EXPECT_EQ(p.ParseNumberGeneric(longText.c_str(), value), Error_Code::Bad_Input_Value);
     EXPECT_EQ(value, 7);
     const std::string longAngle = std::string(300, '0') + "45";
-    EXPECT_EQ(p.ParseStrike(value, longAngle.c_str()), -5);
-    EXPECT_EQ(p.ParseDip(value, value, longAngle.c_str()), -1);
-    EXPECT_EQ(p.ParsePlunge(0, value, longAngle.c_str()), -17);
+    EXPECT_EQ(p.ParseStrike(value, longAngle.c_str()), Error_Code::Invalid_Strike);
+    EXPECT_EQ(p.ParseDip(value, value, longAngle.c_str()), Error_Code::Invalid_Dip);
+    EXPECT_EQ(p.ParsePlunge(0, value, longAngle.c_str()), Error_Code::Bad_Plunge);
 }
 
 TEST(kxParserNotation, SlipLabels) {
@@ -398,9 +441,20 @@ TEST(kxParserNotation, SlipLabels) {
         int code;
         unsigned char slip;
     } cases[] = {
-        {"Norm", 1, 16},  {"Rev", 1, 2},  {"RLat", 1, 4}, {"LLat", 1, 32}, {"Ambig", 1, 1},
-        {"All", 1, 255},  {"None", 1, 0}, {"ll", 1, 32},  {"Rl", 1, 4},    {"rL", 1, 4},
-        {"norm", -43, 0}, {"", -43, 0},   {"L", -43, 0},  {"LLL", -43, 0},
+        {"Norm", 1, 16},
+        {"Rev", 1, 2},
+        {"RLat", 1, 4},
+        {"LLat", 1, 32},
+        {"Ambig", 1, 1},
+        {"All", 1, 255},
+        {"None", 1, 0},
+        {"ll", 1, 32},
+        {"Rl", 1, 4},
+        {"rL", 1, 4},
+        {"norm", Error_Code::Bad_Slip_Direction, 0},
+        {"", Error_Code::Bad_Slip_Direction, 0},
+        {"L", Error_Code::Bad_Slip_Direction, 0},
+        {"LLL", Error_Code::Bad_Slip_Direction, 0},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -413,7 +467,7 @@ TEST(kxParserNotation, SlipLabels) {
 TEST(kxParserNotation, Locations) {
     kxParser p;
     kxCore::DataStruct record;
-    EXPECT_EQ(p.ParseLocation("0", "12.5", "abc", record, false), -51);
+    EXPECT_EQ(p.ParseLocation("0", "12.5", "abc", record, false), Error_Code::Bad_Location);
     EXPECT_EQ(record.getX(), 0.0);
     EXPECT_EQ(record.getY(), 12.5);
     EXPECT_FALSE(record.hasZ());
@@ -428,9 +482,10 @@ TEST(kxParserNotation, Locations) {
     // Reads that give 0 without saying 0 are refused.
     for (const char* text : {"-0", ".0", " 0", "nan", "inf", "x1"}) {
         kxCore::DataStruct r;
-        EXPECT_EQ(p.ParseLocation(text, "", "", r, false), -51) << text;
+        EXPECT_EQ(p.ParseLocation(text, "", "", r, false), Error_Code::Bad_Location) << text;
     }
-    EXPECT_EQ(p.ParseLocation(std::string(256, '1'), "", "", record, false), -51);
+    EXPECT_EQ(p.ParseLocation(std::string(256, '1'), "", "", record, false),
+              Error_Code::Bad_Location);
 }
 
 TEST(kxParserNotation, RealValues) {
@@ -439,18 +494,18 @@ TEST(kxParserNotation, RealValues) {
     double d = 0.0;
     EXPECT_EQ(p.ParseMagnitude(f, "2.5"), 1);
     EXPECT_EQ(f, 2.5f);
-    EXPECT_EQ(p.ParseMagnitude(f, ""), -65);
+    EXPECT_EQ(p.ParseMagnitude(f, ""), Error_Code::Bad_Magnitude);
     EXPECT_EQ(f, 1.0f);
     EXPECT_EQ(p.ParseMD(d, "1234.5"), 1);
     EXPECT_EQ(d, 1234.5);
-    EXPECT_EQ(p.ParseMD(d, ""), -62);
+    EXPECT_EQ(p.ParseMD(d, ""), Error_Code::Bad_Measured_Depth);
     EXPECT_EQ(d, kxCore::No_Value);
     EXPECT_EQ(p.ParseWellAz(f, "270"), 1);
     EXPECT_EQ(f, 270.0f);
-    EXPECT_EQ(p.ParseWellAz(f, ""), -63);
+    EXPECT_EQ(p.ParseWellAz(f, ""), Error_Code::Bad_Well_Azimuth);
     EXPECT_EQ(f, kxCore::No_Value_Float);
     EXPECT_EQ(p.ParseWellPl(f, "12"), 1);
-    EXPECT_EQ(p.ParseWellPl(f, ""), -64);
+    EXPECT_EQ(p.ParseWellPl(f, ""), Error_Code::Bad_Well_Plunge);
     EXPECT_EQ(f, kxCore::No_Value_Float);
 }
 

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDTypes.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
 #include "tlCore/files/kxParser.h"
+
+namespace Error_Code = kxCore::Error_Code;
 
 using kxCore::DataStruct;
 using kxCore::GDTypes;
@@ -103,35 +106,43 @@ TEST(kxParserRecord, TypeFromTheLetterOrFromTheTokens) {
         GDTypes::GDType type;
     } cases[] = {
         {{"P", "120", "30", "", "", "", ""}, 1, GDTypes::GDType_Plane},
-        {{"p", "120", "", "", "", "", ""}, -1, GDTypes::GDType_Unknown},
+        {{"p", "120", "", "", "", "", ""}, Error_Code::Invalid_Dip, GDTypes::GDType_Unknown},
         {{"Plane", "120", "30", "", "200", "10", ""}, 1, GDTypes::GDType_Plane},
         {{"L", "", "", "", "200", "10", ""}, 1, GDTypes::GDType_Line},
-        {{"l", "", "", "", "200", "", ""}, -20, GDTypes::GDType_Unknown},
+        {{"l", "", "", "", "200", "", ""}, Error_Code::Bad_Trend_Plunge, GDTypes::GDType_Unknown},
         {{"F", "120", "60", "30", "", "", "Norm"}, 1, GDTypes::GDType_Fault},
         {{"f", "120", "60", "", "210", "10", ""}, 1, GDTypes::GDType_Fault},
         {{"F", "120", "60", "", "", "", ""}, 1, GDTypes::GDType_Fault},
-        {{"F", "120", "60", "", "", "", "Up"}, -43, GDTypes::GDType_Unknown},
-        {{"F", "120", "60", "190", "", "", ""}, -3, GDTypes::GDType_Unknown},
+        {{"F", "120", "60", "", "", "", "Up"},
+         Error_Code::Bad_Slip_Direction,
+         GDTypes::GDType_Unknown},
+        {{"F", "120", "60", "190", "", "", ""}, Error_Code::Invalid_Rake, GDTypes::GDType_Unknown},
         {{"S", "200", "10", "", "", "", ""}, 1, GDTypes::GDType_Spec},
         {{"s", "200", "10SW", "", "", "", ""}, 1, GDTypes::GDType_Spec},
-        {{"S", "200", "10NE", "", "", "", ""}, -17, GDTypes::GDType_Unknown},
+        {{"S", "200", "10NE", "", "", "", ""}, Error_Code::Bad_Plunge, GDTypes::GDType_Unknown},
         {{"U", "200", "10", "", "30", "40", ""}, 1, GDTypes::GDType_UStage},
-        {{"x", "120", "30", "", "", "", ""}, -18, GDTypes::GDType_Unknown},
+        {{"x", "120", "30", "", "", "", ""}, Error_Code::Null_Input_Line, GDTypes::GDType_Unknown},
         // Without a type letter.
         {{"", "120", "30", "", "", "", ""}, 1, GDTypes::GDType_Plane},
         {{"", "", "", "", "200", "10", ""}, 1, GDTypes::GDType_Line},
         {{"", "", "", "", "200", "10", "Norm"}, 1, GDTypes::GDType_Line},
         {{"", "120", "60", "", "210", "10", ""}, 1, GDTypes::GDType_Fault},
         {{"", "120", "60", "", "210", "10", "Norm"}, 1, GDTypes::GDType_Fault},
-        {{"", "120", "60", "", "210", "10", "bad"}, -43, GDTypes::GDType_Fault},
+        {{"", "120", "60", "", "210", "10", "bad"},
+         Error_Code::Bad_Slip_Direction,
+         GDTypes::GDType_Fault},
         {{"", "120", "60", "30", "", "", ""}, 1, GDTypes::GDType_Fault},
-        {{"", "120", "60", "30", "210", "10", ""}, -35, GDTypes::GDType_Fault},
-        {{"", "", "", "", "", "", "Norm"}, -18, GDTypes::GDType_Unknown},
-        {{"", "120", "30", "", "", "", "Norm"}, -18, GDTypes::GDType_Plane},
-        {{"", "", "", "30", "", "", "Norm"}, -38, GDTypes::GDType_Unknown},
-        {{"", "", "", "", "", "", ""}, -18, GDTypes::GDType_Unknown},
-        {{"", "400", "30", "", "", "", ""}, -5, GDTypes::GDType_Unknown},
-        {{"", "120", "30", "", "200", "x", ""}, -20, GDTypes::GDType_Plane},
+        {{"", "120", "60", "30", "210", "10", ""},
+         Error_Code::Rake_With_Trend_Plunge,
+         GDTypes::GDType_Fault},
+        {{"", "", "", "", "", "", "Norm"}, Error_Code::Null_Input_Line, GDTypes::GDType_Unknown},
+        {{"", "120", "30", "", "", "", "Norm"}, Error_Code::Null_Input_Line, GDTypes::GDType_Plane},
+        {{"", "", "", "30", "", "", "Norm"}, Error_Code::Bad_Fault_Data, GDTypes::GDType_Unknown},
+        {{"", "", "", "", "", "", ""}, Error_Code::Null_Input_Line, GDTypes::GDType_Unknown},
+        {{"", "400", "30", "", "", "", ""}, Error_Code::Invalid_Strike, GDTypes::GDType_Unknown},
+        {{"", "120", "30", "", "200", "x", ""},
+         Error_Code::Bad_Trend_Plunge,
+         GDTypes::GDType_Plane},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tokens.type) + "|" + c.tokens.strike + "|" + c.tokens.dip + "|" +
@@ -186,11 +197,16 @@ TEST(kxParserRecord, TokensCompleteForTheirType) {
         Tokens tokens;
         int code;
     } cases[] = {
-        {{"f", "120", "60", "", "", "", ""}, 1}, {{"f", "120", "", "", "", "", ""}, -38},
-        {{"p", "120", "30", "", "", "", ""}, 1}, {{"p", "", "30", "", "", "", ""}, -40},
-        {{"l", "", "", "", "200", "10", ""}, 1}, {{"l", "", "", "", "200", "", ""}, -39},
-        {{"s", "200", "10", "", "", "", ""}, 1}, {{"s", "", "", "", "200", "10", ""}, -39},
-        {{"P", "", "", "", "", "", ""}, 1},      {{"", "", "", "", "", "", ""}, 1},
+        {{"f", "120", "60", "", "", "", ""}, 1},
+        {{"f", "120", "", "", "", "", ""}, Error_Code::Bad_Fault_Data},
+        {{"p", "120", "30", "", "", "", ""}, 1},
+        {{"p", "", "30", "", "", "", ""}, Error_Code::Bad_Plane_Data},
+        {{"l", "", "", "", "200", "10", ""}, 1},
+        {{"l", "", "", "", "200", "", ""}, Error_Code::Bad_Line_Data},
+        {{"s", "200", "10", "", "", "", ""}, 1},
+        {{"s", "", "", "", "200", "10", ""}, Error_Code::Bad_Line_Data},
+        {{"P", "", "", "", "", "", ""}, 1},
+        {{"", "", "", "", "", "", ""}, 1},
     };
     for (const auto& c : cases) {
         kxParser p;
@@ -229,15 +245,15 @@ TEST(kxParserRecord, ColumnLinesBecomeRecords) {
     EXPECT_EQ(r.record.getGDType(), GDTypes::GDType_Fault);
     EXPECT_EQ(r.record.getSlipType(), 16);
 
-    EXPECT_EQ(text.next().code, -18);
-    EXPECT_EQ(text.next().code, -35);
-    EXPECT_EQ(text.next().code, -18);
+    EXPECT_EQ(text.next().code, Error_Code::Null_Input_Line);
+    EXPECT_EQ(text.next().code, Error_Code::Rake_With_Trend_Plunge);
+    EXPECT_EQ(text.next().code, Error_Code::Null_Input_Line);
     EXPECT_EQ(text.count(), 6u);
     // The end of the text: an empty read, then the end.
     r = text.next();
-    EXPECT_EQ(r.code, -18);
+    EXPECT_EQ(r.code, Error_Code::Null_Input_Line);
     EXPECT_EQ(r.line, "");
-    EXPECT_EQ(text.next().code, -13);
+    EXPECT_EQ(text.next().code, Error_Code::End_Of_Input);
     EXPECT_EQ(text.count(), 6u);
 }
 
@@ -251,7 +267,8 @@ TEST(kxParserRecord, DipDirectionColumn) {
         EXPECT_EQ(r.record.getStrike(), 30);
         EXPECT_EQ(r.record.getDip(), 30);
         EXPECT_STREQ(r.tokens.strike(), "30");
-        EXPECT_EQ(text.next().code, -2);  // letters against the dip direction
+        EXPECT_EQ(text.next().code,
+                  Error_Code::Invalid_Dip_Direction);  // letters against the dip direction
         EXPECT_EQ(text.next().code, 1);
     }
     // With the option and only a Strike column, the strike column holds the
@@ -298,10 +315,14 @@ TEST(kxParserRecord, TextsLongerThanATokenAreRefused) {
         const char* line;
         int code;
     } cases[] = {
-        {"P\t120.5\t30\t\t\t", 1},       {"P\t120.25\t30\t\t\t", -5},
-        {"P\t120\t45.5NE\t\t\t", -1},    {"F\t120\t60\t100.55\t\t", -3},
-        {"L\t\t\t\t200.25\t10", -42},    {"L\t\t\t\t200\t10.125", -17},
-        {"Lineation\t\t\t\t200\t10", 1}, {"F\t120\t60\t\t210\t10\tNormal", -43},
+        {"P\t120.5\t30\t\t\t", 1},
+        {"P\t120.25\t30\t\t\t", Error_Code::Invalid_Strike},
+        {"P\t120\t45.5NE\t\t\t", Error_Code::Invalid_Dip},
+        {"F\t120\t60\t100.55\t\t", Error_Code::Invalid_Rake},
+        {"L\t\t\t\t200.25\t10", Error_Code::Bad_Trend},
+        {"L\t\t\t\t200\t10.125", Error_Code::Bad_Plunge},
+        {"Lineation\t\t\t\t200\t10", 1},
+        {"F\t120\t60\t\t210\t10\tNormal", Error_Code::Bad_Slip_Direction},
     };
     for (const auto& c : cases) {
         ColumnText text({IE_Type, IE_Strike, IE_Dip, IE_Rake, IE_Trend, IE_Plunge, IE_Slip},
@@ -317,7 +338,7 @@ TEST(kxParserRecord, OverLongLineIsCountedAndSkipped) {
     ColumnText text({IE_Strike, IE_Dip}, "10\t20\n" + std::string(600, '1') + "\n30\t40\n");
     EXPECT_EQ(text.next().code, 1);
     const Read bad = text.next();
-    EXPECT_EQ(bad.code, kxCore::kxFileParser::Code_Line_Too_Long);
+    EXPECT_EQ(bad.code, kxCore::Error_Code::Too_Many_Input_Values);
     EXPECT_EQ(text.count(), 2u);
     const Read after = text.next();
     ASSERT_EQ(after.code, 1);
@@ -334,7 +355,8 @@ TEST(kxParserRecord, NotInitialisedOrEnded) {
     unsigned int count = 0;
     std::array<char, 512> line{};
     std::istringstream in("10\t20\n");
-    EXPECT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, line.data()), -11);
+    EXPECT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, line.data()),
+              Error_Code::Parser_Initialization);
 
     kxIEColumnOptions options;
     options.setIEOption(kxIEColumnOptions::Text_File);
@@ -342,13 +364,13 @@ TEST(kxParserRecord, NotInitialisedOrEnded) {
     failed.setstate(std::ios::badbit);
     ASSERT_EQ(p.Initialize(options, kxCore::kxIEDataTypeOrder(), failed), 1);
     EXPECT_EQ(p.AutoFileParse(record, tokens, failed, labels, station, false, count, line.data()),
-              -14);
+              Error_Code::Bad_Input_File);
     std::istringstream empty;
     ASSERT_EQ(p.Initialize(options, kxCore::kxIEDataTypeOrder(), empty), 1);
     EXPECT_EQ(p.AutoFileParse(record, tokens, empty, labels, station, false, count, line.data()),
-              -18);
+              Error_Code::Null_Input_Line);
     EXPECT_EQ(p.AutoFileParse(record, tokens, empty, labels, station, false, count, line.data()),
-              -13);
+              Error_Code::End_Of_Input);
 }
 
 TEST(kxParserRecord, DxfIsRefusedAtTheStart) {
@@ -356,32 +378,34 @@ TEST(kxParserRecord, DxfIsRefusedAtTheStart) {
     options.setIEOption(kxIEColumnOptions::DXF_File);
     std::istringstream in("0\nSECTION\n");
     kxParser p;
-    EXPECT_EQ(p.Initialize(options, kxCore::kxIEDataTypeOrder(), in), -31);
+    EXPECT_EQ(p.Initialize(options, kxCore::kxIEDataTypeOrder(), in),
+              Error_Code::Unsupported_Format);
     DataStruct record;
     TokenStruct tokens;
     std::list<std::string> labels;
     std::string station;
     unsigned int count = 0;
     std::array<char, 512> line{};
-    EXPECT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, line.data()), -11);
+    EXPECT_EQ(p.AutoFileParse(record, tokens, in, labels, station, false, count, line.data()),
+              Error_Code::Parser_Initialization);
 }
 
 TEST(kxParserRecord, HeadingRowOfTheWriterIsSkipped) {
     using namespace kxCore;
     ColumnText text({IE_Row_Number, IE_Strike, IE_Dip, IE_Station},
                     "\n#\tStrike\tDip\tStation\n1\t10\t20\tS\nStrike\tDip\n");
-    EXPECT_EQ(text.next().code, -18);
+    EXPECT_EQ(text.next().code, Error_Code::Null_Input_Line);
     EXPECT_EQ(text.count(), 1u);
     const Read r = text.next();
     ASSERT_EQ(r.code, 1);
     EXPECT_EQ(r.record.getStrike(), 10);
     EXPECT_EQ(r.station, "S");
     // Only the first line can be the heading.
-    EXPECT_EQ(text.next().code, -5);
+    EXPECT_EQ(text.next().code, Error_Code::Invalid_Strike);
 
     // A first line that holds anything but labels is data.
     ColumnText data({IE_Strike, IE_Dip}, "Strike\t20\n");
-    EXPECT_EQ(data.next().code, -5);
+    EXPECT_EQ(data.next().code, Error_Code::Invalid_Strike);
 }
 
 TEST(kxParserRecord, EveryColumnTheOptionsOfferIsRead) {

@@ -11,7 +11,7 @@
 #include "tlCore/data/FaultData.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"

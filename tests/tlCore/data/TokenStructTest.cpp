@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tlCore/data/GeoDataParams.h"
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 using kxCore::GDTypes;
 using kxCore::GeoDataChanged;

@@ -1,4 +1,4 @@
-#include "tlCore/files/TokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
 
 #include <cstring>
 
