@@ -429,7 +429,7 @@ TEST(BinaryInputTest, FileCutInsideARecordKeepsTheRecordsBefore) {
             std::size_t size;
             int code;
         } cuts[] = {
-            {secondStart, Error_Code::End_Of_Input},       // between the records: the end of the data
+            {secondStart, Error_Code::End_Of_Input},  // between the records: the end of the data
             {secondStart + 1, Error_Code::Bad_Input_File},   // inside the flags
             {secondStart + 3, Error_Code::Bad_Input_File},   // inside the comment
             {tokensStart, Error_Code::Bad_Input_File},       // the token block missing
