@@ -426,7 +426,9 @@ TEST(Plot, ContourUndoThroughItsOwnMementoKeepsNothingOfIt) {
     auto memento = std::make_shared<ContourChangedPlotMemento>();
     plot->contour(testSupport::sampleContourParams(2), memento.get());
 
-    plot->contour(*memento->params(), memento.get());
+    // The memento's own object, not a pointer that would keep it alive.
+    const kxCore::ContourParams& recorded = *memento->params();
+    plot->contour(recorded, memento.get());
 
     ASSERT_TRUE(plot->contourParams());
     EXPECT_TRUE(testSupport::sameContourParams(*plot->contourParams(),

@@ -95,10 +95,12 @@ MementoPtr clearContours(TestPlot& plot) {
 // clear, recording into the same memento what is undone.
 void undoContours(TestPlot& plot, ornShared::Memento& memento) {
     auto& contour = as<ContourChangedPlotMemento>(memento);
-    if (contour.params())
-        plot.contour(*contour.params(), &contour);
-    else
+    if (contour.params()) {
+        const kxCore::ContourParams& recorded = *contour.params();
+        plot.contour(recorded, &contour);
+    } else {
         plot.clearContours(true, &contour);
+    }
 }
 
 void restoreOverlays(TestPlot& plot, ornShared::Memento& memento) {
