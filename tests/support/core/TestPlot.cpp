@@ -16,6 +16,7 @@ TestPlot::TestPlot(const TestPlot& other)
       contourable(other.contourable),
       overlayable(other.overlayable),
       selectable(other.selectable),
+      type(other.type),
       m_params(other.m_params) {}
 
 TestPlot::~TestPlot() = default;

@@ -22,7 +22,8 @@ private:
 
 // A concrete plot for tests of what the base class does; it has no
 // projection worth the name and draws nothing of its own.
-// - canContour, canOverlay and canSelect answer the public flags (all true).
+// - canContour, canOverlay, canSelect and plotType answer the public members
+//   (true, true, true, Stereo_Plot).
 // - generatePlot counts its calls and draws the decorations.
 // - The mappings put (azimuth, plunge) at (azimuth / 360, plunge / 90), then
 //   on the port when asked and there is one.
@@ -59,7 +60,7 @@ public:
                     kxCore::StyleChangedPlotMemento* memento) override;
     TestPlotParams& plotParams() override { return m_params; }
     const TestPlotParams& plotParams() const override { return m_params; }
-    kxCore::Plot_Type plotType() const override { return kxCore::Stereo_Plot; }
+    kxCore::Plot_Type plotType() const override { return type; }
     void setPlotState(const kxCore::PlotState& state,
                       kxCore::StyleChangedPlotMemento* memento) override;
     std::unique_ptr<Plot> clone() const override;
@@ -81,6 +82,7 @@ public:
     bool contourable = true;
     bool overlayable = true;
     bool selectable = true;
+    kxCore::Plot_Type type = kxCore::Stereo_Plot;
     int generated = 0;
     int portChanges = 0;
 
