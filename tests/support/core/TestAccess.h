@@ -16,6 +16,7 @@
 #include "tlCore/data/TokenStruct.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 #include "tlCore/files/FileManager.h"
+#include "tlCore/plots/Plot.h"
 
 namespace kxCore {
 
@@ -95,6 +96,12 @@ struct TestAccess {
 
     // Both selections empty with counts 0.
     static void resetSelectionManager() { SelectionManager::instance() = SelectionManager(); }
+
+    // What only the plot kinds see of a plot: its style table and decorations.
+    static const PlotStyleStorage& styleStorage(const Plot& plot) { return plot.m_styleStorage; }
+    static const kxPlotDecorationStorage& decorations(const Plot& plot) {
+        return plot.m_decorations;
+    }
 };
 
 }  // namespace kxCore
