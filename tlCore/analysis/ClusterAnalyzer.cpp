@@ -45,9 +45,10 @@ ornShared::Matrix_1 cross(const ornShared::Matrix_1& a, const ornShared::Matrix_
 // Adds the graph edge of two neighbouring vertices: each end stands for its
 // direction (an antipode for the direction it mirrors), and the weight is the angle
 // between the two vertices themselves. A vertex and its own antipode join nothing.
+template <typename Graph>
 class EdgeJoiner {
 public:
-    EdgeJoiner(const std::vector<ClusterAnalyzer::Point>& vertices, ClusterGraph& graph)
+    EdgeJoiner(const std::vector<ClusterAnalyzer::Point>& vertices, Graph& graph)
         : m_vertices(vertices), m_directions(vertices.size() / 2), m_graph(graph) {}
 
     bool join(int a, int b, std::size_t& u, std::size_t& v, double& weight) {
@@ -73,7 +74,7 @@ private:
 
     const std::vector<ClusterAnalyzer::Point>& m_vertices;
     std::size_t m_directions;
-    ClusterGraph& m_graph;
+    Graph& m_graph;
 };
 
 bool hasDirection(const ClusterAnalyzer::Point& p) {
@@ -190,16 +191,16 @@ int ClusterAnalyzer::findClusters(const std::vector<Point>& points, double maxAn
     const std::size_t n = points.size();
     const std::vector<Point> vertices = directionVertices(points);
     const Neighbours neighbours = findNeighbours(vertices);
-    ClusterGraph graph(n);
-    EdgeJoiner edges(vertices, graph);
+    ClusterGroups groups(n, maxAngle);
+    EdgeJoiner edges(vertices, groups);
     for (const Triangle& t : neighbours.triangles) {
         edges.join(t[0], t[1]);
         edges.join(t[1], t[2]);
         edges.join(t[2], t[0]);
     }
     for (const VertexPair& link : neighbours.links) edges.join(link.first, link.second);
-    const int groups = graph.components(maxAngle, &group);
-    return neighbours.found || n == 0 ? groups : neighbours.status;
+    const int count = groups.groups(group);
+    return neighbours.found || n == 0 ? count : neighbours.status;
 }
 
 bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
@@ -216,7 +217,7 @@ bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
         const std::vector<Point> vertices = directionVertices(points);
 
         {
-            std::ofstream hullFile = ClusterReport::open("clusters.txt");
+            DiagnosticFile hullFile("clusters.txt");
             if (progress) progress->message("Initializing Stage 2...");
             const Neighbours neighbours = findNeighbours(vertices);
             if (neighbours.status == 0)
@@ -224,7 +225,7 @@ bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
             hullFile.close();
 
             ClusterGraph graph(n);
-            std::ofstream graphFile = ClusterReport::open("boost.txt");
+            DiagnosticFile graphFile("boost.txt");
             graphFile << "Building graph ...\n";
             const std::time_t start = std::time(nullptr);
             if (progress) {
@@ -252,17 +253,15 @@ bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
             }
             for (const VertexPair& link : neighbours.links) join(link.first, link.second);
             ClusterReport::writeGraph(graphFile, graph, start);
-            graphFile.flush();
             graphFile.close();
 
-            std::ofstream filterFile = ClusterReport::open("filter.txt");
+            DiagnosticFile filterFile("filter.txt");
             ClusterReport::writeFilteredGraph(filterFile, graph, Filter_Angle);
-            filterFile.flush();
             filterFile.close();
 
-            std::ofstream componentsFile = ClusterReport::open("connectedComponents.txt");
+            DiagnosticFile componentsFile("connectedComponents.txt");
             ClusterReport::writeComponents(componentsFile, graph, Filter_Angle);
-            componentsFile.flush();
+            componentsFile.close();
         }
     } catch (...) {
         // Whatever was written stays; the outcome is false either way.

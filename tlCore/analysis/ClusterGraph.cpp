@@ -1,6 +1,7 @@
 #include "tlCore/analysis/ClusterGraph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <boost/graph/connected_components.hpp>
 #include <boost/pending/disjoint_sets.hpp>
@@ -27,6 +28,7 @@ std::vector<int> ClusterGraph::componentCounts(const std::vector<double>& ascend
     const auto weights = boost::get(boost::edge_weight, m_graph);
     for (const auto& edge : boost::make_iterator_range(boost::edges(m_graph))) {
         const double weight = boost::get(weights, edge);
+        if (std::isnan(weight)) continue;  // never lighter than a limit
         const std::size_t step =
             std::upper_bound(ascendingLimits.begin(), ascendingLimits.end(), weight) -
             ascendingLimits.begin();
@@ -55,6 +57,36 @@ std::vector<int> ClusterGraph::componentCounts(const std::vector<double>& ascend
         counts.push_back(static_cast<int>(groups));
     }
     return counts;
+}
+
+ClusterGroups::ClusterGroups(std::size_t directions, double maxWeight)
+    : m_limit(maxWeight), m_rank(directions, 0), m_parent(directions, 0) {
+    for (std::size_t v = 0; v < directions; ++v) m_parent[v] = v;
+}
+
+void ClusterGroups::addEdge(std::size_t u, std::size_t v, double weight) {
+    if (!(weight < m_limit)) return;
+    if (std::max(u, v) >= m_parent.size()) {
+        const std::size_t from = m_parent.size();
+        m_rank.resize(std::max(u, v) + 1, 0);
+        m_parent.resize(std::max(u, v) + 1, 0);
+        for (std::size_t w = from; w < m_parent.size(); ++w) m_parent[w] = w;
+    }
+    boost::disjoint_sets<std::size_t*, std::size_t*> sets(m_rank.data(), m_parent.data());
+    sets.union_set(u, v);
+}
+
+int ClusterGroups::groups(std::vector<int>& group) {
+    boost::disjoint_sets<std::size_t*, std::size_t*> sets(m_rank.data(), m_parent.data());
+    std::vector<int> numberOf(m_parent.size(), -1);
+    group.assign(m_parent.size(), 0);
+    int count = 0;
+    for (std::size_t v = 0; v < m_parent.size(); ++v) {
+        int& number = numberOf[sets.find_set(v)];
+        if (number < 0) number = count++;
+        group[v] = number;
+    }
+    return count;
 }
 
 }  // namespace kxCore

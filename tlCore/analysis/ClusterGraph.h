@@ -60,4 +60,22 @@ private:
     Graph m_graph;
 };
 
+// The groups of a ClusterGraph at one limit, built edge by edge without keeping
+// the edges: the same groups, numbered the same way, as ClusterGraph::components.
+class ClusterGroups {
+public:
+    ClusterGroups(std::size_t directions, double maxWeight);
+
+    // Joins the two groups when the weight is strictly below the limit.
+    void addEdge(std::size_t u, std::size_t v, double weight);
+    // The number of groups; group receives each direction's group, numbered from 0
+    // in the order of their first members.
+    int groups(std::vector<int>& group);
+
+private:
+    double m_limit;
+    std::vector<std::size_t> m_rank;
+    std::vector<std::size_t> m_parent;
+};
+
 }  // namespace kxCore

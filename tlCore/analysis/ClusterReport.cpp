@@ -1,10 +1,9 @@
 #include "tlCore/analysis/ClusterReport.h"
 
+#include <algorithm>
 #include <limits>
-#include <locale>
 
 #include "ornShared/MathConstants.h"
-#include "ornShared/System.h"
 
 namespace kxCore {
 
@@ -18,15 +17,7 @@ constexpr double Vertex_Scale = 100.0;
 
 }  // namespace
 
-std::ofstream ClusterReport::open(const std::string& name) {
-    std::ofstream out;
-    out.imbue(std::locale::classic());
-    const ornShared::Path folder = ornShared::System::instance().diagnosticsPath();
-    if (!folder.empty()) out.open((folder.get() / name).string(), std::ios::out | std::ios::trunc);
-    return out;
-}
-
-void ClusterReport::writeHull(std::ostream& out,
+void ClusterReport::writeHull(DiagnosticFile& out,
                               const std::vector<ornGraphics::ThreeDPoint<double>>& vertices,
                               const std::vector<ConvexHull3D::Triangle>& triangles) {
     out << "                NO_VERTEX " << vertices.size() << "\n";
@@ -40,12 +31,13 @@ void ClusterReport::writeHull(std::ostream& out,
         out << "                  " << t[0] << "  " << t[1] << "  " << t[2] << "\n";
 }
 
-void ClusterReport::writeAddedEdge(std::ostream& out, std::size_t number, std::size_t u,
+void ClusterReport::writeAddedEdge(DiagnosticFile& out, std::size_t number, std::size_t u,
                                    std::size_t v, double weight) {
     out << "Edge <" << number << "> :\t<" << u << "," << v << ">\t weight <" << weight << ">\n";
 }
 
-void ClusterReport::writeGraph(std::ostream& out, const ClusterGraph& clusters, std::time_t start) {
+void ClusterReport::writeGraph(DiagnosticFile& out, const ClusterGraph& clusters,
+                               std::time_t start) {
     const ClusterGraph::Graph& graph = clusters.graph();
     const auto weights = boost::get(boost::edge_weight, graph);
 
@@ -57,13 +49,21 @@ void ClusterReport::writeGraph(std::ostream& out, const ClusterGraph& clusters, 
     out << "End cycle edges.\n\n";
 
     out << "Cycling vertices ...\n";
+    // The first edge between v and w is v's first out-edge to w: note its weight the
+    // first time w comes up, rather than searching v's out-edges again.
+    const std::size_t n = clusters.vertexCount();
+    std::vector<std::size_t> seenFrom(n, n);
+    std::vector<double> firstWeight(n, 0.0);
     std::size_t ends = 0;
-    for (std::size_t v = 0; v < clusters.vertexCount(); ++v) {
+    for (std::size_t v = 0; v < n; ++v) {
         out << "\n vertex <" << v << "> :\n";
         for (const auto& edge : boost::make_iterator_range(boost::out_edges(v, graph))) {
             const std::size_t w = boost::target(edge, graph);
-            out << "--> <" << w << "> : <" << boost::get(weights, boost::edge(v, w, graph).first)
-                << ">\n";
+            if (seenFrom[w] != v) {
+                seenFrom[w] = v;
+                firstWeight[w] = boost::get(weights, edge);
+            }
+            out << "--> <" << w << "> : <" << firstWeight[w] << ">\n";
             ++ends;
         }
     }
@@ -75,7 +75,7 @@ void ClusterReport::writeGraph(std::ostream& out, const ClusterGraph& clusters, 
     out << "Elapsed time <" << std::time(nullptr) - start << ">\n";
 }
 
-void ClusterReport::writeFilteredGraph(std::ostream& out, const ClusterGraph& clusters,
+void ClusterReport::writeFilteredGraph(DiagnosticFile& out, const ClusterGraph& clusters,
                                        double limit) {
     const ClusterGraph::Graph& graph = clusters.graph();
     const auto weights = boost::get(boost::edge_weight, graph);
@@ -96,23 +96,32 @@ void ClusterReport::writeFilteredGraph(std::ostream& out, const ClusterGraph& cl
     out << "vertex count <" << boost::num_vertices(filtered) << ">\n";
 }
 
-void ClusterReport::writeComponents(std::ostream& out, const ClusterGraph& graph, double limit) {
-    out << "ClusterGraph num components <"
-        << graph.components(std::numeric_limits<double>::infinity()) << ">\n";
-    out << "FilteredClusterGraph num components <" << graph.components(limit) << ">\n";
-    out << "Trying different filters ...\n";
-
+void ClusterReport::writeComponents(DiagnosticFile& out, const ClusterGraph& graph, double limit) {
     std::vector<double> filters;
     std::vector<double> limits;
     for (double p = Sweep_Start; p < Sweep_End; p += Sweep_Step) {
         filters.push_back(p);
         limits.push_back(p * ornShared::Deg_To_Rad);
     }
-    const std::vector<int> counts = graph.componentCounts(limits);
+    // Every count comes from one pass over the edges, the two first ones included.
+    std::vector<double> all = limits;
+    all.push_back(limit);
+    all.push_back(std::numeric_limits<double>::infinity());
+    std::sort(all.begin(), all.end());
+    const std::vector<int> counts = graph.componentCounts(all);
+    const auto countAt = [&](double at) {
+        return counts[std::lower_bound(all.begin(), all.end(), at) - all.begin()];
+    };
+
+    out << "ClusterGraph num components <" << countAt(std::numeric_limits<double>::infinity())
+        << ">\n";
+    out << "FilteredClusterGraph num components <" << countAt(limit) << ">\n";
+    out << "Trying different filters ...\n";
     for (std::size_t k = 0; k < filters.size(); ++k) {
         out << "computing components with filter weight <" << filters[k] << ">\n";
         out.flush();
-        out << "filter weight <" << filters[k] << "> num components <" << counts[k] << ">\n";
+        out << "filter weight <" << filters[k] << "> num components <" << countAt(limits[k])
+            << ">\n";
         out.flush();
     }
 }

@@ -1,18 +1,20 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <boost/filesystem.hpp>
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "ornShared/System.h"
 #include "platform/ornGui/ModalProgressService.h"
 #include "tests/tlCore/analysis/ClusterTestData.h"
+#include "tests/tlCore/analysis/ScratchTempPath.h"
 #include "tlCore/analysis/ClusterAnalyzer.h"
 #include "tlCore/data/ErrorCodes.h"
 
@@ -30,21 +32,9 @@ const char* const File_Names[] = {"clusters.txt", "boost.txt", "filter.txt",
 // Each test gets a private temporary folder of its own for the diagnostics.
 class ClusterAnalysis : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ornShared::System& system = ornShared::System::instance();
-        m_oldTemp = system.tempPath();
-        m_root = ornShared::System::privateTempFolder().get() /
-                 fs::unique_path("cluster-test-%%%%-%%%%-%%%%");
-        fs::create_directory(m_root);
-        ASSERT_TRUE(system.tempPath(ornShared::Path(m_root)));
-    }
-    void TearDown() override {
-        ornShared::System::instance().tempPath(m_oldTemp);
-        boost::system::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
+    void SetUp() override { ASSERT_TRUE(m_temp.ready()); }
 
-    fs::path diagnostics() const { return m_root / "diagnostics"; }
+    fs::path diagnostics() const { return m_temp.diagnostics(); }
     std::string read(const char* name) const {
         std::ifstream in((diagnostics() / name).string(), std::ios::binary);
         std::ostringstream text;
@@ -59,8 +49,7 @@ protected:
     }
 
 private:
-    ornShared::Path m_oldTemp;
-    fs::path m_root;
+    analysisTest::ScratchTempPath m_temp;
 };
 
 // Same group for the same label, different groups for different labels.
@@ -226,6 +215,17 @@ TEST_F(ClusterAnalysis, FilesOfThreeDirections) {
     EXPECT_EQ(graph[graph.size() - 3], "edge count <24>");  // three per triangle
     EXPECT_EQ(graph[graph.size() - 2], "double check edge count <48>");
     EXPECT_EQ(graph.back().rfind("Elapsed time <", 0), 0u);
+    // Under each vertex, every line to a neighbour shows the first edge between them,
+    // the 3-degree one for the near pair, though parallel edges run round the far side.
+    const auto vertex0 = std::find(graph.begin(), graph.end(), " vertex <0> :");
+    const auto vertex1 = std::find(graph.begin(), graph.end(), " vertex <1> :");
+    ASSERT_LT(vertex0, vertex1);
+    std::set<std::string> toNeighbours(vertex0 + 1, vertex1);
+    toNeighbours.erase("");
+    ASSERT_EQ(toNeighbours.size(), 2u);
+    EXPECT_EQ(*toNeighbours.begin(), "--> <1> : <0.0523599>");
+    EXPECT_EQ(std::count(vertex0, vertex1, "--> <1> : <0.0523599>"), 8);
+    EXPECT_NE(read("boost.txt").find("Edge <0,1> weight <3.08923>"), std::string::npos);
 
     // The two near lines meet in two triangles, and so do their antipodes.
     const std::string filter = read("filter.txt");
