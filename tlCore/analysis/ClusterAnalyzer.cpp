@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
-
 #include <numbers>
+#include <numeric>
 
 #include "ornShared/Matrix_1.h"
 #include "platform/ornGui/ModalProgressService.h"
@@ -200,7 +199,7 @@ int ClusterAnalyzer::findClusters(const std::vector<Point>& points, double maxAn
     }
     for (const VertexPair& link : neighbours.links) edges.join(link.first, link.second);
     const int count = groups.groups(group);
-    return neighbours.found || n == 0 ? count : neighbours.status;
+    return neighbours.found ? count : neighbours.status;
 }
 
 bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
@@ -216,53 +215,51 @@ bool ClusterAnalyzer::analyze(const std::vector<Point>& points,
         if (n == 0) return false;
         const std::vector<Point> vertices = directionVertices(points);
 
-        {
-            DiagnosticFile hullFile("clusters.txt");
-            if (progress) progress->message("Initializing Stage 2...");
-            const Neighbours neighbours = findNeighbours(vertices);
-            if (neighbours.status == 0)
-                ClusterReport::writeHull(hullFile, vertices, neighbours.triangles);
-            hullFile.close();
+        DiagnosticFile hullFile("clusters.txt");
+        if (progress) progress->message("Initializing Stage 2...");
+        const Neighbours neighbours = findNeighbours(vertices);
+        if (neighbours.status == 0)
+            ClusterReport::writeHull(hullFile, vertices, neighbours.triangles);
+        hullFile.close();
 
-            ClusterGraph graph(n);
-            DiagnosticFile graphFile("boost.txt");
-            graphFile << "Building graph ...\n";
-            const std::time_t start = std::time(nullptr);
-            if (progress) {
-                progress->message("Initializing Stage 2...");
-                progress->progress(0);
-            }
-            EdgeJoiner edges(vertices, graph);
-            std::size_t edgeNumber = 0;
-            const auto join = [&](int a, int b) {
-                std::size_t u = 0;
-                std::size_t v = 0;
-                double weight = 0.0;
-                if (edges.join(a, b, u, v, weight))
-                    ClusterReport::writeAddedEdge(graphFile, ++edgeNumber, u, v, weight);
-            };
-            const std::size_t triangleCount = neighbours.triangles.size();
-            for (std::size_t i = 1; i <= triangleCount; ++i) {
-                // The display shows percent: the share of triangles done.
-                if (progress && i % Progress_Step == 0)
-                    progress->progress(static_cast<unsigned>(i * 100 / triangleCount));
-                const Triangle& t = neighbours.triangles[i - 1];
-                join(t[0], t[1]);
-                join(t[1], t[2]);
-                join(t[2], t[0]);
-            }
-            for (const VertexPair& link : neighbours.links) join(link.first, link.second);
-            ClusterReport::writeGraph(graphFile, graph, start);
-            graphFile.close();
-
-            DiagnosticFile filterFile("filter.txt");
-            ClusterReport::writeFilteredGraph(filterFile, graph, Filter_Angle);
-            filterFile.close();
-
-            DiagnosticFile componentsFile("connectedComponents.txt");
-            ClusterReport::writeComponents(componentsFile, graph, Filter_Angle);
-            componentsFile.close();
+        ClusterGraph graph(n);
+        DiagnosticFile graphFile("boost.txt");
+        graphFile << "Building graph ...\n";
+        const std::time_t start = std::time(nullptr);
+        if (progress) {
+            progress->message("Initializing Stage 2...");
+            progress->progress(0);
         }
+        EdgeJoiner edges(vertices, graph);
+        std::size_t edgeNumber = 0;
+        const auto join = [&](int a, int b) {
+            std::size_t u = 0;
+            std::size_t v = 0;
+            double weight = 0.0;
+            if (edges.join(a, b, u, v, weight))
+                ClusterReport::writeAddedEdge(graphFile, ++edgeNumber, u, v, weight);
+        };
+        const std::size_t triangleCount = neighbours.triangles.size();
+        for (std::size_t i = 1; i <= triangleCount; ++i) {
+            // The display shows percent: the share of triangles done.
+            if (progress && i % Progress_Step == 0)
+                progress->progress(static_cast<unsigned>(i * 100 / triangleCount));
+            const Triangle& t = neighbours.triangles[i - 1];
+            join(t[0], t[1]);
+            join(t[1], t[2]);
+            join(t[2], t[0]);
+        }
+        for (const VertexPair& link : neighbours.links) join(link.first, link.second);
+        ClusterReport::writeGraph(graphFile, graph, start);
+        graphFile.close();
+
+        DiagnosticFile filterFile("filter.txt");
+        ClusterReport::writeFilteredGraph(filterFile, graph, Filter_Angle);
+        filterFile.close();
+
+        DiagnosticFile componentsFile("connectedComponents.txt");
+        ClusterReport::writeComponents(componentsFile, graph, Filter_Angle);
+        componentsFile.close();
     } catch (...) {
         // Whatever was written stays; the outcome is false either way.
     }

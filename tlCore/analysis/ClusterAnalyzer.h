@@ -57,9 +57,9 @@ public:
 
     // The clusters: group[i] is the group of points[i], groups numbered from 0 in
     // the order of their first members, joined by neighbour edges strictly shorter
-    // than maxAngle radians. Returns the number of groups, or Error_Code::
-    // Bad_Input_Value or Error_Code::Analyzer_Failure when no neighbours could be
-    // found (group then holds each point alone).
+    // than maxAngle radians. Returns the number of groups, or the failure code of the
+    // hull (Error_Code::Bad_Input_Value for a point of no direction) when no neighbours
+    // could be found; group then holds each point alone.
     static int findClusters(const std::vector<Point>& points, double maxAngle,
                             std::vector<int>& group);
 
