@@ -1,0 +1,269 @@
+#include "tlCore/plots/ContourTracer.h"
+
+#include <cmath>
+#include <exception>
+
+#include "ornGraphics/BoundingBox.h"
+#include "ornGraphics/ColorHelper.h"
+#include "ornGraphics/PathSegment.h"
+#include "ornGraphics/PolygonOperations.h"
+#include "ornShared/MyMath.h"
+
+namespace kxCore {
+
+using ornGraphics::BoundingBox;
+using ornGraphics::GraphicsPath;
+using ornGraphics::GraphicsStyle;
+using ornGraphics::MultiPath;
+using ornGraphics::TwoDPoint;
+
+namespace {
+
+constexpr double Smallest_Interval = 1e-6;
+constexpr int Largest_Legend = 10;
+constexpr int Clip_Circle_Segments = 180;
+const TwoDPoint<float> Centre(0.0f, 0.0f);
+
+// Edge bits of a cell, in the order the corners run round it.
+enum Edge : int { Edge_1 = 1, Edge_2 = 2, Edge_4 = 4, Edge_8 = 8 };
+
+double distance(const TwoDPoint<double>& a, const TwoDPoint<double>& b) {
+    return ornShared::MyMath::distance(a.x(), a.y(), b.x(), b.y());
+}
+
+// The whole part of a legend level; false beyond the range of int.
+bool wholeLevel(double level, int& out) {
+    const double whole = std::trunc(level);
+    if (!(whole >= -2147483648.0 && whole <= 2147483647.0)) return false;
+    out = static_cast<int>(whole);
+    return true;
+}
+
+}  // namespace
+
+ContourTracer::ContourTracer(ornGraphics::GraphicsPort* port,
+                             ornGraphics::LocatedGrid<double>* grid, ContourParams* settings,
+                             ContourCounter* counter, std::vector<ContourInfo>* levels)
+    : m_port(port), m_grid(grid), m_settings(settings), m_counter(counter), m_levels(levels) {}
+
+ContourTracer::~ContourTracer() = default;
+
+bool ContourTracer::crossing(const TwoDPoint<double>& a, double valueA, const TwoDPoint<double>& b,
+                             double valueB, double level, TwoDPoint<double>& at) {
+    if (level == valueA) {
+        at = a;
+        return true;
+    }
+    if (level == valueB) return false;
+    if ((level - valueA > 0.0) == (level - valueB > 0.0)) return false;
+    const bool fromA = !(b < a);
+    const TwoDPoint<double>& p = fromA ? a : b;
+    const TwoDPoint<double>& q = fromA ? b : a;
+    const double vp = fromA ? valueA : valueB;
+    const double vq = fromA ? valueB : valueA;
+    const double t = (level - vp) / (vq - vp);
+    at.set(p.x() + t * (q.x() - p.x()), p.y() + t * (q.y() - p.y()));
+    return true;
+}
+
+bool ContourTracer::trace() {
+    if (m_port == nullptr || m_grid == nullptr || m_settings == nullptr || m_levels == nullptr) {
+        return false;
+    }
+    const ContourParams& settings = *m_settings;
+    GraphicsStyle lineStyle;
+    lineStyle.setSize(static_cast<ornGraphics::Graphics_Size>(settings.contourThickness()));
+
+    const double maximum = m_grid->maximum();
+    double start = settings.startingContour();
+    const unsigned contours = settings.numContours() == 0 ? 1 : settings.numContours();
+    double interval = settings.contourInterval();
+    if (!settings.useContourInterval()) {
+        interval = (maximum - start) / contours;
+        if (!(interval > Smallest_Interval)) interval = Smallest_Interval;
+    }
+    if (settings.contourMethod() == Contour_Seismic) {
+        start = 1.0;
+        interval = 1.0;
+    }
+
+    // Refuse what cannot be drawn before anything is drawn or written.
+    const double top = maximum + Smallest_Interval;
+    const double levelCount = top > start ? std::floor((top - start) / interval) + 1.0 : 0.0;
+    if (!(levelCount <= Max_Contour_Levels)) return false;
+    const double colourCount = settings.useContourInterval()
+                                   ? std::floor((maximum - start) / interval) + 1.0
+                                   : static_cast<double>(contours);
+    if (!(colourCount >= 0.0 && colourCount <= Max_Contour_Levels)) return false;
+    const int colourTotal = static_cast<int>(colourCount);
+    std::vector<ornGraphics::RGBColor> colours;
+    ornGraphics::ColorHelper::interpolateColors(colours, settings.startColor(), settings.endColor(),
+                                                colourTotal);
+
+    // The legend lists whole-number levels, at most ten of them.
+    m_levels->clear();
+    const int step = colourTotal > Largest_Legend ? colourTotal / Largest_Legend + 1 : 1;
+    double legendLevel = std::trunc(start);
+    std::size_t index = 0;
+    for (int entry = 0; entry < Largest_Legend; ++entry) {
+        int whole = 0;
+        if (legendLevel > maximum || index >= colours.size() || !wholeLevel(legendLevel, whole)) {
+            break;
+        }
+        m_levels->emplace_back(whole, colours[index]);
+        legendLevel += step * std::trunc(interval);
+        index += static_cast<std::size_t>(step);
+    }
+
+    if (!m_store) m_store = std::make_unique<MultiPath>();
+    m_store->destroy();
+    m_clip = std::make_unique<ornGraphics::CircularGraphicsPath>(
+        TwoDPoint<float>(0.0f, 0.0f), 1.0, Clip_Circle_Segments, GraphicsStyle());
+
+    bool drawn = true;
+    for (long i = 0; drawn; ++i) {
+        const double level = start + static_cast<double>(i) * interval;
+        if (!(level < top)) break;
+        m_store->destroy();
+        const std::size_t colour =
+            std::min<std::size_t>(static_cast<std::size_t>(i), colours.size() - 1);
+        lineStyle.setColor(colours[colour]);
+        traceLevel(level, lineStyle);
+        drawn = settings.fillContourPaths() ? drawFilled() : drawLines();
+        if (m_store) m_store->destroy();
+    }
+    m_store.reset();
+    return drawn;
+}
+
+int ContourTracer::cellSegments(const TwoDPoint<double> corners[4], const double values[4],
+                                double level, TwoDPoint<double> ends[4]) {
+    TwoDPoint<double> x[4];  // the crossing on the edge starting at each corner
+    int edges = 0;
+    for (int e = 0; e < 4; ++e) {
+        const int next = (e + 1) % 4;
+        if (crossing(corners[e], values[e], corners[next], values[next], level, x[e])) {
+            edges |= 1 << e;
+        }
+    }
+    switch (edges) {
+        case Edge_1 | Edge_2:
+        case Edge_1 | Edge_4:
+        case Edge_2 | Edge_4:
+        case Edge_1 | Edge_8:
+        case Edge_2 | Edge_8:
+        case Edge_4 | Edge_8: {
+            // From the crossing of the lower bit to that of the higher.
+            int found = 0;
+            for (int e = 0; e < 4; ++e) {
+                if (edges & (1 << e)) ends[found++] = x[e];
+            }
+            return 1;
+        }
+        case Edge_1 | Edge_2 | Edge_4 | Edge_8:
+            // A saddle: of the two pairings, the shorter one.
+            if (distance(x[0], x[3]) + distance(x[1], x[2]) >
+                distance(x[0], x[1]) + distance(x[2], x[3])) {
+                ends[0] = x[0];
+                ends[1] = x[1];
+                ends[2] = x[2];
+                ends[3] = x[3];
+            } else {
+                ends[0] = x[1];
+                ends[1] = x[2];
+                ends[2] = x[0];
+                ends[3] = x[3];
+            }
+            return 2;
+        default:
+            return 0;
+    }
+}
+
+void ContourTracer::traceLevel(double level, const GraphicsStyle& style) {
+    const ornGraphics::LocatedGrid<double>& grid = *m_grid;
+    TwoDPoint<double> ends[4];
+    for (int r = 0; r + 1 < grid.rows(); ++r) {
+        for (int c = 0; c + 1 < grid.cols(); ++c) {
+            const TwoDPoint<double> corners[4] = {
+                grid.nodeLocation(r, c), grid.nodeLocation(r + 1, c),
+                grid.nodeLocation(r + 1, c + 1), grid.nodeLocation(r, c + 1)};
+            const double values[4] = {grid(r, c), grid(r + 1, c), grid(r + 1, c + 1),
+                                      grid(r, c + 1)};
+            const int segments = cellSegments(corners, values, level, ends);
+            for (int s = 0; s < segments; ++s) addSegment(ends[2 * s], ends[2 * s + 1], style);
+        }
+    }
+}
+
+void ContourTracer::addSegment(const TwoDPoint<double>& from, const TwoDPoint<double>& to,
+                               const GraphicsStyle& style) {
+    const TwoDPoint<float> a(static_cast<float>(from.x()), static_cast<float>(from.y()));
+    const TwoDPoint<float> b(static_cast<float>(to.x()), static_cast<float>(to.y()));
+    m_store->addSegment(ornGraphics::PathSegment(a, b, style));
+}
+
+bool ContourTracer::drawLines() {
+    if (!m_store || !m_clip) return false;
+    m_store->makePaths();
+    BoundingBox clipBox;
+    if (!m_clip->bb(clipBox)) return false;
+    m_port->setLineWidth(static_cast<ornGraphics::Graphics_Size>(m_settings->contourThickness()));
+    for (GraphicsPath& path : *m_store) {
+        BoundingBox box;
+        if (!path.bb(box)) continue;
+        if (box.checkDistance(Centre, 1.0, false) || path.checkDistance(Centre, 1.0, false)) {
+            m_port->path(path, path.style(), true, true);
+        } else if (!path.checkDistance(Centre, 1.0, true)) {
+            path.setWindingDirection(ornGraphics::Winding_Standard);
+            MultiPath pieces;
+            if (ornGraphics::clip(path, *m_clip, pieces, true)) {
+                for (const GraphicsPath& piece : pieces)
+                    m_port->path(piece, piece.style(), true, true);
+            }
+        }
+    }
+    m_port->setLineWidth(ornGraphics::Size_1);
+    return true;
+}
+
+bool ContourTracer::drawFilled() {
+    if (!m_clip) return false;
+    try {
+        if (m_store) m_store->makePaths();
+        BoundingBox clipBox;
+        m_clip->bb(clipBox);
+        m_port->setLineWidth(ornGraphics::Size_0);
+        if (m_store) {
+            for (GraphicsPath& path : *m_store) {
+                GraphicsStyle style = path.style();
+                style.setStyle(ornGraphics::Style_Fill_Only);
+                style.setSize(ornGraphics::Size_0);
+                BoundingBox box;
+                if (!path.bb(box)) continue;
+                if (box.checkDistance(Centre, 1.0, false) ||
+                    path.checkDistance(Centre, 1.0, false)) {
+                    m_port->path(path, style, style, true);
+                    continue;
+                }
+                // A ring wholly outside the circle still fills it when it
+                // goes round it (a level below every value inside).
+                if (path.checkDistance(Centre, 1.0, true) && !box.contains(clipBox)) continue;
+                path.setWindingDirection(ornGraphics::Winding_Standard);
+                MultiPath pieces;
+                if (ornGraphics::intersect2D(*m_clip, path, pieces,
+                                             ornGraphics::Poly_Intersection)) {
+                    for (const GraphicsPath& piece : pieces)
+                        m_port->path(piece, style, style, true);
+                }
+            }
+        }
+        m_port->setLineWidth(ornGraphics::Size_1);
+    } catch (const std::exception&) {
+        m_clip.reset();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kxCore
