@@ -173,7 +173,7 @@ void BM_DensityDistinctVectors(benchmark::State& state) {
     }
     const kxCore::StereoContourGeometry geometry(true, true);
     Grid grid(100, {-1.0, 1.0}, {-1.0, 1.0}, 1.1);
-    for (auto _ : state) {
+    const auto countAll = [&] {
         const kxCore::ContourDensity density(data, smoothing, 1.0 - area, k, sigma);
         for (int i = 0; i < 100; ++i) {
             for (int j = 0; j < 100; ++j) {
@@ -183,8 +183,34 @@ void BM_DensityDistinctVectors(benchmark::State& state) {
                 }
             }
         }
+    };
+    // Every seventh node against the definition (all of them would take seconds).
+    countAll();
+    double largest = 0.0;
+    for (int node = 0; node < 100 * 100; node += 7) {
+        ornGraphics::TwoDPoint<double> p = grid.nodeLocation(node / 100, node % 100);
+        if (!geometry.normalizedPointToTP(p)) continue;
+        const ornShared::Matrix_1 v(p.x(), p.y());
+        double sum = 0.0;
+        for (const auto& d : data) {
+            const double c = std::fabs(v.dotProduct(d->direction()));
+            if (smoothing == kxCore::Smoothing_Exponential) {
+                sum += std::exp(k * (c - 1.0));
+            } else if (c >= 1.0 - area) {
+                sum += 1.0;
+            }
+        }
+        largest = std::max(largest, std::fabs(sum - grid(node / 100, node % 100)) / sigma);
+    }
+    if (!(largest <= 1e-9)) {
+        state.SkipWithError(("differs from the definition by " + std::to_string(largest)).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        countAll();
         benchmark::DoNotOptimize(grid(50, 50));
     }
+    state.counters["max_diff"] = largest;
 }
 
 // Takes every drawing and does nothing with it.

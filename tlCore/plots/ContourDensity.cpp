@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kxCore {
 
@@ -39,7 +40,8 @@ ContourDensity::ContourDensity(const OrientedCountedDataList& data, Contour_Smoo
     }
     if (!(m_cosineLimit > 0.0)) m_cosineLimit = -1.0;
     m_angle = m_cosineLimit > 0.0 ? std::acos(std::min(m_cosineLimit, 1.0)) : 0.0;
-    // The index needs a cone within a hemisphere: then d and -d never both lie in it.
+    // The index needs a cone narrower than a hemisphere: then d and -d never
+    // both lie in it.
     if (m_cosineLimit > 0.0 && data.size() >= Smallest_Indexed_Count) {
         m_index = std::make_unique<ContourSphereIndex>(data, m_angle / 4.0);
     }
@@ -53,18 +55,20 @@ double ContourDensity::sum(const ornShared::Matrix_1& direction, Weigh weigh) co
     const double limit = m_cosineLimit;
     double total = 0.0;
     if (m_index) {
-        const double* x = m_index->x();
-        const double* y = m_index->y();
-        const double* z = m_index->z();
-        const double* w = m_index->w();
-        // With a positive limit at most one of d and -d passes, and that one
-        // has c = |v . d|.
-        m_index->forEachRun(v, m_angle, [&](std::size_t first, std::size_t last) {
-            for (std::size_t i = first; i < last; ++i) {
-                const double c = clampedDot(v, x[i], y[i], z[i]);
-                if (c >= limit) total += w[i] * weigh(c);
-            }
-        });
+        // The index keeps each datum by its lower end: a cone about v and one
+        // about -v find it whichever end lies near v. With a positive limit a
+        // datum passes in at most one of them, with c = |v . d|.
+        const ContourSphereIndex::Entry* entries = m_index->entries();
+        const double opposite[3] = {-v[0], -v[1], -v[2]};
+        for (const double* q : {v, opposite}) {
+            m_index->forEachRun(q, m_angle, [&](std::size_t first, std::size_t last) {
+                for (std::size_t i = first; i < last; ++i) {
+                    const ContourSphereIndex::Entry& e = entries[i];
+                    const double c = clampedDot(q, e.x, e.y, e.z);
+                    if (c >= limit) total += e.w * weigh(c);
+                }
+            });
+        }
         return total;
     }
     for (const auto& datum : m_data) {

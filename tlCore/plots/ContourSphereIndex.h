@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "tlCore/plots/OrientedCountedData.h"
@@ -9,37 +10,39 @@
 namespace kxCore {
 
 // The weighted unit vectors of a contour count sorted into the cells of a
-// grid on the sphere, so that the vectors near a direction are found by
-// visiting a few contiguous runs instead of the whole list.
+// grid on the lower hemisphere, so that the vectors near a direction are found
+// by visiting a few contiguous runs instead of the whole list.
 //
-// The grid has bands of equal polar angle (measured from straight up), each
-// cut into sectors of about the band's height, so every cell is roughly
-// square; within a band the cells follow each other by azimuth, so a range of
-// sectors is one run of the stored vectors. Counting treats directions as
-// axes, so every datum enters twice, as d and as -d: a cone about a direction
-// then finds whichever end lies near it.
+// Counting treats directions as axes, so each datum is stored once, by its
+// end in the lower hemisphere (z <= 0; the negation is exact). The grid has
+// bands of equal polar angle (measured from straight up), each cut into
+// sectors of about the band's height, so every cell is roughly square; within
+// a band the cells follow each other by azimuth, and a range of sectors is one
+// run of the stored vectors.
 class ContourSphereIndex {
 public:
+    struct Entry {
+        double x, y, z, w;
+    };
+
     // cellAngle: the band height in radians; kept within sensible bounds for
     // the number of data.
     ContourSphereIndex(const OrientedCountedDataList& data, double cellAngle);
 
     // Calls visit(first, last) for runs [first, last) of stored vectors that
     // together hold every stored vector within angle (radians) of the unit
-    // direction v, and possibly others.
+    // direction v, and possibly others; none twice.
     template <typename Visit>
     void forEachRun(const double v[3], double angle, Visit&& visit) const;
 
-    std::size_t size() const { return m_w.size(); }
-    const double* x() const { return m_x.data(); }
-    const double* y() const { return m_y.data(); }
-    const double* z() const { return m_z.data(); }
-    const double* w() const { return m_w.data(); }
+    std::size_t size() const { return m_entries.size(); }
+    const Entry* entries() const { return m_entries.data(); }
     int bands() const { return m_bands; }
 
 private:
     static constexpr double Pi = 3.141592653589793;
-    static constexpr double Two_Pi = 6.283185307179586;
+    static constexpr double Half_Pi = Pi / 2.0;
+    static constexpr double Two_Pi = 2.0 * Pi;
     // Covers the rounding of every angle computed here, with room to spare.
     static constexpr double Margin = 1e-7;
 
@@ -54,11 +57,11 @@ private:
     int sectorOf(int band, double azimuth) const;
 
     int m_bands = 1;
-    double m_bandHeight = 0.0;
-    std::vector<int> m_sectors;              // per band
-    std::vector<std::size_t> m_firstCell;    // per band, and one past the last
-    std::vector<std::size_t> m_cellStart;    // per cell, and one past the last
-    std::vector<double> m_x, m_y, m_z, m_w;  // the stored vectors, cell by cell
+    double m_bandHeight = Half_Pi;
+    std::vector<std::uint32_t> m_sectors;    // per band
+    std::vector<std::uint32_t> m_firstCell;  // per band, and one past the last
+    std::vector<std::uint32_t> m_cellStart;  // per cell, and one past the last
+    std::vector<Entry> m_entries;            // the stored vectors, cell by cell
 };
 
 template <typename Visit>
@@ -67,7 +70,8 @@ void ContourSphereIndex::forEachRun(const double v[3], double angle, Visit&& vis
     const double polar = polarAngle(v[0], v[1], v[2]);
     const double low = polar - reach;
     const double high = polar + reach;
-    const int firstBand = low <= 0.0 ? 0 : bandOf(low);
+    if (high < Half_Pi) return;  // the cone lies above the stored hemisphere
+    const int firstBand = low <= Half_Pi ? 0 : bandOf(low);
     const int lastBand = high >= Pi ? m_bands - 1 : bandOf(high);
 
     // The widest azimuth difference within the cone, unless it holds a pole.
@@ -75,7 +79,7 @@ void ContourSphereIndex::forEachRun(const double v[3], double angle, Visit&& vis
     double spread = 0.0;
     if (!wholeRings) {
         const double ratio = std::sin(reach) / std::sin(polar);
-        wholeRings = ratio >= 1.0;
+        wholeRings = !(ratio < 1.0);
         if (!wholeRings) spread = std::asin(ratio) + Margin;
     }
     const double centre = azimuth(v[0], v[1]);
@@ -83,8 +87,9 @@ void ContourSphereIndex::forEachRun(const double v[3], double angle, Visit&& vis
     for (int band = firstBand; band <= lastBand; ++band) {
         const std::size_t first = m_firstCell[band];
         const long sectors = m_sectors[band];
+        const auto whole = [&] { visit(m_cellStart[first], m_cellStart[first + sectors]); };
         if (wholeRings || sectors == 1) {
-            visit(m_cellStart[first], m_cellStart[first + sectors]);
+            whole();
             continue;
         }
         const double width = Two_Pi / static_cast<double>(sectors);
@@ -92,7 +97,7 @@ void ContourSphereIndex::forEachRun(const double v[3], double angle, Visit&& vis
         const long to = static_cast<long>(std::floor((centre + spread) / width));
         const long count = to - from + 1;
         if (count >= sectors) {
-            visit(m_cellStart[first], m_cellStart[first + sectors]);
+            whole();
             continue;
         }
         const long start = ((from % sectors) + sectors) % sectors;

@@ -1,11 +1,13 @@
 #include "tlCore/plots/ContourTracer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 
 #include "ornGraphics/BoundingBox.h"
 #include "ornGraphics/ColorHelper.h"
-#include "ornGraphics/PathSegment.h"
 #include "ornGraphics/PolygonOperations.h"
 #include "ornShared/MyMath.h"
 
@@ -29,6 +31,69 @@ enum Edge : int { Edge_1 = 1, Edge_2 = 2, Edge_4 = 4, Edge_8 = 8 };
 
 double distance(const TwoDPoint<double>& a, const TwoDPoint<double>& b) {
     return ornShared::MyMath::distance(a.x(), a.y(), b.x(), b.y());
+}
+
+struct Segment {
+    TwoDPoint<float> a;
+    TwoDPoint<float> b;
+};
+
+// A point's exact float coordinates as one key (the two zeros as one).
+std::uint64_t keyOf(const TwoDPoint<float>& p) {
+    const float x = p.x() == 0.0f ? 0.0f : p.x();
+    const float y = p.y() == 0.0f ? 0.0f : p.y();
+    std::uint32_t bx = 0;
+    std::uint32_t by = 0;
+    std::memcpy(&bx, &x, sizeof bx);
+    std::memcpy(&by, &y, sizeof by);
+    return (static_cast<std::uint64_t>(bx) << 32) | by;
+}
+
+// Joins segments that share end points into paths, in the order the cells
+// gave them. Neighbouring cells compute the crossing on their common edge
+// identically, so ends match exactly; sorting the ends finds each match in
+// logarithmic time, where joining path by path would be quadratic or worse.
+void chainSegments(const std::vector<Segment>& segments, const GraphicsStyle& style,
+                   MultiPath& store) {
+    struct End {
+        std::uint64_t key;
+        std::uint32_t segment;
+        bool operator<(const End& other) const {
+            return key != other.key ? key < other.key : segment < other.segment;
+        }
+    };
+    std::vector<End> ends;
+    ends.reserve(2 * segments.size());
+    for (std::uint32_t i = 0; i < segments.size(); ++i) {
+        ends.push_back({keyOf(segments[i].a), i});
+        ends.push_back({keyOf(segments[i].b), i});
+    }
+    std::sort(ends.begin(), ends.end());
+    std::vector<bool> used(segments.size(), false);
+    // Takes an unused segment at p and gives its other end.
+    const auto next = [&](const TwoDPoint<float>& p, TwoDPoint<float>& other) {
+        const std::uint64_t key = keyOf(p);
+        auto at = std::lower_bound(ends.begin(), ends.end(), End{key, 0});
+        for (; at != ends.end() && at->key == key; ++at) {
+            if (used[at->segment]) continue;
+            used[at->segment] = true;
+            const Segment& s = segments[at->segment];
+            other = keyOf(s.a) == key ? s.b : s.a;
+            return true;
+        }
+        return false;
+    };
+    for (std::uint32_t i = 0; i < segments.size(); ++i) {
+        if (used[i]) continue;
+        used[i] = true;
+        GraphicsPath path(style);
+        path.push_back(segments[i].a);
+        path.push_back(segments[i].b);
+        TwoDPoint<float> other;
+        for (TwoDPoint<float> p = segments[i].b; next(p, other); p = other) path.push_back(other);
+        for (TwoDPoint<float> p = segments[i].a; next(p, other); p = other) path.push_front(other);
+        store.push_back(path);
+    }
 }
 
 // The whole part of a legend level; false beyond the range of int.
@@ -182,7 +247,11 @@ int ContourTracer::cellSegments(const TwoDPoint<double> corners[4], const double
 
 void ContourTracer::traceLevel(double level, const GraphicsStyle& style) {
     const ornGraphics::LocatedGrid<double>& grid = *m_grid;
+    std::vector<Segment> segments;
     TwoDPoint<double> ends[4];
+    const auto single = [](const TwoDPoint<double>& p) {
+        return TwoDPoint<float>(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    };
     for (int r = 0; r + 1 < grid.rows(); ++r) {
         for (int c = 0; c + 1 < grid.cols(); ++c) {
             const TwoDPoint<double> corners[4] = {
@@ -190,17 +259,13 @@ void ContourTracer::traceLevel(double level, const GraphicsStyle& style) {
                 grid.nodeLocation(r + 1, c + 1), grid.nodeLocation(r, c + 1)};
             const double values[4] = {grid(r, c), grid(r + 1, c), grid(r + 1, c + 1),
                                       grid(r, c + 1)};
-            const int segments = cellSegments(corners, values, level, ends);
-            for (int s = 0; s < segments; ++s) addSegment(ends[2 * s], ends[2 * s + 1], style);
+            const int count = cellSegments(corners, values, level, ends);
+            for (int s = 0; s < count; ++s) {
+                segments.push_back({single(ends[2 * s]), single(ends[2 * s + 1])});
+            }
         }
     }
-}
-
-void ContourTracer::addSegment(const TwoDPoint<double>& from, const TwoDPoint<double>& to,
-                               const GraphicsStyle& style) {
-    const TwoDPoint<float> a(static_cast<float>(from.x()), static_cast<float>(from.y()));
-    const TwoDPoint<float> b(static_cast<float>(to.x()), static_cast<float>(to.y()));
-    m_store->addSegment(ornGraphics::PathSegment(a, b, style));
+    chainSegments(segments, style, *m_store);
 }
 
 bool ContourTracer::drawLines() {

@@ -62,11 +62,9 @@ public:
     bool drawFilled();
 
 private:
-    // The segments of one level, through every cell.
+    // The segments of one level, through every cell, chained into paths in
+    // the store.
     void traceLevel(double level, const ornGraphics::GraphicsStyle& style);
-    void addSegment(const ornGraphics::TwoDPoint<double>& from,
-                    const ornGraphics::TwoDPoint<double>& to,
-                    const ornGraphics::GraphicsStyle& style);
 
     ornGraphics::GraphicsPort* m_port;
     ornGraphics::LocatedGrid<double>* m_grid;
