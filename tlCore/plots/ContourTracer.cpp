@@ -281,10 +281,10 @@ bool ContourTracer::drawLines() {
             m_port->path(path, path.style(), true, true);
         } else if (!path.checkDistance(Centre, 1.0, true)) {
             path.setWindingDirection(ornGraphics::Winding_Standard);
-            MultiPath pieces;
-            if (ornGraphics::clip(path, *m_clip, pieces, true)) {
-                for (const GraphicsPath& piece : pieces)
-                    m_port->path(piece, piece.style(), true, true);
+            MultiPath clipped;
+            if (ornGraphics::clip(path, *m_clip, clipped, true)) {
+                for (const GraphicsPath& part : clipped)
+                    m_port->path(part, part.style(), true, true);
             }
         }
     }
@@ -315,11 +315,10 @@ bool ContourTracer::drawFilled() {
                 // goes round it (a level below every value inside).
                 if (path.checkDistance(Centre, 1.0, true) && !box.contains(clipBox)) continue;
                 path.setWindingDirection(ornGraphics::Winding_Standard);
-                MultiPath pieces;
-                if (ornGraphics::intersect2D(*m_clip, path, pieces,
+                MultiPath clipped;
+                if (ornGraphics::intersect2D(*m_clip, path, clipped,
                                              ornGraphics::Poly_Intersection)) {
-                    for (const GraphicsPath& piece : pieces)
-                        m_port->path(piece, style, style, true);
+                    for (const GraphicsPath& part : clipped) m_port->path(part, style, style, true);
                 }
             }
         }

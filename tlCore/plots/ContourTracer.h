@@ -16,7 +16,7 @@ class ContourCounter;
 
 // Draws the contours of a counted grid: chooses the levels and their colours,
 // writes the legend levels, follows each level through the grid cell by cell
-// (marching squares), joins the pieces into paths and draws them, as lines or
+// (marching squares), joins the segments into paths and draws them, as lines or
 // filled areas, clipped to the plot's unit circle. Every pointer is the
 // caller's and must outlive the tracer.
 class ContourTracer {
@@ -47,7 +47,7 @@ public:
                          const ornGraphics::TwoDPoint<double>& b, double valueB, double level,
                          ornGraphics::TwoDPoint<double>& at);
 
-    // The pieces of a level in one cell: corners and values in order round the
+    // The segments of a level in one cell: corners and values in order round the
     // cell (nodes (r, c), (r + 1, c), (r + 1, c + 1), (r, c + 1)); the edges
     // start at them in turn. Two crossings make one segment; four (a saddle)
     // make two, paired so that their total length is the shorter; any other
