@@ -68,6 +68,7 @@ public:
 
     using Plot::computePlane;
     using Plot::decorations;
+    using Plot::enumerateColors;
     using Plot::erasePlotDataPair;
     using Plot::erasePlotMap;
     using Plot::generateDecorationsOnPort;
