@@ -198,21 +198,22 @@ bool StereoPlot::normalizedPointToTP(TwoDPoint<double>& point) const {
 
 // Drawing the data
 
-void StereoPlot::computeGreatCircle(float strike, float dip, std::list<UnitPoint>& points) const {
+void StereoPlot::computeGreatCircle(float strike, float dip,
+                                    ornGraphics::GraphicsPath& points) const {
     const double a = strike;
     const double b = dip;
     if (b > 89.0) {
-        points.emplace_back(static_cast<float>(a), 0.0f);
-        points.emplace_back(static_cast<float>(std::fmod(a + 180.0, 360.0)), 0.0f);
+        points.push_back(UnitPoint(static_cast<float>(a), 0.0f));
+        points.push_back(UnitPoint(static_cast<float>(std::fmod(a + 180.0, 360.0)), 0.0f));
         return;
     }
     const int step = b > 70.0 ? 9 : 5;
     const double t = std::tan(b * Deg_To_Rad);
     double r0 = a + 90.0;
     const auto append = [&](int d) {
-        points.emplace_back(
-            static_cast<float>(std::fmod(d + r0, 360.0)),
-            static_cast<float>(std::atan(std::cos(d * Deg_To_Rad) * t) * Rad_To_Deg));
+        points.push_back(
+            UnitPoint(static_cast<float>(std::fmod(d + r0, 360.0)),
+                      static_cast<float>(std::atan(std::cos(d * Deg_To_Rad) * t) * Rad_To_Deg)));
     };
     for (int d = -90; d <= 0; d += step) append(d);
     r0 = std::fmod(r0, 360.0);
@@ -233,13 +234,9 @@ void StereoPlot::generateGreatCircleOnPort(const PackedOrientation& plane, const
     if (!target) return;
     target->setLineWidth(style.getNextSizeSmaller());
     if (m_params.getUseAccurateGreatCircle()) {
-        std::list<UnitPoint> points;
-        computeGreatCircle(static_cast<float>(plane.az()), static_cast<float>(plane.pl()), points);
         ornGraphics::GraphicsPath path(style);
-        for (UnitPoint& point : points) {
-            mapAzPlToUnitCircle(point);
-            path.push_back(point);
-        }
+        computeGreatCircle(static_cast<float>(plane.az()), static_cast<float>(plane.pl()), path);
+        for (UnitPoint& point : path) mapAzPlToUnitCircle(point);
         target->path(path, style, false, true);
     } else {
         const float distance = plane.pl() <= kxPlotDefaults::Max_Dip_For_Arc_Plot

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <list>
 #include <memory>
 #include <string>
 
+#include "ornGraphics/GraphicsPath.h"
 #include "ornGraphics/TwoDPoint.h"
 #include "tlCore/plots/Plot.h"
 #include "tlCore/plots/StereoPlotParams.h"
@@ -88,9 +88,9 @@ private:
     // hemisphere turn.
     bool mapAzPlToUnitCircle(UnitPoint& point) const;
     bool mapAzPlToUnitCircle(const PackedOrientation& orientation, UnitPoint& point) const;
-    // The (azimuth, plunge) points of the plane's great circle, strike end to
-    // strike end through the dip direction.
-    void computeGreatCircle(float strike, float dip, std::list<UnitPoint>& points) const;
+    // Appends the (azimuth, plunge) points of the plane's great circle,
+    // strike end to strike end through the dip direction.
+    void computeGreatCircle(float strike, float dip, ornGraphics::GraphicsPath& points) const;
 
     void generatePointOnPort(const PackedOrientation& orientation, const Style& style);
     void generateGreatCircleOnPort(const PackedOrientation& plane, const Style& style);
