@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "ornGraphics/GraphicsPath.h"
 #include "ornGraphics/TwoDPoint.h"
 #include "tlCore/plots/Plot.h"
 #include "tlCore/plots/StereoPlotParams.h"
