@@ -97,6 +97,9 @@ struct TestAccess {
     // Both selections empty with counts 0.
     static void resetSelectionManager() { SelectionManager::instance() = SelectionManager(); }
 
+    // The plot manager as a fresh process has it: no plots, the next id 1.
+    static void resetPlotManager();
+
     // What only the plot kinds see of a plot: its style table and decorations.
     static const PlotStyleStorage& styleStorage(const Plot& plot) { return plot.m_styleStorage; }
     static const kxPlotDecorationStorage& decorations(const Plot& plot) {
