@@ -117,7 +117,8 @@ TEST_F(StereoPlotContourExportTest, CallListMatchesItsGoldenFile) {
     EXPECT_EQ(log, testSupport::golden(goldenPath("stereo_contoured_calls.txt"), log));
 }
 
-// The DXF drawing passes ezdxf's audit; its contour polylines lie inside the
+// The DXF drawing passes ezdxf's audit (one reader run: starting Python with
+// ezdxf is most of the test's time); its contour polylines lie inside the
 // frame circle (radius 200 about (222, 222)), and its texts are the contour
 // labels and one "<level> sig." beside each legend swatch.
 TEST_F(StereoPlotContourExportTest, OutsideReaderFindsTheContoursInTheDxf) {
@@ -152,10 +153,6 @@ TEST_F(StereoPlotContourExportTest, OutsideReaderFindsTheContoursInTheDxf) {
         plot->port(nullptr);
     }
     ASSERT_TRUE(plot->plotState().has(kxCore::PlotState::Contours_Drawn));
-
-    const auto [auditStatus, audit] = runCommand("/usr/bin/python3 -m ezdxf audit " + file.name());
-    EXPECT_EQ(auditStatus, 0) << audit;
-    EXPECT_NE(audit.find("No errors found."), std::string::npos) << audit;
 
     testSupport::TempFile script(".py");
     std::ofstream(script.path()) << R"(import sys, math, ezdxf
