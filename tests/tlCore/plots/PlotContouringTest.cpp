@@ -289,8 +289,8 @@ TEST_F(PlotContouringTest, ASuccessfulRunDrawsContoursLabelsLegendAndFrame) {
     EXPECT_EQ(drawn.port->groupDepth(), 0);
 }
 
-// Labels and legend follow the parameters' flags; the frame circle is
-// always asked for last. Without a port nothing is drawn or marked.
+// Labels, legend and frame follow the parameters' flags; the frame circle
+// is always asked for last. Without a port nothing is drawn or marked.
 TEST_F(PlotContouringTest, LabelsAndLegendFollowTheirFlags) {
     ClusterPlot drawn;
     drawn.plot->plotParams().setShowPlotLabels(false);
@@ -301,6 +301,12 @@ TEST_F(PlotContouringTest, LabelsAndLegendFollowTheirFlags) {
     std::vector<std::string> after;
     for (std::size_t i = run.size(); i < calls.size(); ++i) after.push_back(calls[i].name);
     EXPECT_EQ(after, (std::vector<std::string>{"setLineWidth", "point", "setLineWidth"}));
+
+    // Without the frame the run is the last thing drawn.
+    drawn.plot->plotParams().setShowPlotFrame(false);
+    drawn.port->clearCalls();
+    drawn.plot->generateContoursOnPort();
+    EXPECT_EQ(runCalls(*drawn.port).size(), drawn.port->calls().size()) << drawn.port->log();
 
     ClusterPlot unported;
     unported.plot->port(nullptr);
