@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "tests/tlCore/data/DataFixtures.h"
@@ -25,6 +26,11 @@ using kxCore::FisherStatsParams;
 using kxCore::LeastSquaresParams;
 using ornGraphics::RGBColor;
 namespace Error_Code = kxCore::Error_Code;
+
+// Parameters, settings and results are held and deleted through their bases.
+static_assert(std::has_virtual_destructor_v<AnalyzeParams>);
+static_assert(std::has_virtual_destructor_v<AnalyzeAlgoParams>);
+static_assert(std::has_virtual_destructor_v<AnalyzeResults>);
 
 TEST(AnalyzeParams, InitializeMakesTheSettingsOfEachTypeAndNoneForTheOthers) {
     const struct {
