@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tlCore/analysis/DESolver.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/Data.h"
@@ -115,6 +116,11 @@ struct TestAccess {
     static const std::vector<std::shared_ptr<PlotAnnotation>>& annotations(
         const AnnotationManager& manager) {
         return manager.m_annotations;
+    }
+
+    // A solver's current population: NP members of D floats, one after the other.
+    static const std::vector<float>& population(const DESolver& solver) {
+        return solver.m_population;
     }
 };
 
