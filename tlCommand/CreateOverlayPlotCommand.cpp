@@ -30,7 +30,8 @@ bool CreateOverlayPlotCommand::doCommandImpl() {
     if (!plot) return false;
     auto recorded = std::make_shared<kxCore::OverlaysChangedPlotMemento>();
     // The layer is recorded here whatever the plot kind records itself, so the
-    // memento always holds the overlays as they were before.
+    // memento always holds the overlays as they were before (the plot only
+    // records with replace false).
     plot->overlay(plot->overlays(), false, recorded.get());
     if (!plot->overlay(m_x, m_y, m_style, true, recorded.get())) return false;
     plot->generatePlot();

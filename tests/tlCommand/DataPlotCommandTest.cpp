@@ -4,6 +4,7 @@
 
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,6 +228,36 @@ TEST(AddDataPlotCommand, FitsItsOwnSymbolsAndCopiesTheChangesToThePlot) {
         found = found || style.getColor() == RGBColor(250, 0, 0);
     }
     EXPECT_TRUE(found);
+}
+
+// A drawing that throws fails the do step; what was inserted stays, and the
+// memento taken before it still undoes the whole insertion.
+TEST(DataPlotCommands, AThrowingDrawingFailsTheDoStepButLeavesItUndoable) {
+    class ThrowingPlot : public testSupport::TestPlot {
+    public:
+        void generatePlot() override {
+            if (throwing) throw std::runtime_error("no memory for the drawing");
+        }
+        bool throwing = true;
+    };
+    Scene scene;
+    auto plot = std::make_shared<ThrowingPlot>();
+    const kxCore::DocumentId id = kxCore::TestAccess::adoptPlot(plot);
+    const auto before = testSupport::PlotSnapshot::take(*plot);
+    std::vector<std::unique_ptr<tlCommand::Command>> commands;
+    commands.push_back(quickPlot(id, scene.data(), types(true, true)).clone());
+    commands.push_back(std::make_unique<tlCommand::AddDataPlotCommand>(
+        id, scene.data(), types(true, true), testSupport::TestPlotParams()));
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command->label());
+        plot->throwing = true;
+        EXPECT_FALSE(command->doCommand());
+        EXPECT_EQ(plot->planes().size(), 1u);
+        ASSERT_TRUE(command->hasMemento());
+        plot->throwing = false;
+        ASSERT_TRUE(command->undoCommand());
+        EXPECT_TRUE(testSupport::samePlotState(before, testSupport::PlotSnapshot::take(*plot)));
+    }
 }
 
 TEST(AddAnalysisResultsPlotCommand, AddsResultsWithTheirIdsAndUndoRemovesDecorations) {

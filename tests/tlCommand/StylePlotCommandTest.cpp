@@ -6,6 +6,7 @@
 
 #include "tests/support/core/PlotSnapshot.h"
 #include "tests/tlCommand/PlotCommandScene.h"
+#include "tlCommand/CommandManager.h"
 #include "tlCommand/ModifyStylePlotCommand.h"
 #include "tlCommand/RenamePlotCommand.h"
 #include "tlCommand/RenamePlotCommandMemento.h"
@@ -55,6 +56,41 @@ TEST(ModifyStylePlotCommand, UndoRestylesTheLayersBackUnderTheCommandsState) {
     EXPECT_TRUE(plotCommandScene::sameState(before, scene.take()));
     ASSERT_TRUE(command.redoCommand());
     EXPECT_TRUE(plotCommandScene::sameState(after, scene.take()));
+}
+
+// An option sheet previews through the pending command: a second Apply
+// replaces the first preview, Cancel reverts the preview on the plot, and
+// Apply then OK puts the previewed change on the history, where undo takes
+// it back and redo makes it again.
+TEST(ModifyStylePlotCommand, PreviewsCancelAndCommitThroughThePendingCommand) {
+    Scene scene;
+    auto& manager = tlCommand::CommandManager::instance();
+    const auto lineColour = [&scene](const RGBColor& colour) {
+        kxCore::StereoPlotParams params = scene.plot().plotParams();
+        params.getPlotSymbols().setLineColor(colour);
+        return std::make_shared<tlCommand::ModifyStylePlotCommand>(
+            scene.id(), params,
+            PlotState(scene.plot().plotState().get() | PlotState::Line_Color_Changed));
+    };
+    const auto before = scene.take();
+    ASSERT_TRUE(manager.applyCommand(scene.id(), lineColour(RGBColor(10, 0, 0))));
+    const auto firstPreview = scene.take();
+    EXPECT_NE(firstPreview, before);
+    ASSERT_TRUE(manager.applyCommand(scene.id(), lineColour(RGBColor(20, 0, 0))));
+    EXPECT_NE(scene.take(), firstPreview);
+    ASSERT_TRUE(manager.cancelApplyCommand(scene.id(), true));
+    EXPECT_TRUE(plotCommandScene::sameState(before, scene.take()));
+    EXPECT_TRUE(manager.empty(scene.id()));
+
+    ASSERT_TRUE(manager.applyCommand(scene.id(), lineColour(RGBColor(30, 0, 0))));
+    const auto committed = scene.take();
+    ASSERT_TRUE(manager.doApplyCommand(scene.id(), false));
+    EXPECT_TRUE(plotCommandScene::sameState(committed, scene.take()));
+    EXPECT_EQ(manager.undoLabel(scene.id()), "Plot Style");
+    ASSERT_TRUE(manager.undoCommand(scene.id()));
+    EXPECT_TRUE(plotCommandScene::sameState(before, scene.take()));
+    ASSERT_TRUE(manager.redoCommand(scene.id()));
+    EXPECT_TRUE(plotCommandScene::sameState(committed, scene.take()));
 }
 
 TEST(ModifyStylePlotCommand, UndoWithoutRecordedParametersOnlyRegenerates) {
