@@ -6,15 +6,16 @@
 #include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <array>
 #include <chrono>
-#include <memory>
-#include <random>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -62,10 +63,10 @@ protected:
 class FieldChecksum {
 public:
     static constexpr const char* Names[] = {
-        "count",   "index",  "type",       "strike",     "dip",        "rake",
-        "trend",   "plunge", "slip",       "flags",      "attributes", "station",
-        "x",       "y",      "z",          "md",         "magnitude",  "wellAz",
-        "wellPl",  "texts",  "comment",    "typedAttrs", "kindLists"};
+        "count",  "index",  "type",    "strike",     "dip",        "rake",
+        "trend",  "plunge", "slip",    "flags",      "attributes", "station",
+        "x",      "y",      "z",       "md",         "magnitude",  "wellAz",
+        "wellPl", "texts",  "comment", "typedAttrs", "kindLists"};
     static constexpr std::size_t Count = sizeof(Names) / sizeof(Names[0]);
 
     explicit FieldChecksum(const kxCore::Data& data) {
@@ -107,8 +108,8 @@ public:
         }
         m_sums[0] = count;
         std::uint64_t lists = 0;
-        for (const auto* list : {&data.getPlanes(), &data.getLines(), &data.getFaults(),
-                                 &data.getSpecialDataList()}) {
+        for (const auto* list :
+             {&data.getPlanes(), &data.getLines(), &data.getFaults(), &data.getSpecialDataList()}) {
             lists = mix(lists, 0xffff);
             for (const auto& item : *list) lists = mix(lists, item ? item->id().data() : 0);
         }
@@ -220,6 +221,28 @@ inline std::unique_ptr<kxCore::Data> mixedDataset(std::size_t count, bool commen
         }
     }
     return data;
+}
+
+// CPU seconds of the calling thread, page faults included: on a shared
+// machine this tells the work done apart from the time spent waiting.
+inline double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// The process's private data mappings in bytes (heap, malloc's own mappings
+// and any other anonymous memory): what a load adds here is what it holds,
+// whoever mapped it.
+inline std::size_t dataMappingBytes() {
+    std::size_t pages[7] = {};
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        for (std::size_t& value : pages) {
+            if (std::fscanf(statm, "%zu", &value) != 1) break;
+        }
+        std::fclose(statm);
+    }
+    return pages[5] * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 // Bytes in use on the heap, large blocks that malloc maps on their own included.

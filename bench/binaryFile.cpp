@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/FaultData.h"
@@ -33,7 +34,6 @@
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
 #include "tlCore/files/kxParser.h"
-#include "BenchSupport.h"
 
 namespace {
 
@@ -190,8 +190,9 @@ void BM_LoadedDatasetMemory_ShortComments(benchmark::State& state) {
 // One load in a child process: its seconds, count, heap bytes per datum and
 // the checksum of what it loaded, on one line.
 int childLoad(const std::string& path) {
-    const std::size_t heapBefore = bench::heapInUse();
+    const std::size_t heapBefore = bench::dataMappingBytes();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     std::ifstream in(path, std::ios::binary);
     auto data = emptyDataset();
     kxCore::kxIEColumnOptions options;
@@ -199,9 +200,10 @@ int childLoad(const std::string& path) {
     const int result = data->addData(options, kxCore::kxIEDataTypeOrder(), in);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::size_t heapAfter = bench::heapInUse();
+    const double cpu = bench::threadSeconds() - cpuStart;
+    const std::size_t heapAfter = bench::dataMappingBytes();
     if (result != 1) return 1;
-    std::cout << seconds << " " << data->size() << " "
+    std::cout << seconds << " " << cpu << " " << data->size() << " "
               << static_cast<double>(heapAfter - heapBefore) / data->size() << " "
               << bench::FieldChecksum(*data).toText() << std::endl;
     return 0;
@@ -209,9 +211,11 @@ int childLoad(const std::string& path) {
 
 int childRead(const std::string& path) {
     std::size_t size = 0;
+    const double cpuStart = bench::threadSeconds();
     const double seconds = bench::readFileBytes(path, size);
+    const double cpu = bench::threadSeconds() - cpuStart;
     if (seconds == 0) return 1;
-    std::cout << seconds << " " << size << std::endl;
+    std::cout << seconds << " " << cpu << " " << size << std::endl;
     return 0;
 }
 
@@ -222,15 +226,20 @@ void BM_LoadFreshProcess(benchmark::State& state) {
     const bench::TempFile file("bench-load.kxd", fileOf(source));
     double loadSeconds = 0;
     double anchorSeconds = 0;
+    double loadCpu = 0;
+    double anchorCpu = 0;
     double bytesPerDatum = 0;
     for (auto _ : state) {
         std::istringstream anchor(bench::runChild("read", file.path()));
         double anchorTime = 0;
-        anchor >> anchorTime;
+        double cpu = 0;
+        anchor >> anchorTime >> cpu;
+        anchorCpu += cpu;
         std::istringstream load(bench::runChild("load", file.path()));
         double loadTime = 0;
         std::size_t count = 0;
-        load >> loadTime >> count >> bytesPerDatum;
+        load >> loadTime >> cpu >> count >> bytesPerDatum;
+        loadCpu += cpu;
         const bench::FieldChecksum loaded = bench::FieldChecksum::fromText(load);
         if (anchorTime <= 0 || loadTime <= 0 || count != source.size()) {
             state.SkipWithError("a child failed");
@@ -249,6 +258,7 @@ void BM_LoadFreshProcess(benchmark::State& state) {
     state.counters["anchor_read_ms"] = 1000 * anchorSeconds / runs;
     state.counters["load_ms"] = 1000 * loadSeconds / runs;
     state.counters["ratio_to_anchor"] = loadSeconds / anchorSeconds;
+    state.counters["cpu_ratio_to_anchor"] = loadCpu / anchorCpu;
     state.counters["heap_bytes_per_datum"] = bytesPerDatum;
     state.counters["items_per_second"] = source.size() * runs / loadSeconds;
 }

@@ -62,8 +62,10 @@ constexpr std::size_t Data_Count = 1000000;
 
 // The anchor: the source walked once, every 10th datum of the type copied
 // into a new dataset with the source's attributes and stations.
-double walkAndBuildSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType type) {
+double walkAndBuildSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType type,
+                           double& cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     auto target = std::make_shared<kxCore::Data>(kxCore::DatasetId(9), source,
                                                  source.originalName(), "Anchor", false, nullptr);
     std::size_t seen = 0;
@@ -73,6 +75,7 @@ double walkAndBuildSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType t
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds += bench::threadSeconds() - cpuStart;
     benchmark::DoNotOptimize(target->size());
     return seconds;
 }
@@ -94,10 +97,14 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
     params.dataType(kxCore::GDTypes::GDType_Plane);
     double seconds = 0;
     double anchor = 0;
+    double cpuSeconds = 0;
+    double anchorCpu = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = bench::threadSeconds();
         const kxCore::DatasetId id = manager.decimateData(sourceId, params);
+        cpuSeconds += bench::threadSeconds() - cpuStart;
         const double run =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(run);
@@ -108,11 +115,12 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
         }
         made = manager.getDatasetFromId(id)->size();
         manager.deleteDataset(id);
-        anchor += walkAndBuildSeconds(*source, kxCore::GDTypes::GDType_Plane);
+        anchor += walkAndBuildSeconds(*source, kxCore::GDTypes::GDType_Plane, anchorCpu);
     }
     manager.deleteDataset(sourceId);
     state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
     state.counters["ratio_to_anchor"] = seconds / anchor;
+    state.counters["cpu_ratio_to_anchor"] = cpuSeconds / anchorCpu;
     state.counters["data_made"] = static_cast<double>(made);
 }
 
@@ -126,7 +134,10 @@ void BM_DecimateDataset_Count(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DecimateDataset_KthData)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_DecimateDataset_KthData)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(BM_DecimateDataset_Count)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_DecimateByDepthWindows)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 BENCHMARK(BM_DecimateByCount)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();

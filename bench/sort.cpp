@@ -1,6 +1,8 @@
 // Sorting a dataset of 1,000,000 mixed data by one key, beside its anchor in
 // the same run: std::sort of (key, index) pairs of the same keys. The
-// counter ratio_to_anchor is the sort's time over the anchor's.
+// counter ratio_to_anchor is the sort's time over the anchor's, and
+// cpu_ratio_to_anchor the same for the thread's CPU time, which waiting on a
+// busy machine does not blur.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -44,14 +46,31 @@ double keyOf(const kxCore::GeoData& item, unsigned int key) {
     }
 }
 
+// Wall and CPU seconds of one step.
+struct Seconds {
+    double wall = 0;
+    double cpu = 0;
+    Seconds& operator+=(const Seconds& other) {
+        wall += other.wall;
+        cpu += other.cpu;
+        return *this;
+    }
+};
+
+template <typename Step>
+Seconds timed(Step step) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
+    step();
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            bench::threadSeconds() - cpuStart};
+}
+
 template <typename Key>
-double anchorSeconds(const std::vector<Key>& keys) {
+Seconds anchorSeconds(const std::vector<Key>& keys) {
     std::vector<std::pair<Key, std::uint32_t>> pairs(keys.size());
     for (std::uint32_t i = 0; i < keys.size(); ++i) pairs[i] = {keys[i], i};
-    const auto start = std::chrono::steady_clock::now();
-    std::sort(pairs.begin(), pairs.end());
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const Seconds seconds = timed([&pairs] { std::sort(pairs.begin(), pairs.end()); });
     benchmark::DoNotOptimize(pairs.data());
     return seconds;
 }
@@ -75,15 +94,12 @@ void sortBy(benchmark::State& state) {
     kxCore::SortByField sortBy;
     sortBy.key = key;
     sortBy.useDirection = true;
-    double sortSeconds = 0;
-    double anchor = 0;
+    Seconds sortSeconds;
+    Seconds anchor;
     for (auto _ : state) {
         data.getDataList() = original;
-        const auto start = std::chrono::steady_clock::now();
-        data.sortData(sortBy);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(seconds);
+        const Seconds seconds = timed([&data, &sortBy] { data.sortData(sortBy); });
+        state.SetIterationTime(seconds.wall);
         sortSeconds += seconds;
         anchor += real ? anchorSeconds(realKeys) : anchorSeconds(intKeys);
         sortBy.ascending = !sortBy.ascending;
@@ -102,8 +118,9 @@ void sortBy(benchmark::State& state) {
     }
     if (sorted.size() != original.size()) state.SkipWithError("items lost");
     data.getDataList() = original;
-    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
-    state.counters["ratio_to_anchor"] = sortSeconds / anchor;
+    state.counters["anchor_ms"] = 1000 * anchor.wall / static_cast<double>(state.iterations());
+    state.counters["ratio_to_anchor"] = sortSeconds.wall / anchor.wall;
+    state.counters["cpu_ratio_to_anchor"] = sortSeconds.cpu / anchor.cpu;
 }
 
 }  // namespace

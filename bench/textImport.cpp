@@ -9,24 +9,25 @@
 // both pay for the fresh memory they fill.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <list>
 #include <memory>
-#include <vector>
 #include <random>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
+#include "BenchSupport.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
-#include "BenchSupport.h"
 
 namespace {
 
@@ -92,9 +93,11 @@ struct PlainRecord {
     std::string label;
 };
 
-// The anchor: every line split at tabs, numbers read with std::from_chars.
+// The anchor: every line split at tabs, numbers read with std::from_chars,
+// into a vector made large enough at once.
 std::vector<PlainRecord> plainParse(const std::string& text) {
     std::vector<PlainRecord> records;
+    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     const char* p = text.data();
     const char* const end = p + text.size();
     while (p < end) {
@@ -158,9 +161,9 @@ std::uint64_t importedSum(const kxCore::Data& data) {
     std::list<std::string> labels;
     for (const auto& item : data) {
         const kxCore::LightweightDataStruct& r = *item->data();
-        sum = sum * 31 + static_cast<std::uint64_t>(r.getType() + 7 * r.getStrike() +
-                                                    11 * r.getDip() + 13 * r.getTrend() +
-                                                    17 * r.getPlunge());
+        sum = sum * 31 +
+              static_cast<std::uint64_t>(r.getType() + 7 * r.getStrike() + 11 * r.getDip() +
+                                         13 * r.getTrend() + 17 * r.getPlunge());
         data.getStationIdFromIndex(r.getStation(), name);
         sum = sum * 31 + std::hash<std::string>()(name);
         labels.clear();
@@ -188,22 +191,26 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 int childImport(const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     std::ifstream in(path, std::ios::binary);
     const auto data = import(in);
+    const double cpu = bench::threadSeconds() - cpuStart;
     const double seconds = secondsSince(start);
     if (!data || data->size() != Line_Count) return 1;
-    std::cout << seconds << " " << importedSum(*data) << std::endl;
+    std::cout << seconds << " " << cpu << " " << importedSum(*data) << std::endl;
     return 0;
 }
 
 int childParse(const std::string& path) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::vector<PlainRecord> records = plainParse(text);
+    const double cpu = bench::threadSeconds() - cpuStart;
     const double seconds = secondsSince(start);
     if (records.size() != Line_Count) return 1;
-    std::cout << seconds << " " << plainSum(records) << std::endl;
+    std::cout << seconds << " " << cpu << " " << plainSum(records) << std::endl;
     return 0;
 }
 
@@ -211,12 +218,16 @@ void BM_ImportColumnText(benchmark::State& state) {
     const std::string& text = columnText();
     double importSeconds = 0;
     double anchorSeconds = 0;
+    double importCpu = 0;
+    double anchorCpu = 0;
     std::uint64_t imported = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
+        double cpuStart = bench::threadSeconds();
         MemoryBuffer buffer(text);
         std::istream in(&buffer);
         auto data = import(in);
+        importCpu += bench::threadSeconds() - cpuStart;
         const double seconds = secondsSince(start);
         state.SetIterationTime(seconds);
         importSeconds += seconds;
@@ -228,7 +239,9 @@ void BM_ImportColumnText(benchmark::State& state) {
         // Dropping a million items is not part of the import.
         data.reset();
         start = std::chrono::steady_clock::now();
+        cpuStart = bench::threadSeconds();
         const std::vector<PlainRecord> records = plainParse(text);
+        anchorCpu += bench::threadSeconds() - cpuStart;
         anchorSeconds += secondsSince(start);
         if (plainSum(records) != imported) state.SkipWithError("imported data differ");
     }
@@ -236,22 +249,29 @@ void BM_ImportColumnText(benchmark::State& state) {
         static_cast<double>(Line_Count) * static_cast<double>(state.iterations()) / importSeconds;
     state.counters["anchor_ms"] = 1000 * anchorSeconds / static_cast<double>(state.iterations());
     state.counters["ratio_to_anchor"] = importSeconds / anchorSeconds;
-    if (kxCore::ErrorManager::instance().errorsOccurred()) state.SkipWithError("lines were reported");
+    state.counters["cpu_ratio_to_anchor"] = importCpu / anchorCpu;
+    if (kxCore::ErrorManager::instance().errorsOccurred())
+        state.SkipWithError("lines were reported");
 }
 
 void BM_ImportColumnTextFreshProcess(benchmark::State& state) {
     const bench::TempFile file("bench-import.txt", columnText());
     double importSeconds = 0;
     double anchorSeconds = 0;
+    double importCpu = 0;
+    double anchorCpu = 0;
     for (auto _ : state) {
         std::istringstream anchor(bench::runChild("parse", file.path()));
         std::istringstream import(bench::runChild("import", file.path()));
         double anchorTime = 0;
         double importTime = 0;
+        double cpu = 0;
         std::uint64_t anchorSum = 0;
         std::uint64_t importSum = 1;
-        anchor >> anchorTime >> anchorSum;
-        import >> importTime >> importSum;
+        anchor >> anchorTime >> cpu >> anchorSum;
+        anchorCpu += cpu;
+        import >> importTime >> cpu >> importSum;
+        importCpu += cpu;
         if (anchorTime <= 0 || importTime <= 0) {
             state.SkipWithError("a child failed");
             return;
@@ -266,6 +286,7 @@ void BM_ImportColumnTextFreshProcess(benchmark::State& state) {
     }
     state.counters["anchor_ms"] = 1000 * anchorSeconds / static_cast<double>(state.iterations());
     state.counters["ratio_to_anchor"] = importSeconds / anchorSeconds;
+    state.counters["cpu_ratio_to_anchor"] = importCpu / anchorCpu;
 }
 
 }  // namespace
