@@ -91,11 +91,14 @@ int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) 
             in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
             return Error_Code::Too_Many_Input_Values;
         }
-        // The text ends at a zero byte, as a C string does.
-        std::size_t length = std::strlen(buffer);
+        // The line as read, its newline not counted; its text ends at a zero
+        // byte, as a C string does.
+        std::size_t length = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
         if (length > 0 && buffer[length - 1] == '\r') --length;
         if (length > Max_Chars) return Error_Code::Too_Many_Input_Values;
         if (length == 0) continue;
+        buffer[length] = '\0';
+        length = std::strlen(buffer);
         std::memcpy(line, buffer, length);
         line[length] = '\0';
         splitColumns(line, length, list);
