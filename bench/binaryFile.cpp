@@ -96,12 +96,19 @@ void BM_WriteBinaryFile(benchmark::State& state) {
     StringSink sink;
     std::ostream out(&sink);
     sink.bytes.reserve(file(true).size());
+    double wallSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         sink.bytes.clear();
         kxCore::BinaryOutput output(out, data);
         benchmark::DoNotOptimize(output.write());
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // items_per_second counts CPU time; the wall-clock rate is given beside it.
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+    state.counters["wall_items_per_second"] =
+        static_cast<double>(state.iterations() * data.size()) / wallSeconds;
     state.counters["file_bytes_per_datum"] = static_cast<double>(sink.bytes.size()) / data.size();
 }
 
