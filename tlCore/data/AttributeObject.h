@@ -7,11 +7,12 @@
 namespace kxCore {
 
 // Base of every object that carries typed attributes; copies copy the values.
-// Few objects carry any, so the collection is made with the first attribute:
-// an object without one holds a single empty pointer.
+// Few objects carry any, and a dataset holds a million of them, so an object
+// keeps one flag and its collection, made with its first attribute, lives in
+// a table beside it, keyed by the object's address (objects never move).
 class AttributeObject {
 public:
-    virtual ~AttributeObject() = default;
+    virtual ~AttributeObject();
 
     // False for an empty pointer; otherwise the collection's add.
     bool addAttribute(std::shared_ptr<Attribute> a, bool replace);
@@ -22,12 +23,12 @@ public:
     bool modifyAttribute(const AttributeId& id, std::shared_ptr<Attribute> a);
     // False only for the bad id.
     bool destroyAttribute(const AttributeId& id);
-    bool hasAttribute(const AttributeId& id) const { return m_attributes && m_attributes->has(id); }
-    bool attributesEmpty() const { return !m_attributes || m_attributes->empty(); }
-    std::size_t attributesSize() const { return m_attributes ? m_attributes->size() : 0; }
+    bool hasAttribute(const AttributeId& id) const { return collection().has(id); }
+    bool attributesEmpty() const { return collection().empty(); }
+    std::size_t attributesSize() const { return collection().size(); }
     AttributeCollection::const_iterator attributesBegin() const { return collection().begin(); }
     AttributeCollection::const_iterator attributesEnd() const { return collection().end(); }
-    void clearAttributes() { m_attributes.reset(); }
+    void clearAttributes();
 
 protected:
     AttributeObject() = default;
@@ -35,10 +36,14 @@ protected:
     AttributeObject& operator=(const AttributeObject& other);
 
 private:
-    // The collection, or a shared empty one.
+    // The object's collection, or a shared empty one.
     const AttributeCollection& collection() const;
+    // The object's collection, made when it has none.
+    AttributeCollection& ownCollection();
 
-    std::unique_ptr<AttributeCollection> m_attributes;
+    // Set while the table holds a collection for this object. The derived
+    // class's first members follow it in the same word.
+    bool m_hasCollection = false;
 };
 
 }  // namespace kxCore

@@ -15,6 +15,7 @@
 #include "tlCore/data/StationList.h"
 #include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
+#include "tlCore/files/BinaryInput_v2.h"
 #include "tlCore/files/FileHeader.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxParser.h"
@@ -79,11 +80,13 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
     // Files from "Kestrix_3.1" on keep each fault's slip-direction flags in
     // its flag word, as they were worked out when it was saved.
     FaultData::SlipDirections directions = FaultData::SlipDirections::Compute;
+    std::size_t smallestRecord = BinaryFormat::Smallest_Record_Bytes;
     if (binary) {
         try {
             FileHeader header;
             parser.ParseBinaryHeader(in, header, m_attributes, m_stations, headerCount);
             const FileHeader::Version version = header.getVersion();
+            smallestRecord = std::max(smallestRecord, BinaryInput_v2::smallestRecordBytes(version));
             if (version >= FileHeader::Version_Kestrix_3_1 && version < FileHeader::Version_Unknown)
                 directions = FaultData::SlipDirections::FromFlags;
         } catch (int code) {
@@ -93,13 +96,12 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
                           "Ok");
             return Error_Code::File_Reading;
         }
-        // The records left bound the number of items, so the data list can
-        // take them without growing step by step, and the pool can make room
-        // for them at once.
+        // The records left bound the number of items (exactly, for a file
+        // without comments), so the data list can take them without growing
+        // step by step, and the pool can make room for them at once.
         const std::streamoff left = BinaryFormat::bytesLeft(in);
         if (left > 0) {
-            const auto bound = std::min(
-                static_cast<std::size_t>(left) / BinaryFormat::Smallest_Record_Bytes, Max_Items);
+            const auto bound = std::min(static_cast<std::size_t>(left) / smallestRecord, Max_Items);
             reserveItems(m_data, m_data.size() + bound);
             m_pool.expect(bound * Expected_Item_Bytes);
         }

@@ -113,6 +113,7 @@ private:
     bool m_mergeDelimiters = false;
     // The delimiters as a table, so a column's end is found without a search.
     bool m_isDelimiter[256] = {};
+    bool m_endsColumn[256] = {};
     std::unique_ptr<BinaryInput> m_binaryInput;
 };
 

@@ -74,6 +74,9 @@ void kxFileParser::takeSplitting(const kxIEColumnOptions& options) {
     for (int c = 0; c < 256; ++c) m_isDelimiter[c] = isDelim(static_cast<char>(c));
     // A line ends the columns at its terminator in any case.
     m_isDelimiter[0] = false;
+    for (int c = 0; c < 256; ++c) m_endsColumn[c] = m_isDelimiter[c];
+    if (!m_ignoreWhiteSpace && !m_isDelimiter[static_cast<unsigned char>('\r')])
+        m_endsColumn[static_cast<unsigned char>('\r')] = true;
 }
 
 int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) {
@@ -121,16 +124,11 @@ void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenLis
     unsigned int k = 0;
     while (p < end) {
         const char* start = p;
-        while (p < end && !m_isDelimiter[static_cast<unsigned char>(*p)]) ++p;
+        // A column ends at a delimiter, or, unless white space is ignored, at
+        // a carriage return, which ends the line.
+        while (p < end && !m_endsColumn[static_cast<unsigned char>(*p)]) ++p;
         const char* stop = p;
-        bool lineEnds = false;
-        if (!m_ignoreWhiteSpace) {
-            // A carriage return inside the line ends it.
-            if (const void* cr = std::memchr(start, '\r', static_cast<std::size_t>(stop - start))) {
-                stop = static_cast<const char*>(cr);
-                lineEnds = true;
-            }
-        }
+        const bool lineEnds = p < end && !m_isDelimiter[static_cast<unsigned char>(*p)];
         if (stop > start) {
             if (k >= n) return;
             if (m_ignoreWhiteSpace) {
