@@ -54,6 +54,12 @@ bool System::tempPath(const Path& path) {
     return true;
 }
 
+Path System::diagnosticsPath() const {
+    if (m_tempPath.empty()) return Path();
+    const boost::filesystem::path folder = m_tempPath.get() / "diagnostics";
+    return ensurePrivateFolder(folder.string()) ? Path(folder) : Path();
+}
+
 std::string System::date() {
     return std::string(__DATE__) + " at " + __TIME__;
 }

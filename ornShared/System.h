@@ -15,6 +15,9 @@ public:
     const Path& rootPath() const { return m_rootPath; }
     // The program's private folder for temporary files (see privateTempFolder).
     const Path& tempPath() const { return m_tempPath; }
+    // The program's private folder for diagnostic files: "diagnostics" inside
+    // tempPath(), mode 0700, made when missing. Empty when it cannot be made.
+    Path diagnosticsPath() const;
 
     void exeName(const std::string& name) { m_exeName = name; }
     void name(const std::string& name) { m_name = name; }

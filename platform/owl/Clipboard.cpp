@@ -101,6 +101,7 @@ bool TClipboard::SetText(uint format, const std::string& data) {
 bool TClipboard::GetText(uint format, std::string& data) const {
     data.clear();
     QString mime = MimeOf(format);
+    if (!Opened) detail::EnsureApplication();
     const QMimeData* source = Opened ? P->Pending.get() : QApplication::clipboard()->mimeData();
     if (!source || mime.isEmpty() || !source->hasFormat(mime)) return false;
     data = source->data(mime).toStdString();

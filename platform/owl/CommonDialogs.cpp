@@ -113,13 +113,42 @@ std::vector<std::pair<std::string, std::string>> TOpenSaveDialog::TData::FilterE
 }
 
 namespace {
-void AddDefaultExtension(TOpenSaveDialog::TData& data) {
-    if (data.DefExt.empty() || data.FileName.empty()) return;
+
+// The extension a name typed without one gets: that of the chosen filter when
+// it names one ("*.png"), as the Windows dialogs do, else the default
+// extension. Empty when the record has no default extension (none is added).
+std::string ExtensionFor(const TOpenSaveDialog::TData& data) {
+    if (data.DefExt.empty()) return std::string();
+    const auto entries = data.FilterEntries();
+    if (data.FilterIndex >= 1 && data.FilterIndex <= int(entries.size())) {
+        const std::string& pattern = entries[std::size_t(data.FilterIndex - 1)].second;
+        if (pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
+            pattern.find_first_of("*?; ", 2) == std::string::npos)
+            return pattern.substr(2);
+    }
+    return data.DefExt;
+}
+
+// An open dialog takes an existing file as it is named, extension or not.
+void AddDefaultExtension(TOpenSaveDialog::TData& data, bool save) {
+    const std::string extension = ExtensionFor(data);
+    if (extension.empty() || data.FileName.empty()) return;
     QFileInfo info(detail::ToQ(data.FileName));
+    if (!save && info.exists()) return;
     if (info.suffix().isEmpty() && !data.FileName.ends_with('.')) {
-        data.FileName += "." + data.DefExt;
+        data.FileName += "." + extension;
     }
 }
+
+// "Text files (*.txt) " with "*.txt" shows as "Text files (*.txt)"; a
+// description without its pattern gets it appended, as Qt expects.
+QString NameFilter(const std::string& description, const std::string& pattern) {
+    QString p = detail::ToQ(pattern);
+    p.replace(';', ' ');
+    const QString d = detail::ToQ(description).trimmed();
+    return d.endsWith("(" + p + ")") ? d : d + " (" + p + ")";
+}
+
 }  // namespace
 
 int TOpenSaveDialog::Execute() {
@@ -134,15 +163,26 @@ int TOpenSaveDialog::Execute() {
         if (!(Data.Flags & OFN_OVERWRITEPROMPT))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         QStringList filters;
-        for (const auto& [desc, pattern] : Data.FilterEntries()) {
-            QString p = detail::ToQ(pattern);
-            p.replace(';', ' ');
-            filters << detail::ToQ(desc) + " (" + p + ")";
-        }
+        for (const auto& [desc, pattern] : Data.FilterEntries())
+            filters << NameFilter(desc, pattern);
         if (!filters.isEmpty()) {
             dialog.setNameFilters(filters);
             int index = std::clamp(Data.FilterIndex, 1, int(filters.size())) - 1;
             dialog.selectNameFilter(filters[index]);
+        }
+        // The dialog adds the extension itself, so that its overwrite prompt
+        // asks about the name that will be written.
+        if (Save) {
+            auto follow = [&](const QString& filter) {
+                TOpenSaveDialog::TData chosen = Data;
+                chosen.FilterIndex = int(filters.indexOf(filter)) + 1;
+                dialog.setDefaultSuffix(detail::ToQ(ExtensionFor(chosen)));
+            };
+            if (!filters.isEmpty())
+                follow(dialog.selectedNameFilter());
+            else
+                dialog.setDefaultSuffix(detail::ToQ(Data.DefExt));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
         }
         if (!Data.InitialDir.empty()) dialog.setDirectory(detail::ToQ(Data.InitialDir));
         if (!Data.FileName.empty()) dialog.selectFile(detail::ToQ(Data.FileName));
@@ -152,7 +192,7 @@ int TOpenSaveDialog::Execute() {
             result = IDOK;
         }
     }
-    if (result == IDOK) AddDefaultExtension(Data);
+    if (result == IDOK) AddDefaultExtension(Data, Save);
     return result;
 }
 
@@ -176,10 +216,16 @@ int TChooseColorDialog::Execute() {
 int TChooseFontDialog::Execute() {
     if (TModalHook* hook = TModalHook::Current()) return hook->ChooseFont(Data);
     detail::EnsureApplication();
-    QFont initial(Data.LogFont.FaceName.empty() ? QApplication::font().family()
+    // The application's family may be an alias ("Sans Serif") whose styles
+    // lack bold; the family it stands for has them all.
+    QFont initial(Data.LogFont.FaceName.empty() ? QFontInfo(QApplication::font()).family()
                                                 : detail::ToQ(Data.LogFont.FaceName));
     if (Data.LogFont.Height) initial.setPixelSize(std::abs(Data.LogFont.Height));
+    initial.setWeight(
+        QFont::Weight(std::clamp(Data.LogFont.Weight ? Data.LogFont.Weight : 400, 1, 1000)));
     initial.setItalic(Data.LogFont.Italic);
+    initial.setUnderline(Data.LogFont.Underline);
+    initial.setStrikeOut(Data.LogFont.StrikeOut);
     bool ok = false;
     QFont chosen = QFontDialog::getFont(&ok, initial, OwnerWidget(Parent));
     if (!ok) return IDCANCEL;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -26,7 +27,15 @@ QApplication* EnsureApplication() {
     static int argc = 1;
     static char name[] = "Trevalinor";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app(new QApplication(argc, argv));
+    // The primary keyboard is made here, before the application's own exit
+    // handler is registered: made later (as platforms without input devices
+    // do on the first key), Qt's device list would go first at exit and the
+    // application's destructor would fail on the keyboard it still holds.
+    static std::unique_ptr<QApplication> app([] {
+        auto* made = new QApplication(argc, argv);
+        QInputDevice::primaryKeyboard();
+        return made;
+    }());
     return app.get();
 }
 
@@ -162,7 +171,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
             auto* ke = static_cast<QKeyEvent*>(event);
             uint vk = VirtualKey(ke->key());
             if (vk == 0) return false;
-            call = [&] { w->EvKeyDown(vk, 1, 0); };
+            call = [w, vk] { w->EvKeyDown(vk, 1, 0); };  // vk ends with this block
             break;
         }
         default:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ornGraphics/GraphicsPort.h"
+#include "tests/support/graphics/OutsideReaders.h"
 
 // The small scripted drawing both file ports are checked on: the header, a
 // line in black and one in red, a circle, an arc, a pie, great circles (one
@@ -51,17 +52,9 @@ inline void drawScene(ornGraphics::GraphicsPort& port) {
     port.close();
 }
 
-// The golden file's text; with TREVALINOR_UPDATE_GOLDEN set in the
-// environment the file is rewritten from the given text first.
+// The golden file's text, rewritten first when TREVALINOR_UPDATE_GOLDEN is set.
 inline std::string golden(const std::string& name, const std::string& produced) {
-    const std::string path = std::string(TREVALINOR_TEST_DATA_DIR) + "/" + name;
-    if (std::getenv("TREVALINOR_UPDATE_GOLDEN") != nullptr) {
-        std::ofstream(path, std::ios::binary) << produced;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testSupport::golden(std::string(TREVALINOR_TEST_DATA_DIR) + "/" + name, produced);
 }
 
 }  // namespace sceneTest

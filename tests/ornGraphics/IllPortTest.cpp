@@ -10,6 +10,7 @@
 
 #include "ornGraphics/IllPort.h"
 #include "tests/ornGraphics/FilePortScene.h"
+#include "tests/support/graphics/OutsideReaders.h"
 #include "tests/support/graphics/TempFile.h"
 
 using namespace ornGraphics;
@@ -285,30 +286,7 @@ PieCurves pieCurves(const std::string& text, double cx, double cy, double hw, do
     return found;
 }
 
-// The output of a shell command and its exit status.
-std::pair<int, std::string> run(const std::string& command) {
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return {-1, ""};
-    std::string output;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
-    return {::pclose(pipe), output};
-}
-
-// The Illustrator operators the port writes, as plain PostScript with the
-// operand counts Illustrator gives them, so that Ghostscript can run a file.
-const char* const Illustrator_Operators = R"(
-/m {moveto} def /l {lineto} def /L {lineto} def /c {curveto} def /C {curveto} def
-/Xa {setrgbcolor} def /XA {setrgbcolor} def /w {setlinewidth} def /J {setlinecap} def
-/S {stroke} def /s {closepath stroke} def /F {fill} def /f {closepath fill} def
-/B {gsave fill grestore stroke} def /b {closepath gsave fill grestore stroke} def
-/u {} def /U {} def /*u {} def /*U {} def /Ar {pop} def
-/Pb {pop pop} def /Pn {} def /Pc {} def /PB {} def
-/To {pop} def /TO {} def /TP {} def /Tp {7 {pop} repeat} def /Tr {pop} def
-/Tf {pop dup type /nametype ne {/Tf cvx /typecheck signalerror} if pop} def
-/Ts {pop} def /Tz {pop} def /Tt {pop} def /TA {pop} def /Ti {pop pop pop} def
-/Tl {pop pop} def /Ta {pop} def /Tx {pop} def /TX {pop} def /annotatepage {} def
-)";
+using testSupport::runCommand;
 
 }  // namespace
 
@@ -356,13 +334,13 @@ TEST(IllPortTest, FontNameIsOnePostScriptName) {
 // Ghostscript runs the whole file: every name is one name, every operator
 // finds its operands, and the marks lie where the drawing put them.
 TEST(IllPortTest, GhostscriptRunsTheFile) {
-    if (run("gs --version").first != 0) {
+    if (runCommand("gs --version").first != 0) {
         GTEST_SKIP() << "Ghostscript (gs) is not installed";
     }
     testSupport::TempFile file(".ps");
     {
         std::ofstream out(file.path(), std::ios::binary);
-        out << Illustrator_Operators;
+        out << testSupport::illustratorOperators();
         IllPort port(P(300, 200), 150, 150, out, "pie (270)");
         port.open(true);
         port.setFont("DejaVu Sans", 10);
@@ -376,7 +354,7 @@ TEST(IllPortTest, GhostscriptRunsTheFile) {
         out << "count (STACK=) print =\n";
     }
     const auto [status, output] =
-        run("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file.name());
+        runCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file.name());
     ASSERT_EQ(status, 0) << output;
     EXPECT_NE(output.find("STACK=0\n"), std::string::npos) << output;
     // Three quarters of the circle about (300, 200) of radius 150 reach its

@@ -288,6 +288,27 @@ TEST_F(PathTree, PrivateTempFolderRefusesWhatIsNotOurs) {
     EXPECT_EQ(modeOf(at("sub")), target);
 }
 
+TEST_F(PathTree, DiagnosticsFolderInsideThePrivateTempFolder) {
+    System& system = System::instance();
+    const Path oldTemp = system.tempPath();
+    ASSERT_TRUE(system.tempPath(Path(at("sub"))));
+
+    const Path folder = system.diagnosticsPath();
+    EXPECT_EQ(folder.string(), at("sub/diagnostics"));
+    EXPECT_TRUE(S_ISDIR(modeOf(folder.string())));
+    EXPECT_EQ(modeOf(folder.string()) & 07777, 0700u);
+    ::chmod(folder.string().c_str(), 0755);
+    EXPECT_EQ(system.diagnosticsPath().string(), at("sub/diagnostics"));
+    EXPECT_EQ(modeOf(folder.string()) & 07777, 0700u);
+
+    // A link planted under the name is never followed.
+    fs::remove(at("sub/diagnostics"));
+    fs::create_symlink(root / "shut", root / "sub" / "diagnostics");
+    EXPECT_TRUE(system.diagnosticsPath().empty());
+
+    system.tempPath(oldTemp);
+}
+
 TEST(LittleEndian, TellsShortReadsFromFullOnes) {
     std::istringstream in(std::string("\x01\x02\x03\x04\x05", 5));
     char buffer[4] = {};

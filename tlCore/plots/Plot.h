@@ -100,6 +100,8 @@ public:
     virtual void restore(const DecorationChangedPlotMemento& memento);
     // The contour settings (a copy), or none; does not regenerate.
     virtual void restore(const ContourChangedPlotMemento& memento);
+    // The unit circle of the plot in 120 steps, on the port's coordinates
+    // when asked and there is a port.
     virtual void frameBoundary(ornGraphics::CircularGraphicsPath& path, bool toPort) const;
     // Empties the text here.
     virtual void query(int x, int y, std::string& text) const;
@@ -112,6 +114,9 @@ public:
     // An overlay at a client point; false here.
     virtual bool overlay(int x, int y, const Style& style, bool keep,
                          OverlaysChangedPlotMemento* memento);
+    // Adds the ids of the data drawn inside the polygon of the path's points
+    // (even-odd rule; overlays never), emptying the ids first with replace;
+    // the ids end up ascending without duplicates. True when any are held.
     virtual bool selectData(const ornGraphics::GraphicsPath& path, std::vector<GeoDataId>& ids,
                             bool replace, bool toPort) const;
     // The status-bar text for a client point. Plot kinds must provide it; the
@@ -132,6 +137,8 @@ public:
     virtual void setPlotState(const PlotState& state, StyleChangedPlotMemento* memento);
     virtual void generateContoursOnPort();
     virtual void generateContourLabelsOnPort();
+    // The frame as an open circle in the frame colour and width, when the
+    // parameters show the frame.
     virtual void generateFrameCircleOnPort();
     virtual void generateLegendOnPort();
 
@@ -198,7 +205,9 @@ public:
     void decorate(const std::vector<std::shared_ptr<kxPlotDecoration>>& decorations,
                   DecorationChangedPlotMemento* memento);
 
-    // The data kinds, datasets and data items the plot shows (overlays aside).
+    // The data kinds, datasets (ascending, each once) and data items (by
+    // layer, key and list; an item plotted twice is listed twice) the plot
+    // shows, overlays aside.
     DatasetContains dataTypesInUse() const;
     void datasetsInUse(std::vector<DatasetId>& datasets) const;
     bool datasetInUse(const DatasetId& dataset) const;

@@ -25,6 +25,7 @@ void resetCoreState() {
     kxCore::DeprecatedAttributeManager::instance().setCurrDataset(nullptr);
     kxCore::TestAccess::resetDataManager();
     kxCore::TestAccess::resetSelectionManager();
+    kxCore::TestAccess::resetPlotManager();
 }
 
 }  // namespace testSupport

@@ -9,7 +9,8 @@ namespace testSupport {
 // the file manager's scratch file and temp path, the typed-attribute
 // registries, the custom column-key counter, the remembered sort
 // directions, the data manager (no datasets, fresh id queue, dataset-name
-// counter at 1), both selections, the attribute facade's dataset, and the
+// counter at 1), both selections, the attribute facade's dataset, the plot
+// manager (no plots, the next id 1), and the
 // scripted "Message" service (installed and strict, nothing recorded or queued).
 void resetCoreState();
 

@@ -19,6 +19,8 @@ struct ShownMessage {
 // The scripted "Message" service of the tests. instance() registers its
 // factory with the ornGui registry; from then on every service the core
 // creates under "Message" records into this script and answers from its queue.
+// In the program's tests the program's own MessageDialog is registered first
+// and stays in charge: there messages reach the modal test driver instead.
 //
 // calls() lists every call the services received, in order:
 //   "create", "title:<text>", "message:<text>", "clear", "buttons:<name>",

@@ -6,6 +6,7 @@
 #include "ornGraphics/GraphicsPort.h"
 #include "tests/support/core/TestAccess.h"
 #include "tests/support/core/TestPlot.h"
+#include "tlCore/plots/StereoPlotParams.h"
 
 namespace testSupport {
 
@@ -36,6 +37,14 @@ bool sameGrid(const ornGraphics::LocatedGrid<double>* a,
 bool sameKindParams(const kxCore::PlotParams& a, const kxCore::PlotParams& b) {
     if (const auto* test = dynamic_cast<const TestPlotParams*>(&a)) {
         return test->kindSetting == static_cast<const TestPlotParams&>(b).kindSetting;
+    }
+    if (const auto* stereo = dynamic_cast<const kxCore::StereoPlotParams*>(&a)) {
+        const auto& other = static_cast<const kxCore::StereoPlotParams&>(b);
+        return stereo->getIsEqualArea() == other.getIsEqualArea() &&
+               stereo->getShowPlotNet() == other.getShowPlotNet() &&
+               stereo->getUseAccurateGreatCircle() == other.getUseAccurateGreatCircle() &&
+               stereo->getShowSlipDir() == other.getShowSlipDir() &&
+               stereo->getPlotNetStereo() == other.getPlotNetStereo();
     }
     return true;
 }

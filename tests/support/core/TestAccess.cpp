@@ -3,6 +3,7 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/kxMessageManager.h"
 #include "tlCore/files/FileManager.h"
+#include "tlCore/plots/PlotManager.h"
 
 namespace kxCore {
 
@@ -33,6 +34,12 @@ void TestAccess::resetDataManager() {
     manager.m_binaryClipboardFormat = -1;
     manager.m_textClipboardFormat = 1;
     DataManager::nameCounter() = 1;
+}
+
+void TestAccess::resetPlotManager() {
+    PlotManager& manager = PlotManager::instance();
+    manager.m_plots.clear();
+    manager.m_lastId = DocumentId::badId();
 }
 
 void TestAccess::withFreshFileManager(const std::function<void(FileManager&)>& body) {

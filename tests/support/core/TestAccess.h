@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tlCore/analysis/DESolver.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/Data.h"
@@ -97,10 +98,18 @@ struct TestAccess {
     // Both selections empty with counts 0.
     static void resetSelectionManager() { SelectionManager::instance() = SelectionManager(); }
 
+    // The plot manager as a fresh process has it: no plots, the next id 1.
+    static void resetPlotManager();
+
     // What only the plot kinds see of a plot: its style table and decorations.
     static const PlotStyleStorage& styleStorage(const Plot& plot) { return plot.m_styleStorage; }
     static const kxPlotDecorationStorage& decorations(const Plot& plot) {
         return plot.m_decorations;
+    }
+
+    // A solver's current population: NP members of D floats, one after the other.
+    static const std::vector<float>& population(const DESolver& solver) {
+        return solver.m_population;
     }
 };
 

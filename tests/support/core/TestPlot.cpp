@@ -1,8 +1,11 @@
 #include "tests/support/core/TestPlot.h"
 
+#include <cmath>
 #include <cstdint>
 
+#include "ornGraphics/CircularGraphicsPath.h"
 #include "ornGraphics/GraphicsPort.h"
+#include "ornShared/MathConstants.h"
 #include "tlCore/plots/OverlaysChangedPlotMemento.h"
 #include "tlCore/plots/StyleChangedPlotMemento.h"
 
@@ -17,6 +20,8 @@ TestPlot::TestPlot(const TestPlot& other)
       overlayable(other.overlayable),
       selectable(other.selectable),
       type(other.type),
+      equalAreaNet(other.equalAreaNet),
+      rimRadius(other.rimRadius),
       m_params(other.m_params) {}
 
 TestPlot::~TestPlot() = default;
@@ -34,7 +39,14 @@ bool TestPlot::mapToClient(const kxCore::PackedOrientation& orientation,
 
 bool TestPlot::mapToClient(double azimuth, double plunge, ornGraphics::TwoDPoint<float>& point,
                            bool toPort) const {
-    point.set(static_cast<float>(azimuth / 360.0), static_cast<float>(plunge / 90.0));
+    if (equalAreaNet) {
+        const double radius =
+            std::sqrt(2.0) * std::sin((90.0 - plunge) / 2.0 * ornShared::Deg_To_Rad);
+        point.set(static_cast<float>(radius * std::sin(azimuth * ornShared::Deg_To_Rad)),
+                  static_cast<float>(radius * std::cos(azimuth * ornShared::Deg_To_Rad)));
+    } else {
+        point.set(static_cast<float>(azimuth / 360.0), static_cast<float>(plunge / 90.0));
+    }
     if (toPort && port()) port()->mapPointToPort(point);
     return true;
 }
@@ -43,6 +55,14 @@ bool TestPlot::mapToClient(const kxCore::PackedOrientation& orientation,
                            ornGraphics::TwoDPoint<float>& point, bool toPort) const {
     return mapToClient(static_cast<double>(orientation.az()), static_cast<double>(orientation.pl()),
                        point, toPort);
+}
+
+void TestPlot::frameBoundary(ornGraphics::CircularGraphicsPath& path, bool toPort) const {
+    if (!equalAreaNet) return Plot::frameBoundary(path, toPort);
+    path.initialize(ornGraphics::TwoDPoint<float>(0.0f, 0.0f), rimRadius, 120,
+                    ornGraphics::GraphicsStyle());
+    if (!toPort || !port()) return;
+    for (auto& point : path) port()->mapPointToPort(point);
 }
 
 bool TestPlot::overlay(int x, int y, const Style& style, bool keep,

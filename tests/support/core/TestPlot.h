@@ -26,7 +26,11 @@ private:
 //   (true, true, true, Stereo_Plot).
 // - generatePlot counts its calls and draws the decorations.
 // - The mappings put (azimuth, plunge) at (azimuth / 360, plunge / 90), then
-//   on the port when asked and there is one.
+//   on the port when asked and there is one. With equalAreaNet set they
+//   project the lower hemisphere onto the equal-area net instead (radius
+//   sqrt(2) sin((90 - plunge) / 2), x east, y north), and frameBoundary gives
+//   the circle of rimRadius about (0, 0) with 120 segments (on the port when
+//   asked and there is one).
 // - overlay(x, y, ...) takes the point as (azimuth, plunge) and keeps the
 //   overlay as the plot kinds do: it records the overlay layer in the
 //   memento, then inserts the point as an overlay.
@@ -52,6 +56,7 @@ public:
                      bool toPort) const override;
     bool mapToClient(const kxCore::PackedOrientation& orientation,
                      ornGraphics::TwoDPoint<float>& point, bool toPort) const override;
+    void frameBoundary(ornGraphics::CircularGraphicsPath& path, bool toPort) const override;
     using Plot::overlay;
     bool overlay(int x, int y, const Style& style, bool keep,
                  kxCore::OverlaysChangedPlotMemento* memento) override;
@@ -68,6 +73,7 @@ public:
 
     using Plot::computePlane;
     using Plot::decorations;
+    using Plot::enumerateColors;
     using Plot::erasePlotDataPair;
     using Plot::erasePlotMap;
     using Plot::generateDecorationsOnPort;
@@ -83,6 +89,8 @@ public:
     bool overlayable = true;
     bool selectable = true;
     kxCore::Plot_Type type = kxCore::Stereo_Plot;
+    bool equalAreaNet = false;
+    double rimRadius = 1.0;
     int generated = 0;
     int portChanges = 0;
 

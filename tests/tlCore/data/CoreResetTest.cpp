@@ -20,6 +20,7 @@
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/kxMessageManager.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
+#include "tlCore/plots/PlotManager.h"
 
 namespace Error_Code = kxCore::Error_Code;
 
@@ -156,5 +157,22 @@ TEST(CoreReset, EmptiesTheDataManagerSelectionsAndAttributeFacade) {
     ASSERT_EQ(data.createDataset(id, "", false, kxCore::DatasetId()), 1);
     EXPECT_EQ(id, kxCore::DatasetId(1));
     EXPECT_EQ(data.getDatasetName(id).getFullName(), "Trevalinor dataset 1");
+    testSupport::resetCoreState();
+}
+
+TEST(CoreReset, EmptiesThePlotManagerAndStartsItsIdsAgain) {
+    testSupport::resetCoreState();
+    kxCore::PlotManager& plots = kxCore::PlotManager::instance();
+    std::weak_ptr<kxCore::Plot> held = plots.construct("Stereo");
+    ASSERT_FALSE(held.expired());
+    plots.construct("Stereo");
+
+    testSupport::resetCoreState();
+
+    EXPECT_TRUE(held.expired());
+    EXPECT_TRUE(plots.empty());
+    const auto plot = plots.construct("Stereo");
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->id(), kxCore::DocumentId(1));
     testSupport::resetCoreState();
 }

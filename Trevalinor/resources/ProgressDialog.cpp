@@ -1,0 +1,18 @@
+// Dialog 3380 "Progress": a message line over a 0-100 gauge, placed as in
+// the classic dialog (the automatic layout would pair the line with the gauge
+// on one row, where a longer message squeezes the gauge).
+
+#include "Trevalinor/shell/ProgressDialog.h"
+#include "platform/owl/Resources.h"
+
+namespace {
+using owl::TControlKind;
+using owl::TLayout::Absolute;
+const bool registered = owl::RegisterDialogTemplate(
+    {DlgProgress,
+     "Progress",
+     200,
+     46,
+     {{3381, TControlKind::Static, "Please wait ...:", 0, false, Absolute, 8, 8, 184, 10},
+      {3382, TControlKind::Gauge, "", 0, false, Absolute, 8, 22, 184, 12}}});
+}  // namespace

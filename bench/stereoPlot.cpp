@@ -1,0 +1,111 @@
+// Drawing a stereo plot of 100,000 data: 40% lines, 30% planes as poles
+// (faults kept as poles) and 30% planes as great circles, random whole-degree
+// orientations. Data that share an orientation and style are one entry and
+// are drawn once; the counters report the entries drawn.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ornGraphics/NullPort.h"
+#include "tests/support/graphics/RecordingPort.h"
+#include "tlCore/plots/StereoPlot.h"
+
+namespace {
+
+using ornGraphics::TwoDPoint;
+
+// A port that draws nothing, with the file ports' mapping.
+class SilentPort : public ornGraphics::NullPort {
+public:
+    SilentPort() : NullPort(TwoDPoint<float>(222, 222), 200, 200, "bench") {}
+
+    using NullPort::path;
+    using NullPort::rectangle;
+    void mapPointToPort(TwoDPoint<float>& point) const override {
+        point.set(center().x() + halfWidth() * point.x(), center().y() + halfHeight() * point.y());
+    }
+    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&,
+              const ornGraphics::GraphicsStyle&, bool) override {
+        benchmark::DoNotOptimize(path.size());
+    }
+    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&, bool,
+              bool) override {
+        benchmark::DoNotOptimize(path.size());
+    }
+    void rectangle(const TwoDPoint<float>&, const TwoDPoint<float>&,
+                   const ornGraphics::GraphicsStyle&, const ornGraphics::GraphicsStyle&, bool, bool,
+                   bool) override {}
+    std::unique_ptr<GraphicsPort> clone() const override {
+        return std::make_unique<SilentPort>(*this);
+    }
+    std::shared_ptr<GraphicsPort> cloneShared() const override {
+        return std::make_shared<SilentPort>(*this);
+    }
+};
+
+constexpr int Data_Count = 100000;
+
+std::unique_ptr<kxCore::StereoPlot> plotOfManyData() {
+    kxCore::StereoPlotParams params;
+    params.setFaultStyle(kxCore::Plot_As_Pole);
+    params.setPlaneStyle(kxCore::Plot_As_Plane);
+    params.getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Great_Circle);
+    auto plot = std::make_unique<kxCore::StereoPlot>(params);
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> azimuth(0, 359);
+    std::uniform_int_distribution<int> plunge(0, 90);
+    for (int i = 0; i < Data_Count; ++i) {
+        const kxCore::PackedOrientation o(azimuth(random), plunge(random));
+        const kxCore::GeoDataId id(1, static_cast<unsigned>(i + 1));
+        const int kind = i % 10;
+        const kxCore::Plot_Data_Type type = kind < 4   ? kxCore::Plot_Line
+                                            : kind < 7 ? kxCore::Plot_Fault
+                                                       : kxCore::Plot_Plane;
+        plot->insert(o, id, type, 1.0f);
+    }
+    return plot;
+}
+
+std::size_t entries(const kxCore::StereoPlot& plot) {
+    return plot.lines().size() + plot.faults().size() + plot.planes().size();
+}
+
+void BM_StereoPlotOnNullPort(benchmark::State& state) {
+    const auto plot = plotOfManyData();
+    plot->port(std::make_shared<SilentPort>());
+    for (auto _ : state) plot->generatePlot();
+    state.counters["data"] = plot->numData();
+    state.counters["entries"] = static_cast<double>(entries(*plot));
+    state.counters["great circles"] = static_cast<double>(plot->planes().size());
+}
+BENCHMARK(BM_StereoPlotOnNullPort)->Unit(benchmark::kMillisecond);
+
+void BM_StereoPlotOnRecordingPort(benchmark::State& state) {
+    const auto plot = plotOfManyData();
+    auto port =
+        std::make_shared<testSupport::RecordingPort>(TwoDPoint<float>(222, 222), 200.0f, 200.0f);
+    plot->port(port);
+    for (auto _ : state) {
+        port->clearCalls();
+        plot->generatePlot();
+    }
+    state.counters["calls"] = static_cast<double>(port->calls().size());
+    state.counters["entries"] = static_cast<double>(entries(*plot));
+}
+BENCHMARK(BM_StereoPlotOnRecordingPort)->Unit(benchmark::kMillisecond);
+
+// The same data with every great circle drawn as a point symbol instead.
+void BM_StereoPlotPointsOnlyOnNullPort(benchmark::State& state) {
+    auto plot = plotOfManyData();
+    plot->plotParams().getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Cross);
+    kxCore::PlotState symbols(kxCore::PlotState::Plane_Symbol_Changed);
+    plot->setPlotState(symbols, nullptr);
+    plot->port(std::make_shared<SilentPort>());
+    for (auto _ : state) plot->generatePlot();
+    state.counters["entries"] = static_cast<double>(entries(*plot));
+}
+BENCHMARK(BM_StereoPlotPointsOnlyOnNullPort)->Unit(benchmark::kMillisecond);
+
+}  // namespace

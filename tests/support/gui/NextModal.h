@@ -1,0 +1,44 @@
+#pragma once
+
+// For the few tests that run a real Qt dialog rather than the scripted one
+// (to see what the facade hands to Qt): once the next modal widget of type T
+// shows, action runs on it and must close it. When none of that type shows
+// within about two seconds, the test fails and the modal widget that did show
+// is rejected, so the test never waits for a person.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "platform/owl/detail/Qt.h"
+
+namespace owl::testing {
+
+template <typename T>
+void OnNextModal(std::function<void(T*)> action) {
+    owl::detail::EnsureApplication();
+    auto tries = std::make_shared<int>(0);
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (T* found = qobject_cast<T*>(modal)) {
+            timer->stop();
+            timer->deleteLater();
+            action(found);
+            return;
+        }
+        if (++*tries < 200) return;
+        timer->stop();
+        timer->deleteLater();
+        ADD_FAILURE() << "no modal " << T::staticMetaObject.className() << " showed";
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+    });
+    timer->start();
+}
+
+}  // namespace owl::testing
