@@ -29,7 +29,14 @@ FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values, SlipDi
         finishValues();
     } else {
         generateSlipToken();
-        takeSlipDirections(values.getGDFlags());
+        // A flag word with neither sense was not written from worked-out
+        // directions (a fault with a sense of slip always has one): work them out.
+        const unsigned short flags = values.getGDFlags();
+        if ((flags & (GDFlags::CCWSlip | GDFlags::CWSlip)) != 0) {
+            takeSlipDirections(flags);
+        } else {
+            computeSlipDirections();
+        }
     }
 }
 

@@ -13,7 +13,8 @@ class FaultData : public GeoDataKind<FaultData, CompositeDataStruct, CompositeTo
 public:
     // Where a fault made from transfer records takes its slip-direction flags:
     // worked out from its geometry, or, for values read from a data file whose
-    // flag word holds them, taken from the values' flags as they are.
+    // flag word holds them, taken from the values' flags as they are (worked
+    // out when the flags hold no sense of slip).
     enum class SlipDirections { Compute, FromFlags };
 
     FaultData();

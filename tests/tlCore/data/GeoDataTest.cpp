@@ -217,8 +217,9 @@ TEST(GeoData, NoSlipLineMeansNoDirections) {
 }
 
 // Values read from a data file that keeps the directions take them as they
-// are, without working them out again; only a fault that cannot have a
-// direction (no slip label or no angles) drops them.
+// are, without working them out again, unless the word holds no sense of
+// slip; only a fault that cannot have a direction (no slip label or no
+// angles) drops them.
 TEST(GeoData, SlipDirectionsCanBeTakenFromTheValues) {
     struct Row {
         int strike, trend, plunge;
@@ -230,7 +231,9 @@ TEST(GeoData, SlipDirectionsCanBeTakenFromTheValues) {
         // Flags that the geometry would not give are kept: nothing was recomputed.
         {0, 180, 60, 16, CCW | Along, CCW | Along | SlipSet},
         {0, 180, 60, 16, CW, CW | SlipSet},
-        {90, 90, 0, 32, 0, SlipSet},
+        // A word with neither sense was not written from worked-out
+        // directions: they are worked out (slip along the strike, left-lateral).
+        {90, 90, 0, 32, 0, CCW | Along | SlipSet},
         // No slip label, no slip line or no strike: no direction.
         {0, 180, 60, 0, CW | Along, 0},
         {0, 180, 60, 3, CW, 0},
