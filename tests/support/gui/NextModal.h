@@ -14,9 +14,23 @@
 #include <functional>
 #include <memory>
 
+#include "platform/owl/ModalHook.h"
 #include "platform/owl/detail/Qt.h"
 
 namespace owl::testing {
+
+// While one lives no modal test hook is installed, so that the real Qt
+// dialogs show (for OnNextModal to answer); the hook before comes back after.
+class RealModalScope {
+public:
+    RealModalScope() : Previous(owl::TModalHook::Install(nullptr)) {}
+    ~RealModalScope() { owl::TModalHook::Install(Previous); }
+    RealModalScope(const RealModalScope&) = delete;
+    RealModalScope& operator=(const RealModalScope&) = delete;
+
+private:
+    owl::TModalHook* Previous;
+};
 
 template <typename T>
 void OnNextModal(std::function<void(T*)> action) {
