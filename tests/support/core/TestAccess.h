@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "tlCore/analysis/DESolver.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/AttributeManager.h"
 #include "tlCore/data/Data.h"
@@ -104,6 +105,11 @@ struct TestAccess {
     static const PlotStyleStorage& styleStorage(const Plot& plot) { return plot.m_styleStorage; }
     static const kxPlotDecorationStorage& decorations(const Plot& plot) {
         return plot.m_decorations;
+    }
+
+    // A solver's current population: NP members of D floats, one after the other.
+    static const std::vector<float>& population(const DESolver& solver) {
+        return solver.m_population;
     }
 };
 
