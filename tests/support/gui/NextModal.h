@@ -35,6 +35,9 @@ private:
 template <typename T>
 void OnNextModal(std::function<void(T*)> action) {
     owl::detail::EnsureApplication();
+    // The real dialog shows only with no test hook in place.
+    if (owl::TModalHook::Current())
+        ADD_FAILURE() << "a modal test hook is installed: lift it with RealModalScope";
     auto tries = std::make_shared<int>(0);
     auto* timer = new QTimer;
     timer->setInterval(10);
