@@ -32,7 +32,7 @@ $(RUN_DIR)/CMakeCache.txt:
 # show itself: say how to see it instead.
 run: deps $(RUN_DIR)/CMakeCache.txt
 	cmake --build $(RUN_DIR) -j $(JOBS)
-	@if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}$${QT_QPA_PLATFORM}" ]; then \
+	@if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
 	  echo "No display here (DISPLAY and WAYLAND_DISPLAY unset): see the program with scripts/screenshot.sh -o trevalinor.png $(PROGRAM)"; \
 	  exit 1; fi
 	$(PROGRAM) $(FILE)
