@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "ornGraphics/NullPort.h"
+#include "bench/SilentPort.h"
 #include "tests/support/graphics/RecordingPort.h"
 #include "tlCore/plots/StereoPlot.h"
 
@@ -16,34 +16,7 @@ namespace {
 
 using ornGraphics::TwoDPoint;
 
-// A port that draws nothing, with the file ports' mapping.
-class SilentPort : public ornGraphics::NullPort {
-public:
-    SilentPort() : NullPort(TwoDPoint<float>(222, 222), 200, 200, "bench") {}
-
-    using NullPort::path;
-    using NullPort::rectangle;
-    void mapPointToPort(TwoDPoint<float>& point) const override {
-        point.set(center().x() + halfWidth() * point.x(), center().y() + halfHeight() * point.y());
-    }
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&,
-              const ornGraphics::GraphicsStyle&, bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&, bool,
-              bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void rectangle(const TwoDPoint<float>&, const TwoDPoint<float>&,
-                   const ornGraphics::GraphicsStyle&, const ornGraphics::GraphicsStyle&, bool, bool,
-                   bool) override {}
-    std::unique_ptr<GraphicsPort> clone() const override {
-        return std::make_unique<SilentPort>(*this);
-    }
-    std::shared_ptr<GraphicsPort> cloneShared() const override {
-        return std::make_shared<SilentPort>(*this);
-    }
-};
+using benchSupport::SilentPort;
 
 constexpr int Data_Count = 100000;
 

@@ -18,6 +18,7 @@
 #include "tlCore/data/GeoDataId.h"
 #include "tlCore/data/PackedOrientation.h"
 #include "tlCore/plots/ContourParams.h"
+#include "tlCore/plots/OrientedPlotData.h"
 #include "tlCore/plots/PlanarPlotStyle.h"
 #include "tlCore/plots/PlotDataType.h"
 #include "tlCore/plots/PlotParams.h"
@@ -40,6 +41,7 @@ namespace kxCore {
 class ContourChangedPlotMemento;
 class DataChangedPlotMementoCore;
 class DecorationChangedPlotMemento;
+class GDTypeCollector;
 class OverlaysChangedPlotMemento;
 class ParamsChangedPlotMemento;
 class StyleChangedPlotMemento;
@@ -135,11 +137,21 @@ public:
     // requests, clearing each. Every plot kind calls this, then clears the
     // display-options flag.
     virtual void setPlotState(const PlotState& state, StyleChangedPlotMemento* memento);
+    // Counts the contourable data of the contour settings and traces their
+    // contours on the port as one group, marking the plot contoured when the
+    // run succeeds; then the contour labels and (after a successful run) the
+    // legend when the parameters show them, and the frame circle over it all.
+    // Nothing without a port or contour settings; a failed run draws no
+    // contours and leaves the mark and the legend levels as they were.
     virtual void generateContoursOnPort();
+    // The method and smoothing, and the start and interval of the contour
+    // settings, in two lines at the lower left; when the labels are shown.
     virtual void generateContourLabelsOnPort();
     // The frame as an open circle in the frame colour and width, when the
     // parameters show the frame.
     virtual void generateFrameCircleOnPort();
+    // A box right of the circle with a colour swatch and "<level> sig." for
+    // each legend level of the last contour run.
     virtual void generateLegendOnPort();
 
 private:
@@ -247,6 +259,12 @@ protected:
     bool enumerateColors(ColorSet& colours) const;
     // Draws each decoration in the order they were added; nothing without a port.
     void generateDecorationsOnPort();
+    // Empties both collections, then fills them with the layers the types
+    // ask for: lines (type line), lineations and special data (by the two
+    // flags) as they are stored; faults and planes (types fault and plane)
+    // by the poles of their planes, whatever symbol draws them.
+    void collectContourableData(const GDTypeCollector& types, OrientedPlotData& linear,
+                                OrientedPlotData& planar) const;
     void erasePlotMap(PlotStorage& layer);
     void erasePlotDataPair(std::pair<const PlotStorageKey, PlotPointStorage>& entry);
 

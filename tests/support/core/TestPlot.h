@@ -71,6 +71,7 @@ public:
     std::unique_ptr<Plot> clone() const override;
     std::shared_ptr<Plot> cloneShared() const override;
 
+    using Plot::collectContourableData;
     using Plot::computePlane;
     using Plot::decorations;
     using Plot::enumerateColors;
