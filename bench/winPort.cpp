@@ -10,7 +10,7 @@
 #include <random>
 
 #include "Trevalinor/windows/WinPort.h"
-#include "ornGraphics/NullPort.h"
+#include "bench/SilentPort.h"
 #include "platform/owl/DC.h"
 #include "platform/owl/Gdi.h"
 #include "tlCore/plots/StereoPlot.h"
@@ -66,36 +66,9 @@ void redraw(benchmark::State& state, bool accurateGreatCircles) {
 
 // The anchor: the same plot on a port that draws nothing, so the plot's own
 // share of a redraw is known from the same run.
-class SilentPort : public ornGraphics::NullPort {
-public:
-    SilentPort() : NullPort(ornGraphics::TwoDPoint<float>(222, 222), 200, 200, "bench") {}
-    using NullPort::path;
-    using NullPort::rectangle;
-    void mapPointToPort(ornGraphics::TwoDPoint<float>& point) const override {
-        point.set(center().x() + halfWidth() * point.x(), center().y() - halfHeight() * point.y());
-    }
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&,
-              const ornGraphics::GraphicsStyle&, bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&, bool,
-              bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void rectangle(const ornGraphics::TwoDPoint<float>&, const ornGraphics::TwoDPoint<float>&,
-                   const ornGraphics::GraphicsStyle&, const ornGraphics::GraphicsStyle&, bool, bool,
-                   bool) override {}
-    std::unique_ptr<GraphicsPort> clone() const override {
-        return std::make_unique<SilentPort>(*this);
-    }
-    std::shared_ptr<GraphicsPort> cloneShared() const override {
-        return std::make_shared<SilentPort>(*this);
-    }
-};
-
 void BM_StereoPlotOnSilentPort(benchmark::State& state) {
     const auto plot = plotOfManyData(true);
-    plot->port(std::make_shared<SilentPort>());
+    plot->port(std::make_shared<benchSupport::SilentPort>());
     for (auto _ : state) plot->generatePlot();
     plot->port(nullptr);
 }
