@@ -11,6 +11,8 @@ class GraphicsPort;
 
 namespace kxCore {
 
+struct TestAccess;
+
 // The annotations of one plot window: a list in the order they were added,
 // which is both the drawing order and the search order, and the "current"
 // annotation that the next move, change or deletion applies to. The window
@@ -65,6 +67,8 @@ protected:
     std::shared_ptr<const PlotAnnotation> getAnnotationAtLoc(int x, int y) const;
 
 private:
+    friend struct TestAccess;
+
     void free();
 
     std::vector<Entry> m_annotations;

@@ -42,6 +42,14 @@ void TestAccess::resetPlotManager() {
     manager.m_lastId = DocumentId::badId();
 }
 
+DocumentId TestAccess::adoptPlot(std::shared_ptr<Plot> plot) {
+    PlotManager& manager = PlotManager::instance();
+    manager.m_lastId = DocumentId(manager.m_lastId.value() + 1);
+    plot->id(manager.m_lastId);
+    manager.m_plots[manager.m_lastId] = std::move(plot);
+    return manager.m_lastId;
+}
+
 void TestAccess::withFreshFileManager(const std::function<void(FileManager&)>& body) {
     FileManager manager;
     body(manager);

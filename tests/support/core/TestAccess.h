@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tlCore/data/TokenStruct.h"
 #include "tlCore/data/kxOrderedPropertyList.h"
 #include "tlCore/files/FileManager.h"
+#include "tlCore/plots/AnnotationManager.h"
 #include "tlCore/plots/Plot.h"
 
 namespace kxCore {
@@ -100,11 +102,20 @@ struct TestAccess {
 
     // The plot manager as a fresh process has it: no plots, the next id 1.
     static void resetPlotManager();
+    // Keeps a plot made outside the factories under the manager's next id,
+    // as construct does; the id is returned.
+    static DocumentId adoptPlot(std::shared_ptr<Plot> plot);
 
     // What only the plot kinds see of a plot: its style table and decorations.
     static const PlotStyleStorage& styleStorage(const Plot& plot) { return plot.m_styleStorage; }
     static const kxPlotDecorationStorage& decorations(const Plot& plot) {
         return plot.m_decorations;
+    }
+
+    // A window's annotations in list order.
+    static const std::vector<std::shared_ptr<PlotAnnotation>>& annotations(
+        const AnnotationManager& manager) {
+        return manager.m_annotations;
     }
 
     // A solver's current population: NP members of D floats, one after the other.
