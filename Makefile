@@ -28,10 +28,14 @@ test: deps format-check
 $(RUN_DIR)/CMakeCache.txt:
 	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_TESTS=OFF
 
+# FILE=path opens a data file at start. Without a display the program cannot
+# show itself: say how to see it instead.
 run: deps $(RUN_DIR)/CMakeCache.txt
 	cmake --build $(RUN_DIR) -j $(JOBS)
-	@if [ -x $(PROGRAM) ]; then $(PROGRAM) $(FILE); \
-	else echo "The program is not built yet: only its libraries are."; fi
+	@if [ -z "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
+	  echo "No display here (DISPLAY and WAYLAND_DISPLAY unset): see the program with scripts/screenshot.sh -o trevalinor.png $(PROGRAM)"; \
+	  exit 1; fi
+	$(PROGRAM) $(FILE)
 
 bench: deps $(RUN_DIR)/CMakeCache.txt
 	cmake --build $(RUN_DIR) -j $(JOBS)

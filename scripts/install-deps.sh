@@ -9,7 +9,7 @@ PACKAGES="
   libnewmat10-dev
   libpolyclipping-dev
   libqhull-dev
-  qt6-base-dev qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-image-formats-plugins libqt6svg6 libgl-dev
   xvfb x11-apps x11-utils netpbm
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-ezdxf locales

@@ -53,9 +53,16 @@ done
 env QT_QPA_PLATFORM=xcb "$@" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-# Wait until the program maps a named top-level window.
+# Wait until the program shows a named top-level window (Qt also makes a
+# named window it never maps: only a viewable one counts).
+shown() {
+  for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) ".*/\1/p'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+  done
+  return 1
+}
 deadline=$(( $(date +%s) + wait_max ))
-until xwininfo -root -children 2>/dev/null | grep -q '^ *0x[0-9a-f]* "'; do
+until shown; do
   if ! kill -0 "$app_pid" 2>/dev/null; then
     echo "the program ended before it showed a window" >&2
     cat "$work/app.log" >&2
@@ -67,5 +74,18 @@ done
 sleep 1  # let it paint
 
 xwd -root -silent >"$work/screen.xwd"
-xwdtopnm <"$work/screen.xwd" 2>/dev/null | pnmtopng >"$out"
+xwdtopnm <"$work/screen.xwd" 2>/dev/null >"$work/screen.pnm"
+# A pulled-down menu reads black from the root: paste every shown top-level
+# window from its own contents, bottom first (xwininfo lists the top first).
+xwininfo -root -children 2>/dev/null |
+  sed -n 's/^ *\(0x[0-9a-f]*\) .* [0-9]*x[0-9]*+-*[0-9]*+-*[0-9]* *+\(-*[0-9]*\)+\(-*[0-9]*\)$/\1 \2 \3/p' |
+  tac >"$work/windows"
+while read -r id x y; do
+  xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' || continue
+  [ "$x" -ge 0 ] && [ "$y" -ge 0 ] || continue
+  xwd -id "$id" -silent 2>/dev/null | xwdtopnm 2>/dev/null >"$work/window.pnm" || continue
+  pnmpaste "$work/window.pnm" "$x" "$y" "$work/screen.pnm" >"$work/pasted.pnm" 2>/dev/null &&
+    mv "$work/pasted.pnm" "$work/screen.pnm"
+done <"$work/windows"
+pnmtopng <"$work/screen.pnm" >"$out"
 echo "saved $out"

@@ -69,6 +69,17 @@ void AddItems(TFrameWindow& frame, QMenu* menu, const std::vector<TMenuItemTempl
             menu->addSeparator();
         } else {
             QAction* a = FrameAction(frame, item.Id);
+            if (!MenusOf(a).isEmpty() && a->text() != ToQ(item.Text)) {
+                // The command is in another popup under another text: this item
+                // gets an action of its own that follows the command's state.
+                QAction* shared = a;
+                a = new QAction(menu);
+                a->setEnabled(shared->isEnabled());
+                QObject::connect(shared, &QAction::changed, a,
+                                 [a, shared] { a->setEnabled(shared->isEnabled()); });
+                const int id = item.Id;
+                QObject::connect(a, &QAction::triggered, a, [&frame, id] { frame.EvCommand(id); });
+            }
             a->setText(ToQ(item.Text));
             a->setData(item.Id);
             if (hints) a->setStatusTip(ToQ(LoadString(item.Id)));
@@ -262,9 +273,7 @@ QWidget* TControlBar::Build(TFrameWindow& frame) {
             QAction* a = detail::FrameAction(frame, button->GetId());
             a->setData(button->GetId());
             if (const auto* bytes = FindImage(button->Glyph)) {
-                QPixmap pixmap;
-                pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
-                a->setIcon(QIcon(pixmap));
+                a->setIcon(detail::IconFromBytes(*bytes, {20, 40}));
             }
             if (a->text().isEmpty()) a->setText(QString::number(button->GetId()));
             if (!button->Enabled) a->setEnabled(false);

@@ -1,6 +1,8 @@
 #include "platform/owl/FrameWindow.h"
 
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -36,6 +38,21 @@ public:
 private:
     QPointer<QAction> Action;
 };
+
+QIcon IconFromBytes(const std::vector<unsigned char>& bytes, std::initializer_list<int> sizes) {
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    QIcon icon;
+    for (int size : sizes) {
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer);
+        const bool scalable = reader.format().startsWith("svg");
+        if (scalable) reader.setScaledSize(QSize(size, size));
+        QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
+        if (!scalable) break;
+    }
+    return icon;
+}
 
 QAction* FrameAction(TFrameWindow& frame, int id) {
     auto& slot = frame.FrameData->Actions[id];
@@ -74,6 +91,7 @@ THandle TFrameWindow::GetClientHandle() const {
 
 void TFrameWindow::SetupWindow() {
     TWindow::SetupWindow();
+    ApplyIcon();
     QWidget* area = FrameData->ClientArea;
     if (!ClientWnd || !ClientWnd->IsWindow() || !area) return;
     if (ClientWnd->GetHandle()->parentWidget() != area) return;
@@ -138,11 +156,15 @@ bool TFrameWindow::IsCommandEnabled(int id) {
 }
 
 void TFrameWindow::SetIcon(TModule*, const TResId& id) {
-    const auto* bytes = FindImage(id);
+    IconId = id;
+    HasIcon = true;
+    ApplyIcon();
+}
+
+void TFrameWindow::ApplyIcon() {
+    const auto* bytes = HasIcon ? FindIcon(IconId) : nullptr;
     if (!bytes || !GetHandle()) return;
-    QPixmap pixmap;
-    pixmap.loadFromData(bytes->data(), static_cast<uint>(bytes->size()));
-    GetHandle()->setWindowIcon(QIcon(pixmap));
+    GetHandle()->setWindowIcon(detail::IconFromBytes(*bytes, {16, 24, 32, 48, 64, 128, 256}));
 }
 
 }  // namespace owl

@@ -40,6 +40,8 @@ public:
     bool IsCommandEnabled(int id);
     // The menu bar, or null for a frame without one.
     virtual TMenu* GetMenu() { return nullptr; }
+    // The window's icon: the icon resource id (FindIcon), set now or when
+    // the window is made.
     void SetIcon(TModule* module, const TResId& id);
     void SetIconSm(TModule* module, const TResId& id) { SetIcon(module, id); }
 
@@ -53,6 +55,11 @@ protected:
     THandle MakeWidget(THandle parentWidget) override;
     TWindow* ClientWnd;
     bool ShrinkToClient;
+
+private:
+    void ApplyIcon();
+    TResId IconId;
+    bool HasIcon = false;
 };
 
 }  // namespace owl

@@ -1,7 +1,9 @@
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QTimer>
 
 #include "platform/owl/MDIChild.h"
@@ -13,9 +15,27 @@ namespace owl {
 
 namespace detail {
 
+// The client area; files dropped on it (when it accepts them) go to the
+// client window's EvDropFiles.
 class MdiArea : public QMdiArea {
 public:
     using QMdiArea::QMdiArea;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (e->mimeData()->hasUrls()) e->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent* e) override {
+        std::vector<std::string> names;
+        for (const QUrl& url : e->mimeData()->urls()) {
+            if (url.isLocalFile()) names.push_back(FromQ(url.toLocalFile()));
+        }
+        e->acceptProposedAction();
+        if (TWindow* w = OwnerOf(this)) w->EvDropFiles(names);
+    }
 };
 
 // The frame of an MDI child: asks the window before it closes and tells it

@@ -18,6 +18,10 @@ const T* FindIn(const TResId& id) {
     return it == reg.end() ? nullptr : &it->second;
 }
 
+struct TIconBytes {
+    std::vector<unsigned char> Bytes;
+};
+
 std::map<int, std::string>& Strings() {
     static std::map<int, std::string> strings;
     return strings;
@@ -67,6 +71,15 @@ bool RegisterImage(const TResId& id, const unsigned char* data, std::size_t size
 }
 const std::vector<unsigned char>* FindImage(const TResId& id) {
     return FindIn<std::vector<unsigned char>>(id);
+}
+
+bool RegisterIcon(const TResId& id, const unsigned char* data, std::size_t size) {
+    Registry<TIconBytes>()[id].Bytes.assign(data, data + size);
+    return true;
+}
+const std::vector<unsigned char>* FindIcon(const TResId& id) {
+    const TIconBytes* icon = FindIn<TIconBytes>(id);
+    return icon ? &icon->Bytes : nullptr;
 }
 
 }  // namespace owl

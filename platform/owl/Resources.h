@@ -123,8 +123,13 @@ bool RegisterString(int id, std::string text);
 // The string table's text for id; empty when there is none.
 std::string LoadString(int id);
 
-// An image (PNG or BMP bytes) for icons and tool-bar glyphs.
+// An image (PNG, BMP or SVG bytes) for tool-bar glyphs.
 bool RegisterImage(const TResId& id, const unsigned char* data, std::size_t size);
 const std::vector<unsigned char>* FindImage(const TResId& id);
+
+// A window icon (PNG, BMP or SVG bytes). Icons are a resource type of their
+// own, so an icon and an image may share a number.
+bool RegisterIcon(const TResId& id, const unsigned char* data, std::size_t size);
+const std::vector<unsigned char>* FindIcon(const TResId& id);
 
 }  // namespace owl

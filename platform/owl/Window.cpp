@@ -1,5 +1,6 @@
 #include "platform/owl/Window.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -529,7 +530,12 @@ void TWindow::ReleaseCapture() {
     if (QWidget* c = GetClientHandle()) c->releaseMouse();
 }
 void TWindow::DragAcceptFiles(bool accept) {
-    if (QWidget* c = GetClientHandle()) c->setAcceptDrops(accept);
+    QWidget* c = GetClientHandle();
+    if (!c) return;
+    c->setAcceptDrops(accept);
+    // A scrolling area (the MDI client) takes drops through its viewport.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(c))
+        area->viewport()->setAcceptDrops(accept);
 }
 void TWindow::SetRedraw(bool redraw) {
     if (QWidget* c = GetClientHandle()) c->setUpdatesEnabled(redraw);

@@ -2,14 +2,17 @@
 
 // Qt-side helpers of the facade (not for the program's code).
 
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/owl/Color.h"
 #include "platform/owl/Geometry.h"
@@ -35,6 +38,10 @@ inline QColor ToQ(const TColor& c) {
 inline TColor FromQ(const QColor& c) {
     return TColor(c.red(), c.green(), c.blue());
 }
+
+// An icon from image bytes. A scalable picture (SVG) is drawn afresh at each
+// of the sizes, so that it stays sharp; any other is taken as it is.
+QIcon IconFromBytes(const std::vector<unsigned char>& bytes, std::initializer_list<int> sizes);
 
 // The window object a widget shows, or null.
 TWindow* OwnerOf(const QObject* widget);

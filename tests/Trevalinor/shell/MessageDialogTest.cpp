@@ -150,6 +150,7 @@ TEST(MessageDialog, TheRealBoxShowsTheQuestionAndAnswersNo) {
     QString title, text;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    owl::testing::RealModalScope realBox;
     owl::testing::OnNextModal<QMessageBox>([&](QMessageBox* box) {
         title = box->windowTitle();
         text = box->text();

@@ -73,6 +73,7 @@ TEST(RealSaveDialog, ItsDefaultSuffixFollowsTheChosenFilter) {
     data.FilterIndex = 2;
     QString suffixAtStart, suffixAfterPick;
     QStringList shown;
+    owl::testing::RealModalScope realDialog;
     owl::testing::OnNextModal<QFileDialog>([&](QFileDialog* d) {
         suffixAtStart = d->defaultSuffix();
         shown = d->nameFilters();
@@ -101,6 +102,7 @@ TEST(RealColorDialog, StartsFromTheColourAndKeepsTheCustomColours) {
     data.Color = owl::TColor(10, 20, 30);
     data.CustColors = custom;
     QColor start, customAtStart;
+    owl::testing::RealModalScope realDialog;
     owl::testing::OnNextModal<QColorDialog>([&](QColorDialog* d) {
         start = d->currentColor();
         customAtStart = QColorDialog::customColor(3);
@@ -123,6 +125,7 @@ TEST(RealFontDialog, StartsFromTheWholeLogicalFont) {
     data.LogFont.Weight = owl::FW_BOLD;
     data.LogFont.Underline = true;
     QFont start;
+    owl::testing::RealModalScope realDialog;
     owl::testing::OnNextModal<QFontDialog>([&](QFontDialog* d) {
         start = d->currentFont();
         d->accept();

@@ -14,13 +14,30 @@
 #include <functional>
 #include <memory>
 
+#include "platform/owl/ModalHook.h"
 #include "platform/owl/detail/Qt.h"
 
 namespace owl::testing {
 
+// While one lives no modal test hook is installed, so that the real Qt
+// dialogs show (for OnNextModal to answer); the hook before comes back after.
+class RealModalScope {
+public:
+    RealModalScope() : Previous(owl::TModalHook::Install(nullptr)) {}
+    ~RealModalScope() { owl::TModalHook::Install(Previous); }
+    RealModalScope(const RealModalScope&) = delete;
+    RealModalScope& operator=(const RealModalScope&) = delete;
+
+private:
+    owl::TModalHook* Previous;
+};
+
 template <typename T>
 void OnNextModal(std::function<void(T*)> action) {
     owl::detail::EnsureApplication();
+    // The real dialog shows only with no test hook in place.
+    if (owl::TModalHook::Current())
+        ADD_FAILURE() << "a modal test hook is installed: lift it with RealModalScope";
     auto tries = std::make_shared<int>(0);
     auto* timer = new QTimer;
     timer->setInterval(10);

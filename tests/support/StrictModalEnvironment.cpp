@@ -1,0 +1,39 @@
+// Linked into every GUI test program: the tests run apart from the person
+// running them, so modal user interface never waits. For the whole run a
+// modal test driver with nothing scripted sits under the tests' own drivers:
+// a message box, dialog or file dialog that no test scripted fails the test
+// that raised it at once and is answered Cancel (or OK). Settings (the
+// recent-file list) are read and written in a folder of the test run, never
+// in the user's own. Tests of the real Qt dialogs lift the driver with
+// owl::testing::RealModalScope.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "ornShared/System.h"
+#include "tests/support/gui/Driver.h"
+
+namespace {
+
+class StrictModalEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const std::filesystem::path config =
+            ornShared::System::privateTempFolder().get().string() + "/test-config";
+        std::filesystem::create_directories(config);
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        Strict = std::make_unique<owl::testing::Driver>();
+    }
+    void TearDown() override { Strict.reset(); }
+
+private:
+    std::unique_ptr<owl::testing::Driver> Strict;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new StrictModalEnvironment);
+
+}  // namespace
