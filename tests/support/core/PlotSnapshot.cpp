@@ -6,7 +6,9 @@
 #include "ornGraphics/GraphicsPort.h"
 #include "tests/support/core/TestAccess.h"
 #include "tests/support/core/TestPlot.h"
+#include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
+#include "tlCore/plots/TangentPlotParams.h"
 
 namespace testSupport {
 
@@ -45,6 +47,30 @@ bool sameKindParams(const kxCore::PlotParams& a, const kxCore::PlotParams& b) {
                stereo->getUseAccurateGreatCircle() == other.getUseAccurateGreatCircle() &&
                stereo->getShowSlipDir() == other.getShowSlipDir() &&
                stereo->getPlotNetStereo() == other.getPlotNetStereo();
+    }
+    if (const auto* rose = dynamic_cast<const kxCore::RosePlotParams*>(&a)) {
+        const auto& other = static_cast<const kxCore::RosePlotParams&>(b);
+        return rose->getClassStart() == other.getClassStart() &&
+               rose->getClassSize() == other.getClassSize() &&
+               rose->getNumClasses() == other.getNumClasses() &&
+               rose->getRunningAverageWindowSize() == other.getRunningAverageWindowSize() &&
+               rose->getUseClassSize() == other.getUseClassSize() &&
+               rose->getIsUnidirectional() == other.getIsUnidirectional() &&
+               rose->getFilledClasses() == other.getFilledClasses() &&
+               rose->getShowClassBoundaries() == other.getShowClassBoundaries() &&
+               rose->getShowFreqBoundaries() == other.getShowFreqBoundaries() &&
+               rose->getShowResultantDirection() == other.getShowResultantDirection() &&
+               rose->getFrameOnClassBoundaries() == other.getFrameOnClassBoundaries() &&
+               rose->getIsAreaProportional() == other.getIsAreaProportional() &&
+               rose->getGenerateRosePetals() == other.getGenerateRosePetals() &&
+               rose->getGenerateRoseOutline() == other.getGenerateRoseOutline() &&
+               rose->getApplyRunningAverage() == other.getApplyRunningAverage() &&
+               rose->useMagnitude() == other.useMagnitude();
+    }
+    if (const auto* tangent = dynamic_cast<const kxCore::TangentPlotParams*>(&a)) {
+        const auto& other = static_cast<const kxCore::TangentPlotParams&>(b);
+        return tangent->getShowPlotNet() == other.getShowPlotNet() &&
+               tangent->getTangentScaling() == other.getTangentScaling();
     }
     return true;
 }

@@ -60,7 +60,7 @@ std::shared_ptr<kxCore::Data> loadDataset(std::istream& in) {
     return data;
 }
 
-void plotDataset(kxCore::StereoPlot& plot, const kxCore::Data& data) {
+void plotDataset(kxCore::Plot& plot, const kxCore::Data& data) {
     kxCore::PlotParams& params = plot.plotParams();
     kxCore::PlotSymbols& symbols = params.getPlotSymbols();
     symbols.setPlaneSymbol(ornGraphics::Symbol_Great_Circle);

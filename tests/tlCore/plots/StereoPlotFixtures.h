@@ -86,6 +86,6 @@ std::shared_ptr<kxCore::Data> loadDataset(const std::string& bytes);
 // Inserts every datum as the quick plot does: planes as (strike, dip), lines
 // as (trend, plunge), faults as their slip lineation and then their plane,
 // result types as special data; planes and faults as great circles.
-void plotDataset(kxCore::StereoPlot& plot, const kxCore::Data& data);
+void plotDataset(kxCore::Plot& plot, const kxCore::Data& data);
 
 }  // namespace stereoFixtures
