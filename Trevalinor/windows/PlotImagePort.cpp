@@ -20,6 +20,26 @@ owl::TColor toColor(const RGBColor& c) {
     return owl::TColor(c.r(), c.g(), c.b());
 }
 
+constexpr int Small_Circle_Radius = 12;
+
+// The closed outline of a circle of radius r about the origin, one vertex
+// every pixel or so of its rim.
+const std::vector<owl::TPoint>& smallCircle(int r) {
+    static const std::vector<std::vector<owl::TPoint>> rings = [] {
+        std::vector<std::vector<owl::TPoint>> all(Small_Circle_Radius + 1);
+        for (int radius = 0; radius <= Small_Circle_Radius; ++radius) {
+            const int n = std::max(4, 4 * radius);
+            for (int i = 0; i <= n; ++i) {
+                const double a = 2.0 * 3.14159265358979323846 * i / n;
+                all[radius].emplace_back(static_cast<int>(std::lround(radius * std::cos(a))),
+                                         static_cast<int>(std::lround(radius * std::sin(a))));
+            }
+        }
+        return all;
+    }();
+    return rings[std::clamp(r, 0, Small_Circle_Radius)];
+}
+
 owl::TPoint toPixel(const TwoDPoint<float>& p) {
     return owl::TPoint(static_cast<int>(std::lround(p.x())), static_cast<int>(std::lround(p.y())));
 }
@@ -132,6 +152,8 @@ void PlotImagePort::arrow(const TwoDPoint<float>& from, const TwoDPoint<float>& 
     line(right, to, style);
 }
 
+// Symbol-sized circles are drawn as polygons: the painter strokes an
+// ellipse through a curve flattener, many times slower for the same pixels.
 void PlotImagePort::circle(const TwoDPoint<float>& centre, float radius,
                            const GraphicsStyle& stroke, const GraphicsStyle& fill,
                            bool useFillStyle, bool) {
@@ -140,7 +162,15 @@ void PlotImagePort::circle(const TwoDPoint<float>& centre, float radius,
     if (!m_dc) return;
     const owl::TPoint c = toPixel(centre);
     const int r = static_cast<int>(std::lround(radius));
-    m_dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+    if (r > Small_Circle_Radius) {
+        m_dc->Ellipse(c.x - r, c.y - r, c.x + r + 1, c.y + r + 1);
+        return;
+    }
+    const std::vector<owl::TPoint>& ring = smallCircle(r);
+    std::vector<owl::TPoint> points;
+    points.reserve(ring.size());
+    for (const owl::TPoint& p : ring) points.emplace_back(c.x + p.x, c.y + p.y);
+    m_dc->Polygon(points);
 }
 
 void PlotImagePort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>& corner2,
