@@ -13,7 +13,7 @@ PACKAGES="
   xvfb x11-apps x11-utils netpbm
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-ezdxf locales
-  ghostscript
+  ghostscript poppler-utils
 "
 
 missing=""

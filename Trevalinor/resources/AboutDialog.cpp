@@ -13,7 +13,7 @@ const bool registered = owl::RegisterDialogTemplate(
      {{-1, TControlKind::Static, "Brennick Trevalinor", owl::SS_CENTER},
       {-1, TControlKind::Static, "Version 1.6.1", owl::SS_CENTER},
       {-1, TControlKind::Static,
-       "Stereo, rose and tangent plots, contours and analyses\nof oriented structural data.",
+       "Stereo, rose and tangent plots, contours\nand analyses of oriented structural data.",
        owl::SS_CENTER},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON}}});
 }  // namespace

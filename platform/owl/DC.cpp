@@ -34,16 +34,21 @@ QTransform TDCData::Transform() const {
 QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
     QPainter* p = Painter();
     if (!p || !p->isActive()) return nullptr;
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setWorldTransform(Transform());
-    p->setPen(withPen ? S.Pen : QPen(Qt::NoPen));
-    p->setBrush(withBrush ? S.Brush : QBrush(Qt::NoBrush));
-    p->setFont(S.Font);
-    p->setCompositionMode(S.Rop == R2_NOT ? QPainter::RasterOp_NotDestination
-                                          : QPainter::CompositionMode_SourceOver);
+    // Only what differs is set: each setting costs the painter more than a
+    // small shape does (a plot draws tens of thousands of them).
+    if (p->testRenderHint(QPainter::Antialiasing)) p->setRenderHint(QPainter::Antialiasing, false);
+    const QTransform transform = Transform();
+    if (p->worldTransform() != transform) p->setWorldTransform(transform);
+    const QPen& pen = withPen ? S.Pen : NoPen;
+    if (p->pen() != pen) p->setPen(pen);
+    const QBrush& brush = withBrush ? S.Brush : NoBrush;
+    if (p->brush() != brush) p->setBrush(brush);
+    const auto mode =
+        S.Rop == R2_NOT ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver;
+    if (p->compositionMode() != mode) p->setCompositionMode(mode);
     if (S.ClipSet) {
-        p->setClipRegion(Transform().inverted().map(S.Clip));
-    } else {
+        p->setClipRegion(transform.inverted().map(S.Clip));
+    } else if (p->hasClipping()) {
         p->setClipping(false);
     }
     return p;
@@ -59,8 +64,9 @@ QPen MakePen(const TPen& pen) {
         p.setCosmetic(true);
     } else {
         p.setWidth(pen.Width);
-        p.setCapStyle(Qt::RoundCap);
-        p.setJoinStyle(Qt::RoundJoin);
+        // Square ends keep wide lines on the painter's fast line drawing.
+        p.setCapStyle(Qt::SquareCap);
+        p.setJoinStyle(Qt::MiterJoin);
     }
     switch (pen.Style) {
         case PS_DASH:
@@ -346,7 +352,24 @@ QPainterPath Closed(const QPainterPath& path) {
 bool TDC::StrokePath() {
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
-    p->drawPath(D->Path);
+    // Solid polylines go to the painter's line drawing, many times faster
+    // than stroking a general path (a plot strokes thousands of them). Not
+    // when inverting or dashing: segments overlap at their joins and each
+    // would start its own dash pattern.
+    std::vector<QLineF> lines;
+    lines.reserve(D->Path.elementCount());
+    bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
+    for (int i = 1; i < D->Path.elementCount() && straight; ++i) {
+        const QPainterPath::Element& e = D->Path.elementAt(i);
+        if (e.isLineTo())
+            lines.emplace_back(D->Path.elementAt(i - 1), e);
+        else
+            straight = e.isMoveTo();
+    }
+    if (straight)
+        p->drawLines(lines.data(), int(lines.size()));
+    else
+        p->drawPath(D->Path);
     D->Path = QPainterPath();
     return true;
 }
@@ -391,6 +414,7 @@ int TDC::SetROP2(int mode) {
 bool TDC::TextOut(int x, int y, const std::string& text) {
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
+    p->setFont(D->S.Font);
     QFontMetrics fm(D->S.Font, D->Device);
     QString s = detail::ToQ(text);
     if (D->S.BkMode == OPAQUE) {

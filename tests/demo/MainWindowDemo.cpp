@@ -1,6 +1,8 @@
 // The program's main window with one of its menus pulled down, for a person
-// to look at the items, their greying and the hint in the status bar:
+// to look at the items, their greying and the hint in the status bar, or
+// with its About box open:
 //   scripts/screenshot.sh -o file.png build/test/bin/main_window_demo "&File" [data file]
+//   scripts/screenshot.sh -o about.png build/test/bin/main_window_demo about
 
 #include <QAction>
 #include <QMainWindow>
@@ -9,6 +11,7 @@
 #include <QTimer>
 #include <string>
 
+#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/TalvioApp.h"
 #include "platform/owl/FrameWindow.h"
 
@@ -26,6 +29,10 @@ public:
 
 private:
     void OpenMenu() {
+        if (Menu == "about") {
+            GetMainWindow()->SendCommand(CM_ABOUT);
+            return;
+        }
         auto* window = dynamic_cast<QMainWindow*>(GetMainWindow()->GetHandle());
         if (!window) return;
         for (QAction* popup : window->menuBar()->actions()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "ornGraphics/TwoDPoint.h"
@@ -80,9 +82,14 @@ public:
     // No grid-search fault inversion stands behind this: it does nothing.
     void computeFaultGridSearch();
 
-    // The least-squares axis: the solver's search, or the 2-degree grid.
+    // The least-squares axis: the solver's search, or the 2-degree grid. No
+    // data, or no search switched on: Error_Code::Too_Few_Data, no result.
     void computeLeastSquares(LeastSquaresParams* params);
+    // Switches the settings' solver log off (the caller's settings change);
+    // settings the solver refuses answer Error_Code::Analyzer_Failure.
     void computeDE(ornShared::DESolverParams& params);
+    // Pins the solver's seed (tests); otherwise the clock seeds every run.
+    void setSolverSeed(std::int32_t seed);
 
     // Spacing of consecutive located planes.
     void computeSpacing(SpacingParams& params);
@@ -107,6 +114,7 @@ private:
     AnalyzeParams& m_params;
     AnalyzeResults& m_results;
     ornShared::MyMath m_myMath;
+    std::optional<std::int32_t> m_solverSeed;
 };
 
 }  // namespace kxCore

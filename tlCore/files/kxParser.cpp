@@ -27,7 +27,7 @@ kxIEDataTypeOrder presetOrder(const kxIEColumnOptions& options) {
     return kxIEDataTypeOrder(kxIEDataTypeOptions(), preset);
 }
 
-// The whole label of an analysis result (PAxis to Spec), as the column-text
+// The whole label of an analysis result (GDType_PAxis through GDType_Spec), as the column-text
 // writer writes it; read by its first letter it would be another type (Fish
 // a fault, PAxis a plane, Sig 1 a special datum).
 bool analysisResultType(const std::string& label, GDTypes::GDType& type) {

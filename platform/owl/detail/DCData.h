@@ -40,6 +40,8 @@ struct TDCData {
     TDCState Initial;
     TDCState S;
     std::vector<TDCState> Saved;
+    const QPen NoPen{Qt::NoPen};
+    const QBrush NoBrush{Qt::NoBrush};
     bool InPath = false;
     QPainterPath Path;
 

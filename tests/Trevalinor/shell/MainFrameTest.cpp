@@ -264,4 +264,26 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     }
 }
 
+// Minimised without activation and hidden stay as asked; every other show
+// state opens the frame in its normal size.
+using MainFrameShowState = testSupport::CleanCoreTest;
+
+TEST_F(MainFrameShowState, OnlyHiddenAndMinimisedWithoutActivationAreKept) {
+    struct Case {
+        int Asked;
+        int Shown;
+    };
+    const Case cases[] = {{0, 0},
+                          {owl::SW_SHOWMINNOACTIVE, owl::SW_SHOWMINNOACTIVE},
+                          {owl::SW_SHOWNORMAL, owl::SW_SHOWNORMAL},
+                          {owl::SW_SHOWMAXIMIZED, owl::SW_SHOWNORMAL},
+                          {owl::SW_SHOW, owl::SW_SHOWNORMAL}};
+    for (const Case& c : cases) {
+        shellTest::TestApp app;
+        app.SetCmdShow(c.Asked);
+        app.InitMainWindow();
+        EXPECT_EQ(app.GetCmdShow(), c.Shown) << c.Asked;
+    }
+}
+
 }  // namespace

@@ -25,7 +25,9 @@
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/SelectionManager.h"
+#include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
+#include "tlCore/plots/TangentPlotParams.h"
 
 namespace {
 
@@ -222,7 +224,9 @@ TEST_F(ClientCommands, TheDefaultsAreThoseOfAFreshRun) {
     EXPECT_EQ(client->PlotState.get(), 0u);
     ASSERT_NE(client->ColumnOptions, nullptr);
     ASSERT_NE(client->DataTypeOptions, nullptr);
-    ASSERT_NE(dynamic_cast<kxCore::StereoPlotParams*>(client->StereoParams.get()), nullptr);
+    EXPECT_NE(dynamic_cast<kxCore::RosePlotParams*>(client->RoseParams.get()), nullptr);
+    EXPECT_NE(dynamic_cast<kxCore::StereoPlotParams*>(client->StereoParams.get()), nullptr);
+    EXPECT_NE(dynamic_cast<kxCore::TangentPlotParams*>(client->TangentParams.get()), nullptr);
 }
 
 TEST_F(ClientCommands, SetPlotParamsKeepsACopyForItsKindOnly) {

@@ -63,4 +63,25 @@ TEST(MemoryDC, RestoreObjectsPutsBackTheFirstPen) {
     ExpectImage(bitmap, {"####"});
 }
 
+// A stroked polyline has every vertex once: also when inverting, where a
+// vertex drawn twice would come back white.
+TEST(MemoryDC, StrokedPathsDrawEachVertexOnce) {
+    for (int rop : {owl::R2_COPYPEN, owl::R2_NOT}) {
+        owl::TMemoryDC dc;
+        owl::TBitmap bitmap(dc, 7, 5);
+        dc.SelectObject(bitmap);
+        dc.FillRect(owl::TRect(0, 0, 7, 5), owl::TBrush(owl::TColor::White));
+        dc.SelectObject(owl::TPen(owl::TColor::Black));
+        dc.SetROP2(rop);
+        dc.BeginPath();
+        dc.MoveTo(1, 1);
+        dc.LineTo(5, 1);
+        dc.LineTo(5, 3);
+        dc.LineTo(1, 3);
+        dc.EndPath();
+        dc.StrokePath();
+        ExpectImage(bitmap, {".......", ".#####.", ".....#.", ".#####.", "......."});
+    }
+}
+
 }  // namespace

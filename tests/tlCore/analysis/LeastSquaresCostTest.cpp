@@ -16,7 +16,9 @@ namespace {
 
 // The cost as the plain sum over the data.
 double directSum(const std::vector<Matrix_1>& lines, float azimuth, float plunge) {
-    const Matrix_1 v(static_cast<double>(azimuth), static_cast<double>(plunge));
+    const double t = azimuth * M_PI / 180.0;
+    const double p = plunge * M_PI / 180.0;
+    const Matrix_1 v(std::cos(p) * std::sin(t), std::cos(p) * std::cos(t), -std::sin(p));
     double sum = 0.0;
     for (const Matrix_1& d : lines) {
         const double dot = v.dotProduct(d);
@@ -97,4 +99,17 @@ TEST(LeastSquaresCost, RefusesACandidateWithoutAzimuthAndPlunge) {
     const LeastSquaresCost cost(std::vector<Matrix_1>{Matrix_1(10, 20)});
     EXPECT_THROW(cost(std::vector<float>{10.0f}), std::invalid_argument);
     EXPECT_THROW(cost(std::vector<float>{}), std::invalid_argument);
+}
+
+TEST(LeastSquaresCost, RunsOnPastTheHorizontalAndTheVertical) {
+    const LeastSquaresCost cost(mixedLines());
+    for (float t : {0.0f, 37.0f, 145.0f, 290.0f}) {
+        for (float p : {0.0f, 3.0f, 20.0f, 60.0f, 88.0f}) {
+            const float same = cost(std::vector<float>{t + 180.0f, p});
+            // Upward at t is the axis of t + 180 down.
+            EXPECT_NEAR(cost(std::vector<float>{t, -p}), same, 1e-4f) << t << " " << p;
+            // Over the vertical at t lands at t + 180.
+            EXPECT_NEAR(cost(std::vector<float>{t, 180.0f - p}), same, 1e-4f) << t << " " << p;
+        }
+    }
 }
