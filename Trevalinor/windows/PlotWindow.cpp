@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Trevalinor/shell/TalvioMDIClient.h"
-#include "Trevalinor/windows/PlotImagePort.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
+#include "Trevalinor/windows/WinPort.h"
 #include "ornShared/FloatToInt.h"
 #include "platform/owl/DC.h"
 #include "platform/owl/Gdi.h"
@@ -99,7 +99,7 @@ std::shared_ptr<ornGraphics::GraphicsPort> TPlotMDIChild::CreateWindowPort(const
         const float origin = half + static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);
         centre.set(origin, origin);
     }
-    return std::make_shared<PlotImagePort>(centre, halfX, halfY, dc, portName(name));
+    return std::make_shared<ornGraphics::WinPort>(centre, halfX, halfY, dc, portName(name));
 }
 
 std::shared_ptr<ornGraphics::GraphicsPort> TPlotMDIChild::CreateSizedPort(
@@ -107,7 +107,7 @@ std::shared_ptr<ornGraphics::GraphicsPort> TPlotMDIChild::CreateSizedPort(
     const std::shared_ptr<ornGraphics::GraphicsPort>& previous, bool remap) {
     const float offset = static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);
     const float halfX = static_cast<float>(width) / 2.0f, halfY = static_cast<float>(height) / 2.0f;
-    auto port = std::make_shared<PlotImagePort>(
+    auto port = std::make_shared<ornGraphics::WinPort>(
         ornGraphics::TwoDPoint<float>(halfX + offset, halfY + offset), halfX, halfY, dc,
         portName(name));
     if (remap && previous && Annotations) Annotations->remapToPort(*previous, *port);
@@ -213,7 +213,7 @@ bool TPlotMDIChild::GetContourParams(kxCore::ContourParams& params) {
 }
 
 void TPlotMDIChild::Paint(owl::TDC& dc, bool erase, owl::TRect& rect) {
-    auto* port = dynamic_cast<PlotImagePort*>(Port.get());
+    auto* port = dynamic_cast<ornGraphics::WinPort*>(Port.get());
     if (!WindowPlot || !port) {
         Notify("Plot rendering error",
                "An error occured while rendering plot.\n  Please save, exit and submit a bug "
@@ -223,7 +223,8 @@ void TPlotMDIChild::Paint(owl::TDC& dc, bool erase, owl::TRect& rect) {
     if (dynamic_cast<owl::TPrintDC*>(&dc) && !rect.IsEmpty()) {
         // A print pass draws the plot afresh on the printer.
         const int saved = dc.SaveDC();
-        owl::TDC* previous = port->setDC(&dc);
+        owl::TDC* previous = port->dc();
+        port->setDC(&dc);
         WindowPlot->generatePlot();
         DrawAnnotations(dc, false);
         port->setDC(previous);

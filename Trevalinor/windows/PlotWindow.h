@@ -36,7 +36,6 @@ class TDC;
 class TMemoryDC;
 }  // namespace owl
 
-class PlotImagePort;
 namespace tlCommand {
 class Command;
 }
