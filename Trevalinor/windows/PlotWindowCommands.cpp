@@ -203,6 +203,59 @@ bool ClearContourPlotCommand::undoCommandImpl() {
         *Window, [this] { return tlCommand::ClearContoursPlotCommand::undoCommandImpl(); }, true);
 }
 
+namespace {
+
+// Annotations: no wait cursor and no clearing; the annotations are drawn over
+// the image again, then invalidation and the changed mark.
+bool annotationWrapper(TPlotMDIChild& window, const Step& step) {
+    if (!step()) return false;
+    drawAnnotations(window);
+    finish(window);
+    return true;
+}
+
+}  // namespace
+
+DeleteAnnotationPlotCommand::DeleteAnnotationPlotCommand(TPlotMDIChild* window,
+                                                         AnnotationPtr annotation)
+    : tlCommand::DeleteAnnotationPlotCommand(window->GetDocumentId(), window->Annotations,
+                                             std::move(annotation)),
+      Window(window) {}
+TREVALINOR_WINDOW_COMMAND_CLONES(DeleteAnnotationPlotCommand)
+bool DeleteAnnotationPlotCommand::doCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::DeleteAnnotationPlotCommand::doCommandImpl(); });
+}
+bool DeleteAnnotationPlotCommand::redoCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::DeleteAnnotationPlotCommand::redoCommandImpl(); });
+}
+bool DeleteAnnotationPlotCommand::undoCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::DeleteAnnotationPlotCommand::undoCommandImpl(); });
+}
+
+// The re-fit of a modified annotation to its text comes with the window's own
+// text annotations.
+ModifyAnnotationPlotCommand::ModifyAnnotationPlotCommand(TPlotMDIChild* window,
+                                                         AnnotationPtr annotation, ParamsPtr params)
+    : tlCommand::ModifyAnnotationPlotCommand(window->GetDocumentId(), window->Annotations,
+                                             std::move(annotation), std::move(params)),
+      Window(window) {}
+TREVALINOR_WINDOW_COMMAND_CLONES(ModifyAnnotationPlotCommand)
+bool ModifyAnnotationPlotCommand::doCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::ModifyAnnotationPlotCommand::doCommandImpl(); });
+}
+bool ModifyAnnotationPlotCommand::redoCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::ModifyAnnotationPlotCommand::redoCommandImpl(); });
+}
+bool ModifyAnnotationPlotCommand::undoCommandImpl() {
+    return annotationWrapper(
+        *Window, [this] { return tlCommand::ModifyAnnotationPlotCommand::undoCommandImpl(); });
+}
+
 // Rename: the caption follows the plot's name; nothing is redrawn or marked.
 RenamePlotCommand::RenamePlotCommand(TPlotMDIChild* window, const std::string& name)
     : tlCommand::RenamePlotCommand(window->GetDocumentId(), name), Window(window) {}

@@ -17,6 +17,8 @@
 #include "tlCommand/ClearOverlaysPlotCommand.h"
 #include "tlCommand/ContourPlotCommand.h"
 #include "tlCommand/CreateOverlayPlotCommand.h"
+#include "tlCommand/DeleteAnnotationPlotCommand.h"
+#include "tlCommand/ModifyAnnotationPlotCommand.h"
 #include "tlCommand/ModifyStylePlotCommand.h"
 #include "tlCommand/QuickPlotCommand.h"
 #include "tlCommand/RenamePlotCommand.h"
@@ -93,6 +95,19 @@ public:
     CreateOverlayPlotCommand(TPlotMDIChild* window, int x, int y,
                              const ornGraphics::GraphicsStyle& style);
     TREVALINOR_WINDOW_COMMAND_STEPS(CreateOverlayPlotCommand);
+};
+
+// The annotation commands work on the window's annotation manager.
+class DeleteAnnotationPlotCommand : public tlCommand::DeleteAnnotationPlotCommand {
+public:
+    DeleteAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation);
+    TREVALINOR_WINDOW_COMMAND_STEPS(DeleteAnnotationPlotCommand);
+};
+
+class ModifyAnnotationPlotCommand : public tlCommand::ModifyAnnotationPlotCommand {
+public:
+    ModifyAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation, ParamsPtr params);
+    TREVALINOR_WINDOW_COMMAND_STEPS(ModifyAnnotationPlotCommand);
 };
 
 class RenamePlotCommand : public tlCommand::RenamePlotCommand {

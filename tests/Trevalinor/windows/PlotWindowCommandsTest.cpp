@@ -9,9 +9,11 @@
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "tests/Trevalinor/windows/PlotWindowFixture.h"
 #include "tlCommand/CommandManager.h"
+#include "tlCore/plots/AnnotationManager.h"
 #include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/StereoPlotParams.h"
+#include "tlCore/plots/TextPlotAnnotation.h"
 
 namespace plotWindowTest {
 namespace {
@@ -129,6 +131,20 @@ TEST_F(PlotWindowTest, TurningTheLegendOnAStereoPlotRefitsTheWindowOnDoOnly) {
     EXPECT_TRUE(window->Changed);
     ASSERT_TRUE(CommandManager::instance().undoCommand(doc));
     EXPECT_EQ(window->GetWindowRect().Width(), 554);
+}
+
+TEST_F(PlotWindowTest, DeletingAnAnnotationMarksTheWindowAndUndoes) {
+    TPlotMDIChild* window = OpenStereoWindow();
+    const kxCore::DocumentId doc = window->GetDocumentId();
+    window->Annotations = std::make_shared<kxCore::AnnotationManager>();
+    auto note = std::make_shared<kxCore::TextPlotAnnotation>(kxCore::PlotAnnotationId(1));
+    ASSERT_TRUE(window->Annotations->add(note));
+    ASSERT_TRUE(CommandManager::instance().doCommand(
+        doc, std::make_shared<DeleteAnnotationPlotCommand>(window, note)));
+    EXPECT_FALSE(window->Annotations->hasAnnotations());
+    EXPECT_TRUE(window->Changed);
+    ASSERT_TRUE(CommandManager::instance().undoCommand(doc));
+    EXPECT_TRUE(window->Annotations->hasAnnotations());
 }
 
 }  // namespace
