@@ -2,10 +2,17 @@
 // lines, faults with slip, special data, stations, attributes and short
 // comments. Counters: data per second, file bytes per datum, and the memory
 // a loaded dataset takes per datum (with and without comments).
+//
+// BM_LoadFreshProcess times a load in a new process (this program run again
+// with "--child load <file>"), beside its anchor, reading the same file's
+// bytes into newly allocated memory in a new process ("--child read"), and
+// checks each field of the loaded data against the dataset that was saved.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <chrono>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -14,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/FaultData.h"
@@ -30,30 +38,8 @@
 namespace {
 
 constexpr std::size_t Data_Count = 1000000;
-constexpr int Station_Count = 100;
 
-// Reads a byte range in place, with the seeking a file stream has.
-class MemoryBuffer : public std::streambuf {
-public:
-    explicit MemoryBuffer(const std::string& bytes) {
-        char* begin = const_cast<char*>(bytes.data());
-        setg(begin, begin, begin + bytes.size());
-    }
-
-protected:
-    pos_type seekoff(off_type off, std::ios_base::seekdir dir, std::ios_base::openmode) override {
-        char* target = dir == std::ios_base::beg   ? eback()
-                       : dir == std::ios_base::cur ? gptr()
-                                                   : egptr();
-        target += off;
-        if (target < eback() || target > egptr()) return pos_type(off_type(-1));
-        setg(eback(), target, egptr());
-        return pos_type(target - eback());
-    }
-    pos_type seekpos(pos_type pos, std::ios_base::openmode which) override {
-        return seekoff(off_type(pos), std::ios_base::beg, which);
-    }
-};
+using bench::MemoryBuffer;
 
 // Writes into a string that keeps its capacity from one run to the next.
 class StringSink : public std::streambuf {
@@ -72,72 +58,9 @@ protected:
     }
 };
 
-std::unique_ptr<kxCore::Data> makeDataset(bool comments) {
-    auto data = std::make_unique<kxCore::Data>(
-        kxCore::DatasetId(1), ornShared::ComplexFileName(std::string("b.kxd")), "Bench");
-    const char* labels[] = {"Soft", "Hard", "Wet", "Dry", "Old", "New", "Red", "Grey"};
-    for (const char* label : labels) data->createAttribute(label);
-    data->createAttributeGroup("Colour", {"Red", "Grey"});
-    for (int i = 0; i < Station_Count; ++i) {
-        kxCore::DataStruct record;
-        std::string name = std::to_string(i);
-        name.insert(0, "Station ");
-        data->initStationId(name, record);
-    }
-
-    std::mt19937 random(11);
-    std::uniform_int_distribution<int> azimuth(0, 359);
-    std::uniform_int_distribution<int> plunge(0, 90);
-    std::uniform_int_distribution<int> kind(0, 9);
-    std::uniform_int_distribution<int> station(0, Station_Count - 1);
-    std::uniform_int_distribution<unsigned int> mask(0, 255);
-    const unsigned char slips[] = {2, 4, 16, 32};
-    for (std::size_t i = 0; i < Data_Count; ++i) {
-        kxCore::DataStruct d;
-        const kxCore::TokenStruct tokens;
-        const int k = kind(random);
-        std::shared_ptr<kxCore::GeoData> item;
-        if (k < 4) {
-            d.setStrike(azimuth(random));
-            d.setDip(plunge(random));
-            auto plane = std::make_shared<kxCore::PlaneData>(tokens, d);
-            plane->generateTokenValues();
-            item = data->addData(plane);
-        } else if (k < 7) {
-            d.setTrend(azimuth(random));
-            d.setPlunge(plunge(random));
-            auto line = std::make_shared<kxCore::LineData>(tokens, d);
-            line->generateTokenValues();
-            item = data->addData(line);
-        } else if (k < 9) {
-            d.setStrike(azimuth(random));
-            d.setDip(plunge(random));
-            d.setTrend(azimuth(random));
-            d.setPlunge(plunge(random));
-            d.setSlipType(slips[i % 4]);
-            auto fault = std::make_shared<kxCore::FaultData>(tokens, d);
-            fault->generateTokenValues();
-            fault->generateSlipLineTokenValues();
-            item = data->addData(fault);
-        } else {
-            item = data->addData(std::make_shared<kxCore::SpecialData>(
-                azimuth(random), plunge(random), kxCore::GDTypes::GDType_Fish, std::string()));
-        }
-        item->data()->setAttributes(mask(random));
-        item->data()->setStation(station(random));
-        item->data()->setLocation(i * 0.5, i * 0.25, -10.0);
-        if (comments && i % 4 == 0) {
-            std::string comment = std::to_string(i % 1000);
-            comment.insert(comment.begin(), 'c');
-            item->setComment(comment);
-        }
-    }
-    return data;
-}
-
 const kxCore::Data& dataset(bool comments) {
-    static const std::unique_ptr<kxCore::Data> with = makeDataset(true);
-    static const std::unique_ptr<kxCore::Data> without = makeDataset(false);
+    static const std::unique_ptr<kxCore::Data> with = bench::mixedDataset(Data_Count, true);
+    static const std::unique_ptr<kxCore::Data> without = bench::mixedDataset(Data_Count, false);
     return comments ? *with : *without;
 }
 
@@ -173,12 +96,19 @@ void BM_WriteBinaryFile(benchmark::State& state) {
     StringSink sink;
     std::ostream out(&sink);
     sink.bytes.reserve(file(true).size());
+    double wallSeconds = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         sink.bytes.clear();
         kxCore::BinaryOutput output(out, data);
         benchmark::DoNotOptimize(output.write());
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    // items_per_second counts CPU time; the wall-clock rate is given beside it.
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
+    state.counters["wall_items_per_second"] =
+        static_cast<double>(state.iterations() * data.size()) / wallSeconds;
     state.counters["file_bytes_per_datum"] = static_cast<double>(sink.bytes.size()) / data.size();
 }
 
@@ -238,22 +168,16 @@ void BM_ParseBinaryRecords(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
-// Bytes in use on the heap, large blocks that malloc maps on their own included.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
-
 // The heap a loaded dataset holds, per datum.
 void loadedBytesPerDatum(benchmark::State& state, bool comments) {
     const std::string& bytes = file(comments);
     double perDatum = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const std::size_t before = heapInUse();
+        const std::size_t before = bench::heapInUse();
         auto data = emptyDataset();
         if (load(*data, bytes) != 1) state.SkipWithError("import failed");
-        const std::size_t after = heapInUse();
+        const std::size_t after = bench::heapInUse();
         perDatum = static_cast<double>(after - before) / data->size();
         state.PauseTiming();
         data.reset();
@@ -270,10 +194,101 @@ void BM_LoadedDatasetMemory_ShortComments(benchmark::State& state) {
     loadedBytesPerDatum(state, true);
 }
 
+// One load in a child process: its seconds, count, heap bytes per datum and
+// the checksum of what it loaded, on one line.
+int childLoad(const std::string& path) {
+    const std::size_t heapBefore = bench::dataMappingBytes();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
+    std::ifstream in(path, std::ios::binary);
+    auto data = emptyDataset();
+    kxCore::kxIEColumnOptions options;
+    options.initBinary();
+    const int result = data->addData(options, kxCore::kxIEDataTypeOrder(), in);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = bench::threadSeconds() - cpuStart;
+    const std::size_t heapAfter = bench::dataMappingBytes();
+    if (result != 1) return 1;
+    std::cout << seconds << " " << cpu << " " << data->size() << " "
+              << static_cast<double>(heapAfter - heapBefore) / data->size() << " "
+              << bench::FieldChecksum(*data).toText() << std::endl;
+    return 0;
+}
+
+int childRead(const std::string& path) {
+    std::size_t size = 0;
+    const double cpuStart = bench::threadSeconds();
+    const double seconds = bench::readFileBytes(path, size);
+    const double cpu = bench::threadSeconds() - cpuStart;
+    if (seconds == 0) return 1;
+    std::cout << seconds << " " << cpu << " " << size << std::endl;
+    return 0;
+}
+
+// Fresh-process load of the file without comments, and its anchor.
+void BM_LoadFreshProcess(benchmark::State& state) {
+    const kxCore::Data& source = dataset(false);
+    const bench::FieldChecksum expected(source);
+    const bench::TempFile file("bench-load.kxd", fileOf(source));
+    double loadSeconds = 0;
+    double anchorSeconds = 0;
+    double loadCpu = 0;
+    double anchorCpu = 0;
+    double bytesPerDatum = 0;
+    for (auto _ : state) {
+        std::istringstream anchor(bench::runChild("read", file.path()));
+        double anchorTime = 0;
+        double cpu = 0;
+        anchor >> anchorTime >> cpu;
+        anchorCpu += cpu;
+        std::istringstream load(bench::runChild("load", file.path()));
+        double loadTime = 0;
+        std::size_t count = 0;
+        load >> loadTime >> cpu >> count >> bytesPerDatum;
+        loadCpu += cpu;
+        const bench::FieldChecksum loaded = bench::FieldChecksum::fromText(load);
+        if (anchorTime <= 0 || loadTime <= 0 || count != source.size()) {
+            state.SkipWithError("a child failed");
+            return;
+        }
+        const std::string differs = loaded.firstDifference(expected);
+        if (!differs.empty()) {
+            state.SkipWithError(("loaded data differ in " + differs).c_str());
+            return;
+        }
+        state.SetIterationTime(loadTime);
+        loadSeconds += loadTime;
+        anchorSeconds += anchorTime;
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["anchor_read_ms"] = 1000 * anchorSeconds / runs;
+    state.counters["load_ms"] = 1000 * loadSeconds / runs;
+    state.counters["ratio_to_anchor"] = loadSeconds / anchorSeconds;
+    state.counters["cpu_ratio_to_anchor"] = loadCpu / anchorCpu;
+    state.counters["heap_bytes_per_datum"] = bytesPerDatum;
+    state.counters["items_per_second"] = source.size() * runs / loadSeconds;
+}
+
 }  // namespace
 
 BENCHMARK(BM_WriteBinaryFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ReadBinaryFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ParseBinaryRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadedDatasetMemory_NoComments)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadedDatasetMemory_ShortComments)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "--child") {
+        const std::string step = argv[2];
+        if (step == "load") return childLoad(argv[3]);
+        if (step == "read") return childRead(argv[3]);
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

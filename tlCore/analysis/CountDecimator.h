@@ -20,7 +20,7 @@ public:
     bool run() override {
         const std::size_t before = this->output().size();
         if (!this->prepare()) return false;
-        const List& work = this->workList();
+        const List& work = this->data();
         for (auto first = work.begin(); first != work.end();) {
             const auto last =
                 first + std::min<std::ptrdiff_t>(this->m_k, std::distance(first, work.end()));

@@ -7,9 +7,12 @@
 namespace kxCore {
 
 // Base of every object that carries typed attributes; copies copy the values.
+// Few objects carry any, and a dataset holds a million of them, so an object
+// keeps one flag and its collection, made with its first attribute, lives in
+// a table beside it, keyed by the object's address (objects never move).
 class AttributeObject {
 public:
-    virtual ~AttributeObject() = default;
+    virtual ~AttributeObject();
 
     // False for an empty pointer; otherwise the collection's add.
     bool addAttribute(std::shared_ptr<Attribute> a, bool replace);
@@ -20,20 +23,27 @@ public:
     bool modifyAttribute(const AttributeId& id, std::shared_ptr<Attribute> a);
     // False only for the bad id.
     bool destroyAttribute(const AttributeId& id);
-    bool hasAttribute(const AttributeId& id) const { return m_attributes.has(id); }
-    bool attributesEmpty() const { return m_attributes.empty(); }
-    std::size_t attributesSize() const { return m_attributes.size(); }
-    AttributeCollection::const_iterator attributesBegin() const { return m_attributes.begin(); }
-    AttributeCollection::const_iterator attributesEnd() const { return m_attributes.end(); }
-    void clearAttributes() { m_attributes.clear(); }
+    bool hasAttribute(const AttributeId& id) const { return collection().has(id); }
+    bool attributesEmpty() const { return collection().empty(); }
+    std::size_t attributesSize() const { return collection().size(); }
+    AttributeCollection::const_iterator attributesBegin() const { return collection().begin(); }
+    AttributeCollection::const_iterator attributesEnd() const { return collection().end(); }
+    void clearAttributes();
 
 protected:
     AttributeObject() = default;
-    AttributeObject(const AttributeObject& other) = default;
-    AttributeObject& operator=(const AttributeObject& other) = default;
+    AttributeObject(const AttributeObject& other);
+    AttributeObject& operator=(const AttributeObject& other);
 
 private:
-    AttributeCollection m_attributes;
+    // The object's collection, or a shared empty one.
+    const AttributeCollection& collection() const;
+    // The object's collection, made when it has none.
+    AttributeCollection& ownCollection();
+
+    // Set while the table holds a collection for this object. The derived
+    // class's first members follow it in the same word.
+    bool m_hasCollection = false;
 };
 
 }  // namespace kxCore

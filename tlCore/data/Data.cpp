@@ -6,6 +6,7 @@
 #include "tlCore/data/FaultData.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/HasCore.h"
+#include "tlCore/data/HugePages.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
@@ -103,7 +104,7 @@ bool Data::addToDataList(DataList& list, DataPtr item) {
     return true;
 }
 
-Data::DataPtr Data::addDataImpl(DataPtr item, DataList& kindList) {
+Data::DataPtr Data::addDataImpl(DataPtr item, DataList* kindList) {
     if (!item) {
         return DataPtr();
     }
@@ -112,7 +113,9 @@ Data::DataPtr Data::addDataImpl(DataPtr item, DataList& kindList) {
         return DataPtr();
     }
     item->id(id);
-    addToDataList(kindList, item);
+    if (kindList) {
+        addToDataList(*kindList, item);
+    }
     addToDataList(m_data, item);
     return item;
 }
@@ -121,67 +124,95 @@ Data::DataPtr Data::addData(DataPtr item) {
     if (!item) {
         return DataPtr();
     }
-    return addDataImpl(item, kindListFor(*item));
+    return addDataImpl(item, &kindListFor(*item));
 }
 
 Data::DataPtr Data::addData(std::shared_ptr<PlaneData> item) {
-    return addDataImpl(std::move(item), m_planes);
+    return addDataImpl(std::move(item), &m_planes);
 }
 
 Data::DataPtr Data::addData(std::shared_ptr<LineData> item) {
-    return addDataImpl(std::move(item), m_lines);
+    return addDataImpl(std::move(item), &m_lines);
 }
 
 Data::DataPtr Data::addData(std::shared_ptr<FaultData> item) {
-    return addDataImpl(std::move(item), m_faults);
+    return addDataImpl(std::move(item), &m_faults);
 }
 
 Data::DataPtr Data::addData(std::shared_ptr<SpecialData> item) {
-    return addDataImpl(std::move(item), m_special);
+    return addDataImpl(std::move(item), &m_special);
 }
 
 Data::DataPtr Data::addData(const GeoData& item) {
-    return addData(item.cloneShared());
+    return addData(copyOf(item));
 }
 
 // Analysis results take the common path, so they are numbered and survive a
 // rebuild of the kind lists like every other item.
 void Data::addData(const std::list<SpecialData>& items) {
     for (const SpecialData& item : items) {
-        addDataImpl(item.cloneShared(), m_special);
+        addDataImpl(copyOf(item), &m_special);
     }
 }
 
-Data::DataPtr Data::addData(const DataStruct& record, const TokenStruct& tokens) {
+Data::DataPtr Data::makeItem(const DataStruct& record, const TokenStruct& tokens,
+                             FaultData::SlipDirections directions) {
     switch (record.getGDType()) {
         case GDTypes::GDType_Plane:
-            return addPlaneData(record, tokens);
+            return m_pool.make<PlaneData>(tokens, record);
         case GDTypes::GDType_Line:
-            return addLineData(record, tokens);
+            return m_pool.make<LineData>(tokens, record);
         case GDTypes::GDType_Fault:
-            return addFaultData(record, tokens);
+            return m_pool.make<FaultData>(tokens, record, directions);
         case GDTypes::GDType_NoUsed:
         case GDTypes::GDType_Unknown:
             return DataPtr();
         default:
-            return addSpecialData(record, tokens);
+            return m_pool.make<SpecialData>(record, tokens);
     }
 }
 
-Data::DataPtr Data::addPlaneData(const DataStruct& record, const TokenStruct& tokens) {
-    return addDataImpl(std::make_shared<PlaneData>(tokens, record), m_planes);
+Data::DataPtr Data::copyOf(const GeoData& item) {
+    if (const auto* plane = dynamic_cast<const PlaneData*>(&item)) {
+        return m_pool.make<PlaneData>(*plane);
+    }
+    if (const auto* line = dynamic_cast<const LineData*>(&item)) {
+        return m_pool.make<LineData>(*line);
+    }
+    if (const auto* fault = dynamic_cast<const FaultData*>(&item)) {
+        return m_pool.make<FaultData>(*fault);
+    }
+    if (const auto* special = dynamic_cast<const SpecialData*>(&item)) {
+        return m_pool.make<SpecialData>(*special);
+    }
+    return item.cloneShared();
 }
 
-Data::DataPtr Data::addLineData(const DataStruct& record, const TokenStruct& tokens) {
-    return addDataImpl(std::make_shared<LineData>(tokens, record), m_lines);
+Data::DataPtr Data::addData(const DataStruct& record, const TokenStruct& tokens) {
+    const DataPtr item = makeItem(record, tokens, FaultData::SlipDirections::Compute);
+    return item ? addDataImpl(item, &kindListFor(*item)) : DataPtr();
 }
 
-Data::DataPtr Data::addFaultData(const DataStruct& record, const TokenStruct& tokens) {
-    return addDataImpl(std::make_shared<FaultData>(tokens, record), m_faults);
+void Data::appendToKindLists(std::size_t first) {
+    std::size_t counts[4] = {0, 0, 0, 0};
+    DataList* const lists[4] = {&m_planes, &m_lines, &m_faults, &m_special};
+    const auto slot = [&lists, this](const GeoData& item) {
+        const DataList* list = &kindListFor(item);
+        return static_cast<std::size_t>(std::find(lists, lists + 4, list) - lists);
+    };
+    for (std::size_t i = first; i < m_data.size(); ++i) {
+        if (m_data[i]) ++counts[slot(*m_data[i])];
+    }
+    for (std::size_t k = 0; k < 4; ++k) reserveItems(*lists[k], lists[k]->size() + counts[k]);
+    for (std::size_t i = first; i < m_data.size(); ++i) {
+        if (m_data[i]) lists[slot(*m_data[i])]->push_back(m_data[i]);
+    }
 }
 
-Data::DataPtr Data::addSpecialData(const DataStruct& record, const TokenStruct& tokens) {
-    return addDataImpl(std::make_shared<SpecialData>(record, tokens), m_special);
+void Data::reserveItems(DataList& list, std::size_t count) {
+    if (count <= list.capacity()) return;
+    list.reserve(count);
+    adviseHugePages(list.data(), list.capacity() * sizeof(DataPtr));
 }
 
 Data::DataPtr Data::getDataFromId(const GeoDataId& id) {

@@ -5,18 +5,20 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ornShared/ComplexFileName.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DatasetId.h"
+#include "tlCore/data/FaultData.h"
 #include "tlCore/data/GeoDataId.h"
+#include "tlCore/data/GeoDataPool.h"
 #include "tlCore/data/StationList.h"
 
 namespace kxCore {
 
 class DataStruct;
-class FaultData;
 class GeoData;
 class GeoDataChanged;
 class GeoDataParams;
@@ -208,12 +210,19 @@ private:
     static std::array<bool, Sort_Direction_Count>& sortDirections();
 
     DataPtr addData(const DataStruct& record, const TokenStruct& tokens);
-    DataPtr addPlaneData(const DataStruct& record, const TokenStruct& tokens);
-    DataPtr addLineData(const DataStruct& record, const TokenStruct& tokens);
-    DataPtr addFaultData(const DataStruct& record, const TokenStruct& tokens);
-    DataPtr addSpecialData(const DataStruct& record, const TokenStruct& tokens);
-    // The one path by which items enter the dataset.
-    DataPtr addDataImpl(DataPtr item, DataList& kindList);
+    // A new item of the record's type, not yet added; empty for the types
+    // that make no item.
+    DataPtr makeItem(const DataStruct& record, const TokenStruct& tokens,
+                     FaultData::SlipDirections directions);
+    // A copy of the item made in this dataset's pool.
+    DataPtr copyOf(const GeoData& item);
+    // The one path by which items enter the dataset. Without a kind list the
+    // caller adds the item to its kind list later (appendToKindLists).
+    DataPtr addDataImpl(DataPtr item, DataList* kindList);
+    // Adds the items of the data list from position first on to their kind
+    // lists, each list grown once to its new size.
+    void appendToKindLists(std::size_t first);
+    static void reserveItems(DataList& list, std::size_t count);
     static bool addToDataList(DataList& list, DataPtr item);
     GeoDataId generateGeoDataId();
     DataList& kindListFor(const GeoData& item);
@@ -232,6 +241,14 @@ private:
     // the import ends, while known labels still link.
     void linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,
                                  bool link, bool ask, bool& creationStopped);
+    // linkAttributesToCurrent for the labels of one imported line, the masks
+    // of labels met before taken from known.
+    void linkLabels(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
+                    bool ask, bool& creationStopped,
+                    std::unordered_map<std::string, unsigned int>& known);
+    // The lines left in a stream that can seek back (0 for one that cannot),
+    // counted ahead of an import to size its lists.
+    static std::size_t countLines(std::istream& in);
     void linkAttributes(GeoData& item, unsigned int mask);
     // addData of a stream, reading a data file's attribute and station lists
     // straight into this dataset's.
@@ -250,6 +267,8 @@ private:
     DataList m_faults;
     DataList m_lines;
     DataList m_planes;
+    // Where the items this dataset makes live; each item keeps its block alive.
+    GeoDataPool m_pool;
 };
 
 }  // namespace kxCore

@@ -1,16 +1,21 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <exception>
 #include <list>
 #include <string>
+#include <unordered_map>
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/ErrorReport.h"
+#include "tlCore/data/FaultData.h"
+#include "tlCore/data/StationList.h"
 #include "tlCore/data/TokenStruct.h"
 #include "tlCore/files/BinaryFormat.h"
+#include "tlCore/files/BinaryInput_v2.h"
 #include "tlCore/files/FileHeader.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxParser.h"
@@ -24,6 +29,9 @@ constexpr int Answer_Yes = 6;
 constexpr std::size_t Line_Buffer_Size = 512;
 // A dataset numbers its items with 24 bits.
 constexpr std::size_t Max_Items = 0xFFFFFF;
+// What the pool sets aside per record a file may hold: a plane or line takes
+// less, a fault more.
+constexpr std::size_t Expected_Item_Bytes = 136;
 
 }  // namespace
 
@@ -69,10 +77,18 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
     const bool link = !options.getIEOption(kxIEColumnOptions::Attributes_Not_Linked);
     const bool ask = options.getIEOption(kxIEColumnOptions::Query_New_Attribute);
 
+    // Files from "Kestrix_3.1" on keep each fault's slip-direction flags in
+    // its flag word, as they were worked out when it was saved.
+    FaultData::SlipDirections directions = FaultData::SlipDirections::Compute;
+    std::size_t smallestRecord = BinaryFormat::Smallest_Record_Bytes;
     if (binary) {
         try {
             FileHeader header;
             parser.ParseBinaryHeader(in, header, m_attributes, m_stations, headerCount);
+            const FileHeader::Version version = header.getVersion();
+            smallestRecord = std::max(smallestRecord, BinaryInput_v2::smallestRecordBytes(version));
+            if (version >= FileHeader::Version_Kestrix_3_1 && version < FileHeader::Version_Unknown)
+                directions = FaultData::SlipDirections::FromFlags;
         } catch (int code) {
             return code;
         } catch (const std::exception&) {
@@ -80,14 +96,29 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
                           "Ok");
             return Error_Code::File_Reading;
         }
-        // The records left bound the number of items, so the data list can
-        // take them without growing step by step.
+        // The records left bound the number of items (exactly, for a file
+        // without comments), so the data list can take them without growing
+        // step by step, and the pool can make room for them at once.
         const std::streamoff left = BinaryFormat::bytesLeft(in);
         if (left > 0) {
-            const auto bound = static_cast<std::size_t>(left) / BinaryFormat::Smallest_Record_Bytes;
-            m_data.reserve(m_data.size() + std::min(bound, Max_Items));
+            const auto bound = std::min(static_cast<std::size_t>(left) / smallestRecord, Max_Items);
+            reserveItems(m_data, m_data.size() + bound);
+            m_pool.expect(bound * Expected_Item_Bytes);
+        }
+    } else {
+        // A text file's lines bound its items just as well.
+        const std::size_t lines = std::min(countLines(in), Max_Items);
+        if (lines > 0) {
+            reserveItems(m_data, m_data.size() + lines);
+            m_pool.expect(lines * Expected_Item_Bytes);
         }
     }
+    // Names met before are not looked up again: a station name's index, and
+    // the mask of each attribute label known to the dataset.
+    std::unordered_map<std::string, int> stationIndexes;
+    std::unordered_map<std::string, unsigned int> labelMasks;
+    // The kind lists are filled once the data list holds the new items.
+    const std::size_t firstNew = m_data.size();
 
     const auto importRecords = [&]() {
         for (;;) {
@@ -104,16 +135,25 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
             } else {
                 // A binary record carries its station index already.
                 bool stationInserted = false;
-                if (!binary && !stationName.empty())
-                    stationInserted = initStationId(stationName, record);
-                const DataPtr item = addData(record, tokens);
+                if (!binary && !stationName.empty()) {
+                    const auto known = stationIndexes.find(stationName);
+                    if (known != stationIndexes.end()) {
+                        record.linkStation_FromIndex(known->second);
+                    } else {
+                        stationInserted = initStationId(stationName, record);
+                        if (record.getStationIndex() != StationList::badStationIndex())
+                            stationIndexes.emplace(stationName, record.getStationIndex());
+                    }
+                }
+                DataPtr item = makeItem(record, tokens, directions);
+                if (item) item = addDataImpl(std::move(item), nullptr);
                 if (!item) {
                     if (stationInserted) {
                         uninitializeStationId(stationName);
                         return Error_Code::File_Reading;
                     }
                 } else if (importLabels && !labels.empty()) {
-                    linkAttributesToCurrent(labels, declined, link, ask, attributesFull);
+                    linkLabels(labels, declined, link, ask, attributesFull, labelMasks);
                 }
             }
             record.reset();
@@ -124,12 +164,51 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
         }
     };
     const int result = importRecords();
+    appendToKindLists(firstNew);
+    m_pool.trim();
 
-    // Lists grown one item at a time keep up to twice the room they use.
-    for (DataList* list : {&m_data, &m_planes, &m_lines, &m_faults, &m_special}) {
-        if (list->capacity() - list->size() > list->size() / 8) list->shrink_to_fit();
-    }
+    // A list grown one item at a time keeps up to twice the room it uses.
+    if (m_data.capacity() - m_data.size() > m_data.size() / 8) m_data.shrink_to_fit();
     return result;
+}
+
+void Data::linkLabels(std::list<std::string>& labels, std::list<std::string>& declined, bool link,
+                      bool ask, bool& creationStopped,
+                      std::unordered_map<std::string, unsigned int>& known) {
+    unsigned int mask = 0;
+    for (const std::string& label : labels) {
+        if (label.empty()) continue;
+        const auto found = known.find(label);
+        if (found == known.end()) {
+            // A label not met before takes the whole way, and is remembered
+            // once the dataset knows it.
+            linkAttributesToCurrent(labels, declined, link, ask, creationStopped);
+            for (const std::string& name : labels) {
+                if (!name.empty() && !known.count(name) && m_attributes.hasAttr(name))
+                    known.emplace(name, m_attributes.getAttrIndexMask(name));
+            }
+            return;
+        }
+        mask |= found->second;
+    }
+    if (mask != 0 && link) assignAttributeToCurrent(mask);
+}
+
+std::size_t Data::countLines(std::istream& in) {
+    if (!in.good()) return 0;
+    const std::istream::pos_type here = in.tellg();
+    if (here == std::istream::pos_type(-1)) return 0;
+    std::size_t lines = 1;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        const char* const end = chunk + in.gcount();
+        for (const char* p = chunk; (p = static_cast<const char*>(std::memchr(p, '\n', end - p)));
+             ++p)
+            ++lines;
+    }
+    in.clear();
+    in.seekg(here);
+    return in ? lines : 0;
 }
 
 void Data::linkAttributesToCurrent(std::list<std::string>& labels, std::list<std::string>& declined,

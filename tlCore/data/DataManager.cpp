@@ -92,6 +92,29 @@ int DataManager::createDataset(DatasetId& id, const std::string& fileName, bool 
     return 1;
 }
 
+int DataManager::createDatasetLike(DatasetId& id, const std::string& fileName, const Data& source) {
+    if (m_freeIds.empty()) {
+        return Error_Code::Too_Many_Datasets;
+    }
+    ornShared::ComplexFileName name(false);
+    generateDatasetName(fileName, name, false);
+    std::string displayName;
+    generateDisplayName(name, displayName);
+
+    const DatasetId newId = generateDatasetId();
+    try {
+        m_datasets[newId] =
+            std::make_shared<Data>(newId, source, name, displayName, false, nullptr);
+    } catch (const std::bad_alloc&) {
+        m_datasets.erase(newId);
+        recycleDatasetId(newId);
+        return Error_Code::Dataset_Creation;
+    }
+    id = newId;
+    setCurrDataset(newId);
+    return 1;
+}
+
 // The current dataset stays current unless it is the one deleted, so the
 // current id always names the current dataset or is bad.
 int DataManager::deleteDataset(DatasetId id) {

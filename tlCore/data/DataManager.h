@@ -243,6 +243,8 @@ private:
     // Numbers the names of datasets made without a file name; never goes back.
     static int& nameCounter();
 
+    // As createDataset, with the attributes and stations of source and no data.
+    int createDatasetLike(DatasetId& id, const std::string& fileName, const Data& source);
     DatasetId generateDatasetId();
     void recycleDatasetId(const DatasetId& id);
     void initializeDatasetIds();

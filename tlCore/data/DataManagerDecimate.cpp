@@ -41,26 +41,29 @@ DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) 
     DatasetId newId;
     try {
         const DecimateParams work(params);
-        DataList input;
+        // The decimators read the source's own kind list in place; only the
+        // current order needs a list of its own, of the pointers of the type.
+        DataList filtered;
+        const DataList* input = nullptr;
         if (work.order() == DecimateParams::Data_Order_Original) {
-            const DataList* list = kindList(*source, work.dataType());
-            if (!list) {
+            input = kindList(*source, work.dataType());
+            if (!input) {
                 return DatasetId::badId();
             }
-            input = *list;
         } else {
             for (const DataPtr& item : source->getDataList()) {
                 if (item && item->data() && item->data()->getType() == work.dataType()) {
-                    input.push_back(item);
+                    filtered.push_back(item);
                 }
             }
-            if (input.empty()) {
+            if (filtered.empty()) {
                 return DatasetId::badId();
             }
+            input = &filtered;
         }
 
         DataList output;
-        if (!work.decimate(input, output)) {
+        if (!work.decimate(*input, output)) {
             return DatasetId::badId();
         }
 
@@ -69,16 +72,17 @@ DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) 
         generateDisplayName(fileName, displayName);
         displayName += Decimated_Suffix;
 
-        if (createDataset(newId, displayName, true, id) != 1) {
+        // The new dataset takes the source's attributes and stations, none of
+        // its data, and the decimators' new data themselves: nobody else holds them.
+        if (createDatasetLike(newId, displayName, *source) != 1) {
             return DatasetId::badId();
         }
         const DatasetPtr target = find(newId);
         target->originalName() = fileName;
         target->displayName() = displayName;
-        target->clear();
-        for (const DataPtr& item : output) {
+        for (DataPtr& item : output) {
             if (item) {
-                target->addData(*item);
+                target->addData(std::move(item));
             }
         }
     } catch (const std::exception& e) {

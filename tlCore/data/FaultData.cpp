@@ -6,6 +6,8 @@
 
 #include "ornShared/FloatToInt.h"
 #include "ornShared/Matrix_1.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDSlipTypes.h"
 
 namespace kxCore {
@@ -20,10 +22,37 @@ FaultData::FaultData() {
     finishRecords(GDTypes::GDType_Fault);
 }
 
-FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values)
+FaultData::FaultData(const TokenStruct& tokens, const DataStruct& values, SlipDirections directions)
     : GeoDataKind(values, tokens) {
     finishRecords(GDTypes::GDType_Fault);
-    finishValues();
+    if (directions == SlipDirections::Compute) {
+        finishValues();
+    } else {
+        generateSlipToken();
+        // A flag word with neither sense was not written from worked-out
+        // directions (a fault with a sense of slip always has one): work them out.
+        const unsigned short flags = values.getGDFlags();
+        if ((flags & (GDFlags::CCWSlip | GDFlags::CWSlip)) != 0) {
+            takeSlipDirections(flags);
+        } else {
+            computeSlipDirections();
+        }
+    }
+}
+
+// The same flags computeSlipDirections would set for a file written from
+// computed flags, without the trigonometry: a fault without a slip label or
+// without the angles keeps none.
+void FaultData::takeSlipDirections(unsigned short flags) {
+    CompositeDataStruct* record = data();
+    record->clearSlipDirections();
+    if (!tokens()->hasSlip() || !record->hasStrike() || !record->hasTrend() ||
+        !record->hasPlunge()) {
+        return;
+    }
+    record->setCCWSlip((flags & GDFlags::CCWSlip) != 0);
+    record->setCWSlip((flags & GDFlags::CWSlip) != 0);
+    record->setSlipInStrikeDirection((flags & GDFlags::SlipInStrikeDirection) != 0);
 }
 
 FaultData::FaultData(const FaultData& other) : GeoDataKind(other) {

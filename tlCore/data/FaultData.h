@@ -11,8 +11,15 @@ namespace kxCore {
 // whenever its values are built or copied.
 class FaultData : public GeoDataKind<FaultData, CompositeDataStruct, CompositeTokenStruct> {
 public:
+    // Where a fault made from transfer records takes its slip-direction flags:
+    // worked out from its geometry, or, for values read from a data file whose
+    // flag word holds them, taken from the values' flags as they are (worked
+    // out when the flags hold no sense of slip).
+    enum class SlipDirections { Compute, FromFlags };
+
     FaultData();
-    FaultData(const TokenStruct& tokens, const DataStruct& values);
+    FaultData(const TokenStruct& tokens, const DataStruct& values,
+              SlipDirections directions = SlipDirections::Compute);
     FaultData(const FaultData& other);
 
     // Dip and strike always as numbers (an absent one reads -1), the rake when
@@ -31,6 +38,8 @@ private:
     void computeSlipDirections();
     // The slip label and directions, when both records are there.
     void finishValues();
+    // The direction flags of the values, where a direction can be told.
+    void takeSlipDirections(unsigned short flags);
     void valuesReplaced() override { finishValues(); }
 };
 

@@ -5,34 +5,28 @@
 
 namespace kxCore {
 
-// The token record goes first, then the numeric record, then the attributes.
-GeoData::~GeoData() {
-    m_tokens.reset();
-    m_data.reset();
-}
+// The kind's records go with it: the token record first, then the numeric one.
+GeoData::~GeoData() = default;
 
-GeoData::GeoData(const GeoData& other)
-    : AttributeObject(other),
-      m_data(other.m_data ? other.m_data->clone() : nullptr),
-      m_tokens(other.m_tokens ? other.m_tokens->clone() : nullptr) {}
+GeoData::GeoData(const GeoData& other) : AttributeObject(other), m_hasRecords(other.m_hasRecords) {}
 
 void GeoData::get(DataStruct& out) const {
-    if (m_data) {
-        m_data->get(out);
+    if (const LightweightDataStruct* record = data()) {
+        record->get(out);
     }
 }
 
 void GeoData::get(TokenStruct& out) const {
-    if (m_tokens) {
-        m_tokens->get(out);
+    if (const LightweightTokenStruct* texts = tokens()) {
+        texts->get(out);
     }
 }
 
 void GeoData::setComment(const std::string& text) {
-    if (!m_data || !m_tokens) {
+    if (!m_hasRecords) {
         return;
     }
-    m_tokens->setComment(text);
+    tokens()->setComment(text);
     // Also when the comment was removed, so no stale bit or length is saved.
     syncCommentSize();
 }
@@ -40,70 +34,68 @@ void GeoData::setComment(const std::string& text) {
 void GeoData::setNull() {
     clearAttributes();
     m_id = GeoDataId::badId();
-    if (m_data) {
-        m_data->setNull();
-    }
-    if (m_tokens) {
-        m_tokens->setNull();
+    if (m_hasRecords) {
+        data()->setNull();
+        tokens()->setNull();
     }
 }
 
 void GeoData::reset() {
-    clearAttributes();
-    m_id = GeoDataId::badId();
-    m_tokens.reset();
-    m_data.reset();
+    setNull();
+    m_hasRecords = false;
 }
 
 void GeoData::syncCommentSize() {
-    if (m_data && m_tokens) {
-        m_data->setCommentSize(m_tokens->getCommentSize());
+    if (m_hasRecords) {
+        data()->setCommentSize(tokens()->getCommentSize());
     }
 }
 
 void GeoData::finishRecords(GDTypes::GDType type) {
-    if (m_data) {
-        m_data->setType(type);
+    if (m_hasRecords) {
+        data()->setType(type);
     }
     syncCommentSize();
 }
 
 void GeoData::generateTexts(std::initializer_list<LightweightTokenStruct::Text> which) {
-    if (!m_data || !m_tokens) {
+    if (!m_hasRecords) {
         return;
     }
+    LightweightDataStruct* const record = data();
+    LightweightTokenStruct* const texts = tokens();
     using Text = LightweightTokenStruct::Text;
     for (Text text : which) {
         bool has = false;
         int value = -1;
         switch (text) {
             case Text::Dip:
-                has = m_data->hasDip();
-                value = m_data->getDip();
+                has = record->hasDip();
+                value = record->getDip();
                 break;
             case Text::Plunge:
-                has = m_data->hasPlunge();
-                value = m_data->getPlunge();
+                has = record->hasPlunge();
+                value = record->getPlunge();
                 break;
             case Text::Rake:
-                has = m_data->hasRake();
-                value = m_data->getRake();
+                has = record->hasRake();
+                value = record->getRake();
                 break;
             case Text::Strike:
-                has = m_data->hasStrike();
-                value = m_data->getStrike();
+                has = record->hasStrike();
+                value = record->getStrike();
                 break;
             case Text::Trend:
-                has = m_data->hasTrend();
-                value = m_data->getTrend();
+                has = record->hasTrend();
+                value = record->getTrend();
                 break;
             case Text::Slip:  // a label, not a number
                 continue;
         }
         if (has) {
-            m_tokens->setText(text, value);
+            texts->setText(text, value);
         } else {
-            m_tokens->setText(text, "");
+            texts->setText(text, "");
         }
     }
 }

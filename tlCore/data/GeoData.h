@@ -19,7 +19,8 @@ class TokenStruct;
 // typed attributes, its id, its numeric record and its text tokens, which it
 // keeps in step with the record. The concrete kinds fix the records' kinds.
 // The comment bit and length of the numeric record always match the token
-// record's comment.
+// record's comment. The concrete kinds hold both records inside the datum
+// itself, so a datum is one block of memory.
 class GeoData : public AttributeObject {
 public:
     ~GeoData() override;
@@ -59,10 +60,11 @@ public:
 
 protected:
     GeoData() = default;
-    // Copies the attributes and clones both records; the id stays bad.
+    // Copies the attributes; the kind copies its records; the id stays bad.
     GeoData(const GeoData& other);
 
-    // No attributes, the bad id, and no records.
+    // No attributes, the bad id, and no records: both are emptied and data()
+    // and tokens() answer null until modifyValues gives the datum new ones.
     void reset();
     // The numeric record's comment bit and length from the token record.
     void syncCommentSize();
@@ -73,8 +75,8 @@ protected:
     // has it, otherwise empty.
     void generateTexts(std::initializer_list<LightweightTokenStruct::Text> which);
 
-    std::unique_ptr<LightweightDataStruct> m_data;
-    std::unique_ptr<LightweightTokenStruct> m_tokens;
+    // False only after reset().
+    bool m_hasRecords = true;
 
 private:
     GeoDataId m_id;

@@ -8,31 +8,28 @@
 namespace kxCore {
 
 // What the concrete datum kinds share: records of the kind's own types
-// (DataRecord, TokenRecord), typed access to them, clones through the copy
-// constructor, and the replacement of the values.
+// (DataRecord, TokenRecord), held in the datum itself, typed access to them,
+// clones through the copy constructor, and the replacement of the values.
 //   class PlaneData : public GeoDataKind<PlaneData, PlanarDataStruct, PlanarTokenStruct>
 template <class Derived, class DataRecord, class TokenRecord>
 class GeoDataKind : public ornShared::Cloneable<Derived, GeoData> {
 public:
-    const DataRecord* data() const override {
-        return static_cast<const DataRecord*>(this->m_data.get());
-    }
-    DataRecord* data() override { return static_cast<DataRecord*>(this->m_data.get()); }
-    const TokenRecord* tokens() const override {
-        return static_cast<const TokenRecord*>(this->m_tokens.get());
-    }
-    TokenRecord* tokens() override { return static_cast<TokenRecord*>(this->m_tokens.get()); }
+    const DataRecord* data() const override { return this->m_hasRecords ? &m_record : nullptr; }
+    DataRecord* data() override { return this->m_hasRecords ? &m_record : nullptr; }
+    const TokenRecord* tokens() const override { return this->m_hasRecords ? &m_texts : nullptr; }
+    TokenRecord* tokens() override { return this->m_hasRecords ? &m_texts : nullptr; }
 
     void modifyValues(const DataStruct& values, const TokenStruct& tokens) override {
-        if (this->m_data) {
-            this->m_data->set(values);
+        if (this->m_hasRecords) {
+            m_record.set(values);
+            m_texts.set(tokens);
         } else {
-            this->m_data = std::make_unique<DataRecord>(values);
-        }
-        if (this->m_tokens) {
-            this->m_tokens->set(tokens);
-        } else {
-            this->m_tokens = std::make_unique<TokenRecord>(tokens);
+            // Records made anew from the values, as a new datum's are.
+            std::destroy_at(&m_texts);
+            std::destroy_at(&m_record);
+            std::construct_at(&m_record, values);
+            std::construct_at(&m_texts, tokens);
+            this->m_hasRecords = true;
         }
         this->syncCommentSize();
         valuesReplaced();
@@ -40,20 +37,20 @@ public:
 
 protected:
     // Empty records.
-    GeoDataKind() {
-        this->m_data = std::make_unique<DataRecord>();
-        this->m_tokens = std::make_unique<TokenRecord>();
-    }
+    GeoDataKind() = default;
     // Records of the values and tokens.
-    GeoDataKind(const DataStruct& values, const TokenStruct& tokens) {
-        this->m_data = std::make_unique<DataRecord>(values);
-        this->m_tokens = std::make_unique<TokenRecord>(tokens);
-    }
+    GeoDataKind(const DataStruct& values, const TokenStruct& tokens)
+        : m_record(values), m_texts(tokens) {}
     GeoDataKind(const GeoDataKind& other) = default;
 
 private:
     // After modifyValues: what the kind derives from its values.
     virtual void valuesReplaced() {}
+
+    // The numeric record outlives the token record, as the datum's order of
+    // destruction has it.
+    DataRecord m_record;
+    TokenRecord m_texts;
 };
 
 }  // namespace kxCore

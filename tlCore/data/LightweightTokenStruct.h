@@ -75,6 +75,8 @@ public:
     // Leaves text alone when there is no comment.
     void getComment(std::string& text) const;
     bool hasComment() const { return m_comment != nullptr; }
+    // The comment where it is kept; null without one.
+    const std::string* commentText() const { return m_comment ? &m_comment->get() : nullptr; }
     unsigned int getCommentSize() const;
 
     // text cut to at most Max_Comment_Size bytes: before a character that

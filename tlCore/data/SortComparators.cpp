@@ -71,116 +71,131 @@ bool above(const Field<double>& field, double value) {
 
 }  // namespace
 
-bool CompId::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompId::operator()(const std::shared_ptr<GeoData>& a,
+                        const std::shared_ptr<GeoData>& b) const {
     const Field<unsigned int> fa{a != nullptr, a ? a->id().composite() : 0u};
     const Field<unsigned int> fb{b != nullptr, b ? b->id().composite() : 0u};
     return before(m_ascending, fa, fb);
 }
 
-bool CompType::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompType::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     const auto type = [](const LightweightDataStruct& r) {
         return Field<int>{true, static_cast<int>(r.getType())};
     };
     return before(m_ascending, intField(a, type), intField(b, type));
 }
 
-bool CompMagnitude::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompMagnitude::operator()(const std::shared_ptr<GeoData>& a,
+                               const std::shared_ptr<GeoData>& b) const {
     const auto magnitude = [](const LightweightDataStruct& r) {
         return realField<double>(true, static_cast<double>(r.magnitude()));
     };
     return before(m_ascending, doubleField(a, magnitude), doubleField(b, magnitude));
 }
 
-bool CompStrike::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompStrike::operator()(const std::shared_ptr<GeoData>& a,
+                            const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasStrike(), r.getStrike()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompDip::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompDip::operator()(const std::shared_ptr<GeoData>& a,
+                         const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasDip(), r.getDip()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompDipDir::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompDipDir::operator()(const std::shared_ptr<GeoData>& a,
+                            const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasDipDir(), r.getDipDir()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompRake::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompRake::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasRake(), r.getRake()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompTrend::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompTrend::operator()(const std::shared_ptr<GeoData>& a,
+                           const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasTrend(), r.getTrend()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompPlunge::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompPlunge::operator()(const std::shared_ptr<GeoData>& a,
+                            const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasPlunge(), r.getPlunge()};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompSlip::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompSlip::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     const auto get = [](const LightweightDataStruct& r) {
         return Field<int>{r.hasSlip(), static_cast<int>(r.getSlip())};
     };
     return before(m_ascending, intField(a, get), intField(b, get));
 }
 
-bool CompXLoc::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompXLoc::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     return before(m_ascending, doubleField(a, xField), doubleField(b, xField));
 }
-bool CompXLoc::operator()(std::shared_ptr<GeoData> item, double value) const {
+bool CompXLoc::operator()(const std::shared_ptr<GeoData>& item, double value) const {
     return above(doubleField(item, xField), value);
 }
-bool CompXLoc::operator()(double value, std::shared_ptr<GeoData> item) const {
+bool CompXLoc::operator()(double value, const std::shared_ptr<GeoData>& item) const {
     return above(doubleField(item, xField), value);
 }
 
-bool CompYLoc::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompYLoc::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     return before(m_ascending, doubleField(a, yField), doubleField(b, yField));
 }
-bool CompYLoc::operator()(std::shared_ptr<GeoData> item, double value) const {
+bool CompYLoc::operator()(const std::shared_ptr<GeoData>& item, double value) const {
     return above(doubleField(item, yField), value);
 }
-bool CompYLoc::operator()(double value, std::shared_ptr<GeoData> item) const {
+bool CompYLoc::operator()(double value, const std::shared_ptr<GeoData>& item) const {
     return above(doubleField(item, yField), value);
 }
 
-bool CompZLoc::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompZLoc::operator()(const std::shared_ptr<GeoData>& a,
+                          const std::shared_ptr<GeoData>& b) const {
     return before(m_ascending, doubleField(a, zField), doubleField(b, zField));
 }
-bool CompZLoc::operator()(std::shared_ptr<GeoData> item, double value) const {
+bool CompZLoc::operator()(const std::shared_ptr<GeoData>& item, double value) const {
     return above(doubleField(item, zField), value);
 }
-bool CompZLoc::operator()(double value, std::shared_ptr<GeoData> item) const {
+bool CompZLoc::operator()(double value, const std::shared_ptr<GeoData>& item) const {
     return above(doubleField(item, zField), value);
 }
 
-bool CompMD::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompMD::operator()(const std::shared_ptr<GeoData>& a,
+                        const std::shared_ptr<GeoData>& b) const {
     return before(m_ascending, doubleField(a, mdField), doubleField(b, mdField));
 }
-bool CompMD::operator()(std::shared_ptr<GeoData> item, double value) const {
+bool CompMD::operator()(const std::shared_ptr<GeoData>& item, double value) const {
     return above(doubleField(item, mdField), value);
 }
-bool CompMD::operator()(double value, std::shared_ptr<GeoData> item) const {
+bool CompMD::operator()(double value, const std::shared_ptr<GeoData>& item) const {
     return above(doubleField(item, mdField), value);
 }
 
-bool CompStation::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompStation::operator()(const std::shared_ptr<GeoData>& a,
+                             const std::shared_ptr<GeoData>& b) const {
     const LightweightDataStruct* ra = record(a);
     const LightweightDataStruct* rb = record(b);
     const bool hasA = ra && ra->hasStation();
@@ -197,7 +212,8 @@ bool CompStation::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData
     return m_ascending ? m_nameA < m_nameB : m_nameB < m_nameA;
 }
 
-bool CompComment::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const {
+bool CompComment::operator()(const std::shared_ptr<GeoData>& a,
+                             const std::shared_ptr<GeoData>& b) const {
     const LightweightTokenStruct* ta = a ? a->tokens() : nullptr;
     const LightweightTokenStruct* tb = b ? b->tokens() : nullptr;
     const bool hasA = ta && ta->hasComment();
@@ -208,8 +224,8 @@ bool CompComment::operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData
     if (!hasB) {
         return true;
     }
-    const std::string commentA = ta->getComment();
-    const std::string commentB = tb->getComment();
+    const std::string& commentA = *ta->commentText();
+    const std::string& commentB = *tb->commentText();
     return m_ascending ? commentA < commentB : commentB < commentA;
 }
 

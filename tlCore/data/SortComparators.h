@@ -25,54 +25,54 @@ protected:
 // By the whole 32-bit id: the order of entry.
 struct CompId : CompBase {
     explicit CompId(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 // By the type code.
 struct CompType : CompBase {
     explicit CompType(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompMagnitude : CompBase {
     explicit CompMagnitude(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompStrike : CompBase {
     explicit CompStrike(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompDip : CompBase {
     explicit CompDip(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompDipDir : CompBase {
     explicit CompDipDir(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompRake : CompBase {
     explicit CompRake(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompTrend : CompBase {
     explicit CompTrend(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 struct CompPlunge : CompBase {
     explicit CompPlunge(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 // By the slip-sense code.
 struct CompSlip : CompBase {
     explicit CompSlip(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 // The location and depth orderings also answer, for searching a list by
@@ -80,30 +80,30 @@ struct CompSlip : CompBase {
 // the direction plays no part there.
 struct CompXLoc : CompBase {
     explicit CompXLoc(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
-    bool operator()(std::shared_ptr<GeoData> item, double value) const;
-    bool operator()(double value, std::shared_ptr<GeoData> item) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
+    bool operator()(const std::shared_ptr<GeoData>& item, double value) const;
+    bool operator()(double value, const std::shared_ptr<GeoData>& item) const;
 };
 
 struct CompYLoc : CompBase {
     explicit CompYLoc(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
-    bool operator()(std::shared_ptr<GeoData> item, double value) const;
-    bool operator()(double value, std::shared_ptr<GeoData> item) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
+    bool operator()(const std::shared_ptr<GeoData>& item, double value) const;
+    bool operator()(double value, const std::shared_ptr<GeoData>& item) const;
 };
 
 struct CompZLoc : CompBase {
     explicit CompZLoc(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
-    bool operator()(std::shared_ptr<GeoData> item, double value) const;
-    bool operator()(double value, std::shared_ptr<GeoData> item) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
+    bool operator()(const std::shared_ptr<GeoData>& item, double value) const;
+    bool operator()(double value, const std::shared_ptr<GeoData>& item) const;
 };
 
 struct CompMD : CompBase {
     explicit CompMD(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
-    bool operator()(std::shared_ptr<GeoData> item, double value) const;
-    bool operator()(double value, std::shared_ptr<GeoData> item) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
+    bool operator()(const std::shared_ptr<GeoData>& item, double value) const;
+    bool operator()(double value, const std::shared_ptr<GeoData>& item) const;
 };
 
 // By station name (byte order), looked up in the dataset's station list.
@@ -112,7 +112,7 @@ struct CompStation : CompBase {
         : CompBase(ascending), m_stations(stations) {}
     CompStation(const CompStation& other) : CompBase(other), m_stations(other.m_stations) {}
     CompStation& operator=(const CompStation&) = delete;
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 
 private:
     const StationList& m_stations;
@@ -124,7 +124,7 @@ private:
 // By comment text (byte order).
 struct CompComment : CompBase {
     explicit CompComment(bool ascending) : CompBase(ascending) {}
-    bool operator()(std::shared_ptr<GeoData> a, std::shared_ptr<GeoData> b) const;
+    bool operator()(const std::shared_ptr<GeoData>& a, const std::shared_ptr<GeoData>& b) const;
 };
 
 }  // namespace kxCore

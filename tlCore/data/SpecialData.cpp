@@ -14,7 +14,7 @@ SpecialData::SpecialData(const DataStruct& values, const TokenStruct& tokens)
 SpecialData::SpecialData(int az, int pl, GDTypes::GDType type, const std::string& comment) {
     setAz(az);
     setPl(pl);
-    m_data->setType(type);
+    data()->setType(type);
     setComment(comment);
 }
 
@@ -27,25 +27,25 @@ void SpecialData::generateTokenValues() {
 }
 
 void SpecialData::setAz(int az) {
-    if (m_data && m_tokens) {
-        m_data->setTrend(az);
-        m_tokens->setTrend(az);
+    if (m_hasRecords) {
+        data()->setTrend(az);
+        tokens()->setTrend(az);
     }
 }
 
 void SpecialData::setPl(int pl) {
-    if (m_data && m_tokens) {
-        m_data->setPlunge(pl);
-        m_tokens->setPlunge(pl);
+    if (m_hasRecords) {
+        data()->setPlunge(pl);
+        tokens()->setPlunge(pl);
     }
 }
 
 int SpecialData::getAz() const {
-    return m_data ? m_data->getTrend() : -1;
+    return m_hasRecords ? data()->getTrend() : -1;
 }
 
 int SpecialData::getPl() const {
-    return m_data ? m_data->getPlunge() : -1;
+    return m_hasRecords ? data()->getPlunge() : -1;
 }
 
 bool SpecialData::operator<(const SpecialData& other) const {
@@ -57,8 +57,8 @@ void SpecialData::setSpecialType(const std::string& label) {
     if (!label.empty() && !ornShared::Singleton<GDTypes>::instance().get(label, type)) {
         type = GDTypes::GDType_Unknown;
     }
-    if (m_data) {
-        m_data->setType(type);
+    if (m_hasRecords) {
+        data()->setType(type);
     }
 }
 

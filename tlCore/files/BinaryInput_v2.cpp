@@ -55,6 +55,31 @@ std::size_t BinaryInput_v2::RecordLayout::dataBytes() const {
     return bytes;
 }
 
+std::size_t BinaryInput_v2::smallestRecordBytes(FileHeader::Version version) {
+    const RecordLayout* layout = nullptr;
+    switch (version) {
+        case FileHeader::Version_Kestrix_2_0:
+            layout = &Layout_v2;
+            break;
+        case FileHeader::Version_Kestrix_3_0:
+            layout = &Layout_v3;
+            break;
+        case FileHeader::Version_Kestrix_3_1:
+        case FileHeader::Version_Trevlin_1_0:
+            layout = &Layout_v3_1;
+            break;
+        case FileHeader::Version_Trevlin_1_1:
+            layout = &Layout_v3_3;
+            break;
+        case FileHeader::Version_Trevlin_1_3:
+            layout = &Layout_v3_4;
+            break;
+        default:
+            return 0;
+    }
+    return 2 + layout->tokenBytes() + layout->dataBytes();
+}
+
 bool BinaryInput_v2::readHeaderFlags(unsigned int& flags) {
     std::uint32_t word = 0;
     if (!BinaryFormat::readU32(m_in, word)) return false;

@@ -15,6 +15,10 @@ public:
     explicit BinaryInput_v2(std::istream& in) : BinaryInput(in) {}
     ~BinaryInput_v2() override;
 
+    // The fewest bytes a record of the version's layout takes (no comment);
+    // 0 for a version without a reader.
+    static std::size_t smallestRecordBytes(FileHeader::Version version);
+
     bool readRecord(TokenStruct& tokens, DataStruct& record) override;
     bool readAttrList(AttrList& attributes) override;
     bool readHeaderFlags(unsigned int& flags) override;

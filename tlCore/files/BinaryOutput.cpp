@@ -136,23 +136,29 @@ bool BinaryOutput::writeAttrList(const AttrList& attributes) {
     return m_out.good();
 }
 
+// Each record is packed straight from the item's own records: the token
+// block from its texts (the measurement-type and magnitude tokens are never
+// kept by an item and go out empty), the data block from its values.
 bool BinaryOutput::writeRecords(DataList::const_iterator first, DataList::const_iterator last) {
-    TokenStruct tokens;
+    using Text = LightweightTokenStruct::Text;
     DataStruct record;
     unsigned char buffer[Max_Record_Bytes];
+    std::string comment;
     for (; first != last; ++first) {
         const GeoData* item = first->get();
         if (item == nullptr) continue;
-        tokens.reset();
         record.reset();
-        item->get(tokens);
         item->get(record);
+        const LightweightTokenStruct* texts = item->tokens();
 
         // The flags state the comment that is written: its text up to any
         // zero byte, at most what every reader takes.
-        std::string comment;
-        if (const std::string* text = tokens.getComment()) {
-            comment = LightweightTokenStruct::capComment(text->substr(0, text->find('\0')));
+        comment.clear();
+        if (const std::string* text = texts ? texts->commentText() : nullptr) {
+            const std::size_t zero = text->find('\0');
+            comment = zero == std::string::npos
+                          ? LightweightTokenStruct::capComment(*text)
+                          : LightweightTokenStruct::capComment(text->substr(0, zero));
         }
         auto flags = static_cast<std::uint16_t>(record.getGDFlags() &
                                                 ~(GDFlags::Comment_Size_Field | GDFlags::Comment));
@@ -161,17 +167,21 @@ bool BinaryOutput::writeRecords(DataList::const_iterator first, DataList::const_
                                                 (comment.size() << GDFlags::Comment_Size_Shift));
         }
 
+        const auto textOf = [texts](Text which) {
+            const char* text = texts ? texts->text(which) : nullptr;
+            return text ? text : "";
+        };
         unsigned char* p = BinaryFormat::putU16(buffer, flags);
         std::memcpy(p, comment.data(), comment.size());
         p += comment.size();
-        p = putToken(p, tokens.measType());
-        p = putToken(p, tokens.strike());
-        p = putToken(p, tokens.dip());
-        p = putToken(p, tokens.rake());
-        p = putToken(p, tokens.trend());
-        p = putToken(p, tokens.plunge());
-        p = putToken(p, tokens.slip());
-        p = putToken(p, tokens.magnitude());
+        p = putToken(p, "");
+        p = putToken(p, textOf(Text::Strike));
+        p = putToken(p, textOf(Text::Dip));
+        p = putToken(p, textOf(Text::Rake));
+        p = putToken(p, textOf(Text::Trend));
+        p = putToken(p, textOf(Text::Plunge));
+        p = putToken(p, textOf(Text::Slip));
+        p = putToken(p, "");
         p = putData(p, record);
         m_pending.append(reinterpret_cast<const char*>(buffer),
                          static_cast<std::size_t>(p - buffer));

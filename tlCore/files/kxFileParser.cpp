@@ -8,7 +8,9 @@
 
 namespace kxCore {
 
-kxFileParser::kxFileParser(const kxIEColumnOptions& options) : ornShared::FileParser(options) {}
+kxFileParser::kxFileParser(const kxIEColumnOptions& options) : ornShared::FileParser(options) {
+    takeSplitting(options);
+}
 
 kxFileParser::~kxFileParser() = default;
 

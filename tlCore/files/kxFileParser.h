@@ -63,6 +63,13 @@ public:
     int tokenizeFaultKin(char* line, std::istream& in, kxTokenList& list);
     int tokenizeStereonet(char* line, std::istream& in, kxTokenList& list);
     int tokenizeShalebin(char* line, std::istream& in, kxTokenList& list);
+    // The next non-empty line of plain delimited text into line (the caller's
+    // buffer of 512 bytes) and its columns into the reset list, as
+    // tokenizeLine reads and splits it, but taken from the stream a line and
+    // a column at a time rather than a character at a time. 1 when a line was
+    // read; Too_Many_Input_Values for an over-long line, which is skipped
+    // whole; Null_Input_Line at the end of the input.
+    int readTextLine(char* line, std::istream& in, kxTokenList& list);
     // DXF text is not read: Bad_Input_File at once, so a loop driven by it ends.
     int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
 
@@ -96,7 +103,17 @@ private:
     // of the input, Too_Many_Input_Values for a line that is too long.
     int readRecordLine(char* line, std::istream& in);
 
+    // The splitting options of plain text, as the tokenizer reads them.
+    void takeSplitting(const kxIEColumnOptions& options);
+    void splitColumns(const char* line, std::size_t length, kxTokenList& list) const;
+
     unsigned int m_stereonetType = Stereonet_None;
+    bool m_ignoreWhiteSpace = false;
+    bool m_trimStart = false;
+    bool m_mergeDelimiters = false;
+    // The delimiters as a table, so a column's end is found without a search.
+    bool m_isDelimiter[256] = {};
+    bool m_endsColumn[256] = {};
     std::unique_ptr<BinaryInput> m_binaryInput;
 };
 

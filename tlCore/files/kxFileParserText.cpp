@@ -1,8 +1,10 @@
 #include <cstring>
 #include <exception>
 #include <istream>
+#include <limits>
 #include <string>
 
+#include "ornShared/CharClass.h"
 #include "ornShared/ornIEConstants.h"
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDSlipTypes.h"
@@ -65,9 +67,93 @@ kxIEColumnOptions withStereonetFlags(const kxIEColumnOptions& options) {
 
 }  // namespace
 
+void kxFileParser::takeSplitting(const kxIEColumnOptions& options) {
+    m_ignoreWhiteSpace = options.getColumnOption(ornShared::ieColumnOptions::Ignore_White_Space);
+    m_trimStart = options.getColumnOption(ornShared::ieColumnOptions::Trim_White_Space);
+    m_mergeDelimiters = options.getColumnOption(ornShared::ieColumnOptions::Merge_Delims);
+    for (int c = 0; c < 256; ++c) m_isDelimiter[c] = isDelim(static_cast<char>(c));
+    // A line ends the columns at its terminator in any case.
+    m_isDelimiter[0] = false;
+    for (int c = 0; c < 256; ++c) m_endsColumn[c] = m_isDelimiter[c];
+    if (!m_ignoreWhiteSpace && !m_isDelimiter[static_cast<unsigned char>('\r')])
+        m_endsColumn[static_cast<unsigned char>('\r')] = true;
+}
+
+int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) {
+    constexpr std::size_t Max_Chars = ornShared::ornIEConstants::Max_Long_Line_Size - 2;
+    line[0] = '\0';
+    for (;;) {
+        if (!in.good()) return Error_Code::Null_Input_Line;
+        // One character beyond the limit is kept so that a carriage return
+        // can go; a longer line fails the read and is skipped whole.
+        char buffer[Max_Chars + 3];
+        in.getline(buffer, sizeof buffer);
+        if (in.gcount() == 0) return Error_Code::Null_Input_Line;
+        if (in.fail() && !in.eof()) {
+            in.clear();
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            return Error_Code::Too_Many_Input_Values;
+        }
+        // The line as read, its newline not counted; its text ends at a zero
+        // byte, as a C string does.
+        std::size_t length = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+        if (length > 0 && buffer[length - 1] == '\r') --length;
+        if (length > Max_Chars) return Error_Code::Too_Many_Input_Values;
+        if (length == 0) continue;
+        buffer[length] = '\0';
+        length = std::strlen(buffer);
+        std::memcpy(line, buffer, length);
+        line[length] = '\0';
+        splitColumns(line, length, list);
+        return 1;
+    }
+}
+
+// What FileParser::tokenize does, one column at a time: columns split at the
+// delimiters (a run of them as one with merging), white space dropped when it
+// is ignored, leading white space skipped when trimmed or ignored, the line
+// ended by a carriage return unless white space is ignored, and columns past
+// the list's end dropped.
+void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenList& list) const {
+    const char* p = line;
+    const char* const end = line + length;
+    if (m_ignoreWhiteSpace || m_trimStart) {
+        while (p < end && ornShared::isSpaceC(*p)) ++p;
+    }
+    const unsigned int n = list.size();
+    unsigned int k = 0;
+    while (p < end) {
+        const char* start = p;
+        // A column ends at a delimiter, or, unless white space is ignored, at
+        // a carriage return, which ends the line.
+        while (p < end && !m_endsColumn[static_cast<unsigned char>(*p)]) ++p;
+        const char* stop = p;
+        const bool lineEnds = p < end && !m_isDelimiter[static_cast<unsigned char>(*p)];
+        if (stop > start) {
+            if (k >= n) return;
+            if (m_ignoreWhiteSpace) {
+                std::string kept;
+                for (const char* c = start; c < stop; ++c) {
+                    if (!ornShared::isSpaceC(*c)) kept.push_back(*c);
+                }
+                if (!kept.empty()) list[k] = kept;
+            } else {
+                list[k] = std::string(start, stop);
+            }
+        }
+        if (lineEnds || p >= end) return;
+        ++k;
+        if (m_mergeDelimiters) {
+            while (p + 1 < end && m_isDelimiter[static_cast<unsigned char>(p[1])]) ++p;
+        }
+        ++p;
+    }
+}
+
 void kxFileParser::init(const kxIEColumnOptions& options, std::istream& in) {
     IEHandler::init(options);
     FileParser::init(options);
+    takeSplitting(options);
     m_stereonetType = Stereonet_None;
     std::string line;
 

@@ -115,10 +115,8 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
             read = m_fileParser->tokenizeStereonet(line, in, m_tokenList);
         else if (m_options->getIEOption(kxIEColumnOptions::ShaleBin_File))
             read = m_fileParser->tokenizeShalebin(line, in, m_tokenList);
-        else if (!m_fileParser->tokenizeLine(line, in, m_tokenList))
-            read = m_fileParser->lineTooLong() ? Error_Code::Too_Many_Input_Values
-                                               : Error_Code::Null_Input_Line;
-        else if (m_firstTextLine && !isBlank(line)) {
+        else if ((read = m_fileParser->readTextLine(line, in, m_tokenList)) == 1 &&
+                 m_firstTextLine && !isBlank(line)) {
             m_firstTextLine = false;
             if (isHeadingRow()) {
                 ++count;

@@ -141,6 +141,33 @@ TEST_F(DataImportTest, OldFaultsWorkOutTheirSlipDirectionsFromTheirValues) {
     }
 }
 
+// The layouts from "Kestrix_3.1" on keep the directions in the flag word,
+// and a load takes them from there: flags the geometry would not give show
+// that nothing was worked out again. The two oldest layouts work them out.
+TEST_F(DataImportTest, FaultsTakeTheSlipDirectionsTheirFileKeeps) {
+    constexpr unsigned short Directions = 8 | 16 | 32;
+    for (FileHeader::Version v :
+         {FileHeader::Version_Kestrix_2_0, FileHeader::Version_Kestrix_3_0,
+          FileHeader::Version_Kestrix_3_1, FileHeader::Version_Trevlin_1_0,
+          FileHeader::Version_Trevlin_1_1, FileHeader::Version_Trevlin_1_3}) {
+        SCOPED_TRACE(FileHeader::tagFromVersion(v));
+        // Normal slip down a line against the strike: clockwise (8) worked out.
+        DataFileRecord fault = record(3, 0, 60, 180, 60);
+        fault.slip = kxCore::GDSlipTypes::GDSlipType_NormalSlip;
+        fault.tokens[6] = "Norm";
+        fault.flags = 16 | 32 | 64;
+        fault.dataFlags = fault.flags;
+        DataFileBuilder file(v);
+        file.emptyHeader().record(fault);
+
+        Data data = dataFixtures::dataset();
+        ASSERT_EQ(import(data, file.bytes()), 1);
+        ASSERT_EQ(data.size(), 1u);
+        const bool kept = v >= FileHeader::Version_Kestrix_3_1;
+        EXPECT_EQ(data.getDataList()[0]->data()->getFlags().get() & Directions, kept ? 16 | 32 : 8);
+    }
+}
+
 TEST_F(DataImportTest, RefusedVersionsAddNothing) {
     const struct {
         const char* tag;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -442,4 +444,121 @@ TEST_F(DataSortTest, EveryComparatorIsAStrictWeakOrder) {
         click(key);
         EXPECT_EQ(data.size(), items.size() - 1);
     }
+}
+
+namespace {
+
+// The ordering of a key, for sorting a list the plain way.
+std::function<bool(const ItemPtr&, const ItemPtr&)> comparatorOf(
+    unsigned int key, bool ascending, const kxCore::StationList& stations) {
+    switch (key) {
+        case SortByField::Sort_Comment:
+            return kxCore::CompComment(ascending);
+        case SortByField::Sort_Type:
+            return kxCore::CompType(ascending);
+        case SortByField::Sort_Dip:
+            return kxCore::CompDip(ascending);
+        case SortByField::Sort_DipDir:
+            return kxCore::CompDipDir(ascending);
+        case SortByField::Sort_Plunge:
+            return kxCore::CompPlunge(ascending);
+        case SortByField::Sort_Rake:
+            return kxCore::CompRake(ascending);
+        case SortByField::Sort_Slip:
+            return kxCore::CompSlip(ascending);
+        case SortByField::Sort_Station:
+            return kxCore::CompStation(stations, ascending);
+        case SortByField::Sort_Strike:
+            return kxCore::CompStrike(ascending);
+        case SortByField::Sort_Trend:
+            return kxCore::CompTrend(ascending);
+        case SortByField::Sort_XLoc:
+            return kxCore::CompXLoc(ascending);
+        case SortByField::Sort_YLoc:
+            return kxCore::CompYLoc(ascending);
+        case SortByField::Sort_ZLoc:
+            return kxCore::CompZLoc(ascending);
+        case SortByField::Sort_MD:
+            return kxCore::CompMD(ascending);
+        case SortByField::Sort_Magnitude:
+            return kxCore::CompMagnitude(ascending);
+        default:
+            return kxCore::CompId(ascending);
+    }
+}
+
+}  // namespace
+
+// Every sort gives the order that a stable sort with the key's comparator
+// gives: ties in their present order, lacking fields last in both
+// directions, names and comments in byte order however long their common
+// start, stations without a name as the empty name, reals that are not
+// numbers lacking, and -0 equal to 0.
+TEST_F(DataSortTest, EverySortIsAStableSortByItsComparator) {
+    std::mt19937 random(5);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % n); };
+    const double reals[] = {0.0,
+                            -0.0,
+                            1.5,
+                            -2.0,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
+                            -1e300};
+    const char* const comments[] = {"",
+                                    "b",
+                                    "a",
+                                    "ab",
+                                    "a long comment, same start 1",
+                                    "a long comment, same start 2",
+                                    "a long comm",
+                                    "\xc3\xa9t\xc3\xa9"};
+    DataStruct record;
+    for (const char* name :
+         {"Zulu", "alpha", "Alpha", "station with a long name 2", "station with a long name 1"})
+        data.initStationId(name, record);
+    for (int i = 0; i < 400; ++i) {
+        ItemPtr item;
+        switch (pick(4)) {
+            case 0:
+                item = plane(pick(4) * 90, pick(3) * 30);
+                break;
+            case 1:
+                item = line(pick(4) * 90, pick(3) * 30);
+                break;
+            case 2:
+                item = fault(pick(4) * 90, 60, pick(2) ? 90 : -1, 10, pick(3) ? 20 * pick(3) : -1,
+                             static_cast<unsigned char>(pick(2) ? 16 : 4));
+                break;
+            default:
+                item = special(pick(4) * 90, 10, GDTypes::GDType(13 + pick(3)));
+                break;
+        }
+        const int station = pick(8);
+        // 5 names, an index without one, and none.
+        item->data()->setStation(station < 5 ? station : station == 5 ? 17 : -1);
+        item->data()->setLocation(reals[pick(7)], reals[pick(7)], reals[pick(7)]);
+        item->data()->setMD(reals[pick(7)]);
+        item->data()->magnitude() = static_cast<float>(pick(3));
+        item->setComment(comments[pick(8)]);
+        data.addData(item);
+    }
+    data.getDataList().insert(data.getDataList().begin() + 7, ItemPtr());
+
+    const Data::DataList original = data.getDataList();
+    for (unsigned int key :
+         {5u, 6u, 7u, 8u, 9u, 10u, 11u, 12u, 13u, 14u, 15u, 16u, 17u, 18u, 19u, 20u}) {
+        for (bool ascending : {true, false}) {
+            SCOPED_TRACE("key " + std::to_string(key) + (ascending ? " ascending" : " descending"));
+            data.getDataList() = original;
+            sortDialog(key, ascending);
+            Data::DataList expected = original;
+            std::stable_sort(expected.begin(), expected.end(),
+                             comparatorOf(key, ascending, data.getStations()));
+            ASSERT_EQ(data.getDataList().size(), expected.size());
+            for (std::size_t i = 0; i < expected.size(); ++i)
+                ASSERT_EQ(data.getDataList()[i], expected[i]) << "position " << i;
+        }
+    }
+    data.getDataList() = original;
+    data.getDataList().erase(data.getDataList().begin() + 7);
 }

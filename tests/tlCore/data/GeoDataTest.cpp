@@ -216,6 +216,52 @@ TEST(GeoData, NoSlipLineMeansNoDirections) {
     EXPECT_EQ(directions(noStrike), SlipSet);
 }
 
+// Values read from a data file that keeps the directions take them as they
+// are, without working them out again, unless the word holds no sense of
+// slip; only a fault that cannot have a direction (no slip label or no
+// angles) drops them.
+TEST(GeoData, SlipDirectionsCanBeTakenFromTheValues) {
+    struct Row {
+        int strike, trend, plunge;
+        unsigned char slip;
+        unsigned short given;
+        unsigned short expected;
+    };
+    const std::vector<Row> rows = {
+        // Flags that the geometry would not give are kept: nothing was recomputed.
+        {0, 180, 60, 16, CCW | Along, CCW | Along | SlipSet},
+        {0, 180, 60, 16, CW, CW | SlipSet},
+        // A word with neither sense was not written from worked-out
+        // directions: they are worked out (slip along the strike, left-lateral).
+        {90, 90, 0, 32, 0, CCW | Along | SlipSet},
+        // No slip label, no slip line or no strike: no direction.
+        {0, 180, 60, 0, CW | Along, 0},
+        {0, 180, 60, 3, CW, 0},
+        {0, -1, -1, 16, CW, SlipSet},
+        {-1, 180, 60, 16, CW, SlipSet},
+    };
+    for (const Row& r : rows) {
+        DataStruct d;
+        d.setStrike(r.strike);
+        d.setDip(60);
+        d.setTrend(r.trend);
+        d.setPlunge(r.plunge);
+        d.setSlipType(r.slip);
+        d.setGDFlags(r.given);
+        const FaultData f(TokenStruct(), d, FaultData::SlipDirections::FromFlags);
+        EXPECT_EQ(directions(f), r.expected)
+            << "strike " << r.strike << " trend " << r.trend << " slip " << int(r.slip);
+    }
+    // The default still works them out.
+    DataStruct d;
+    d.setStrike(0);
+    d.setTrend(180);
+    d.setPlunge(60);
+    d.setSlipType(16);
+    d.setGDFlags(CCW | Along);
+    EXPECT_EQ(directions(FaultData(TokenStruct(), d)), CW | SlipSet);
+}
+
 TEST(GeoData, CopiesRecomputeTheSlipDirections) {
     const FaultData f = fault(0, 60, 180, 60, 16);
     const FaultData copy(f);

@@ -282,3 +282,73 @@ TEST(kxFileParserText, TokenPreview) {
     EXPECT_TRUE(parser.previewFile(buffer.data(), static_cast<int>(buffer.size()), 2, raw));
     EXPECT_STREQ(buffer.data(), "a\r\nb\r\n");
 }
+
+// The line reader of plain text reads and splits every line as the generic
+// tokenizer does, whatever the delimiters and splitting options: the generic
+// one, a character at a time, is the oracle.
+TEST(kxFileParserText, TextLinesSplitAsTheGenericTokenizerDoes) {
+    using Options = ornShared::ieColumnOptions;
+    const std::string longLine(509, 'x');
+    const std::string text =
+        "P\t10\t20\t\tS1\tunit1\r\n"
+        "\n"
+        "\r\n"
+        "  L, 30 ,, 40 ;S 2\n"
+        "F\t1\r2\t3\n"
+        "a b  c\t\t\td\n"
+        "\t\tlead\t\n" +
+        longLine + "\r\n" + longLine + "yz\n" + longLine + "y\r\n" + longLine + "yz\r\n" +
+        std::string(700, 'q') + "\n" + std::string("nul\0after\tx\n\0\n", 15) +
+        "\n"
+        "1;2:3.4,5 6\t7\n"
+        "no newline at the end";
+    const std::vector<unsigned int> delimiters = {
+        Options::Tab_Delim, Options::Tab_Delim | Options::Comma_Delim,
+        Options::Space_Delim | Options::Semicolon_Delim,
+        Options::Comma_Delim | Options::Colon_Delim | Options::Period_Delim};
+    for (unsigned int delimiterMask : delimiters) {
+        for (unsigned int optionMask = 0; optionMask < 8; ++optionMask) {
+            kxIEColumnOptions options;
+            options.setIEOption(kxIEColumnOptions::Text_File);
+            for (Options::Column_Delim d :
+                 {Options::Tab_Delim, Options::Comma_Delim, Options::Space_Delim,
+                  Options::Semicolon_Delim, Options::Colon_Delim, Options::Period_Delim}) {
+                if ((delimiterMask & d) != 0)
+                    options.setColumnDelim(d);
+                else
+                    options.unsetColumnDelim(d);
+            }
+            const Options::Column_Option flags[] = {
+                Options::Merge_Delims, Options::Ignore_White_Space, Options::Trim_White_Space};
+            for (int i = 0; i < 3; ++i) {
+                if ((optionMask >> i & 1u) != 0)
+                    options.setColumnOption(flags[i]);
+                else
+                    options.unsetColumnOption(flags[i]);
+            }
+            SCOPED_TRACE("delimiters " + std::to_string(delimiterMask) + " options " +
+                         std::to_string(optionMask));
+
+            kxFileParser generic(options);
+            kxFileParser fast(options);
+            std::istringstream genericIn(text);
+            std::istringstream fastIn(text);
+            generic.init(options, genericIn);
+            fast.init(options, fastIn);
+            for (int read = 0; read < 18; ++read) {
+                kxTokenList expected(kxTokenList::Parser_Tokens);
+                kxTokenList got(kxTokenList::Parser_Tokens);
+                std::array<char, 512> expectedLine{};
+                std::array<char, 512> gotLine{};
+                const bool ok = generic.tokenizeLine(expectedLine.data(), genericIn, expected);
+                const int code = fast.readTextLine(gotLine.data(), fastIn, got);
+                const int expectedCode = ok                      ? 1
+                                         : generic.lineTooLong() ? Error_Code::Too_Many_Input_Values
+                                                                 : Error_Code::Null_Input_Line;
+                EXPECT_EQ(code, expectedCode) << "read " << read;
+                EXPECT_STREQ(gotLine.data(), expectedLine.data()) << "read " << read;
+                EXPECT_EQ(texts(got), texts(expected)) << "read " << read;
+            }
+        }
+    }
+}
