@@ -1,0 +1,379 @@
+#include "Trevalinor/windows/PlotWindow.h"
+
+#include <algorithm>
+
+#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/windows/PlotWindowCommands.h"
+#include "Trevalinor/windows/WinPort.h"
+#include "ornShared/FloatToInt.h"
+#include "platform/owl/DC.h"
+#include "platform/owl/Gdi.h"
+#include "tlCommand/CommandManager.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/PlotDisplayParams.h"
+#include "tlCore/plots/AnnotationManager.h"
+#include "tlCore/plots/ContourParams.h"
+#include "tlCore/plots/PlotManager.h"
+#include "tlCore/plots/PlotParams.h"
+#include "tlCore/plots/kxPlotDefaults.h"
+
+namespace {
+
+using kxCore::kxPlotDefaults;
+
+constexpr int CmChildClosing = 700;
+constexpr int CmSaveAsExport = 24334;
+constexpr int Frame_Extra_X = 11;  // outer width beyond the plot and its offsets
+constexpr int Frame_Extra_Y = 25;
+constexpr int Legend_Allowance_Set = 100;
+constexpr int Legend_Allowance_Sized = 90;
+
+owl::TColor toColor(const ornGraphics::RGBColor& c) {
+    return owl::TColor(c.r(), c.g(), c.b());
+}
+
+std::string portName(const std::string& name) {
+    return name.empty() ? std::string("Empty Trevalinor Port") : name;
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TPlotMDIChild, TGenericMDIChild)
+EV_COMMAND(1804, CmRefresh), EV_COMMAND(1799, CmIgnore), EV_COMMAND(1351, CmClearContours),
+    EV_COMMAND(1973, CmClearOverlays), EV_COMMAND(1350, CmContourPlot),
+    EV_COMMAND(1503, CmPlotOptions), EV_COMMAND(1510, CmPlotSize),
+    EV_COMMAND_ENABLE(1351, CeClearContours), END_RESPONSE_TABLE;
+
+TPlotMDIChild::TPlotMDIChild(TTalvioMDIClient& parent, const kxCore::DocumentId& id,
+                             std::shared_ptr<kxCore::Plot> plot,
+                             kxCore::PlotDisplayParams* displayParams, owl::TModule* module)
+    : TGenericMDIChild(parent, id, nullptr, module),
+      DisplayParams(displayParams),
+      WindowPlot(std::move(plot)) {
+    const int size = static_cast<int>(kxPlotDefaults::Default_Plot_Size);
+    SetWindowPos(0, 0, size + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_X) + 5,
+                 size + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y), 0);
+}
+
+// Closing releases the plot, so plots do not pile up in the plot manager for
+// the whole run, and drops the document's history, whose commands point at
+// this window.
+TPlotMDIChild::~TPlotMDIChild() {
+    if (WindowPlot && Port) WindowPlot->port(nullptr);
+    Port.reset();
+    DrawingDC.reset();
+    ImageDC.reset();
+    ImageBitmap.reset();
+    Annotations.reset();
+    if (GetDocumentId().good()) {
+        tlCommand::CommandManager::instance().clear(GetDocumentId());
+        kxCore::PlotManager::instance().destroy(GetDocumentId());
+    }
+    WindowPlot.reset();
+}
+
+void TPlotMDIChild::Notify(const std::string& title, const std::string& message) {
+    kxCore::ErrorManager::instance().notify(title, message, "Ok");
+}
+
+void TPlotMDIChild::SetupWindow() {
+    TGenericMDIChild::SetupWindow();
+    CreateImageBuffers(false);
+    Port = CreateWindowPort("", ImageDC.get());
+    if (WindowPlot) WindowPlot->port(Port);
+    ResizeToPlot();
+    ClearDisplay();
+}
+
+std::shared_ptr<ornGraphics::GraphicsPort> TPlotMDIChild::CreateWindowPort(const std::string& name,
+                                                                           owl::TDC* dc) {
+    ornGraphics::TwoDPoint<float> centre;
+    float half = static_cast<float>(kxPlotDefaults::Default_Plot_Half_Width);
+    float halfX = half, halfY = half;
+    if (WindowPlot) {
+        const kxCore::PlotSize& size = WindowPlot->plotParams().getPlotSize();
+        halfX = size.xHalfSize();
+        halfY = size.yHalfSize();
+        centre.set(size.xOffset() + halfX, size.yOffset() + halfY);
+    } else {
+        const float origin = half + static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);
+        centre.set(origin, origin);
+    }
+    return std::make_shared<ornGraphics::WinPort>(centre, halfX, halfY, dc, portName(name));
+}
+
+std::shared_ptr<ornGraphics::GraphicsPort> TPlotMDIChild::CreateSizedPort(
+    const std::string& name, int width, int height, owl::TDC* dc,
+    const std::shared_ptr<ornGraphics::GraphicsPort>& previous, bool remap) {
+    const float offset = static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);
+    const float halfX = static_cast<float>(width) / 2.0f, halfY = static_cast<float>(height) / 2.0f;
+    auto port = std::make_shared<ornGraphics::WinPort>(
+        ornGraphics::TwoDPoint<float>(halfX + offset, halfY + offset), halfX, halfY, dc,
+        portName(name));
+    if (remap && previous && Annotations) Annotations->remapToPort(*previous, *port);
+    return port;
+}
+
+// The image covers the client area and never less than the plot with its
+// frame offsets, so nothing of the plot is cut off while the window is still
+// taking its size.
+void TPlotMDIChild::CreateImageBuffers(bool withDrawingDC) {
+    ImageDC.reset();
+    ImageBitmap.reset();
+    const owl::TRect client = GetClientRect();
+    int width = client.Width(), height = client.Height();
+    if (WindowPlot) {
+        const kxCore::PlotSize& size = WindowPlot->plotParams().getPlotSize();
+        const int offset = 2 * static_cast<int>(kxPlotDefaults::Plot_Frame_Offset);
+        width = std::max(width, ornShared::FloatToInt_Global(size.xSize()) + offset +
+                                    LegendAllowance(Legend_Allowance_Set));
+        height = std::max(height, ornShared::FloatToInt_Global(size.ySize()) + offset);
+    }
+    if (width <= 0 || height <= 0) {
+        Notify("Plot initialization error",
+               "An error occurred allocating image buffers.\n  Please submit a bug report.");
+        return;
+    }
+    ImageBitmap = std::make_unique<owl::TBitmap>(width, height);
+    ImageDC = std::make_unique<owl::TMemoryDC>();
+    ImageDC->SelectObject(*ImageBitmap);
+    if (withDrawingDC) CreateDrawingDC();
+}
+
+bool TPlotMDIChild::CreateDrawingDC() {
+    DrawingDC.reset();
+    if (!GetHandle()) {
+        Notify("Plot error",
+               "An error occured allocating the plot display.\n  Please submit a bug report.");
+        return false;
+    }
+    DrawingDC = std::make_unique<owl::TClientDC>(*this);
+    return true;
+}
+
+void TPlotMDIChild::ClearDisplay() {
+    if (!ImageDC || !ImageBitmap || !WindowPlot) {
+        Notify("Plot error",
+               "An error occured clearing the plot display.\n  If this occurs frequently please "
+               "submit a bug report.");
+        return;
+    }
+    const owl::TColor background =
+        toColor(WindowPlot->plotParams().getPlotColors().getPlotBackgroundColor());
+    ImageDC->FillRect(owl::TRect(0, 0, ImageBitmap->Width(), ImageBitmap->Height()),
+                      owl::TBrush(background));
+    SetBkgndColor(background);
+}
+
+int TPlotMDIChild::LegendAllowance(int allowance) const {
+    if (DisplayParams && DisplayParams->getDisplayPlotLegend() && WindowPlot &&
+        WindowPlot->canContour())
+        return allowance;
+    return 0;
+}
+
+void TPlotMDIChild::SetPlotSize(int width, int height) {
+    const int outerWidth = width + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_X) +
+                           Frame_Extra_X + LegendAllowance(Legend_Allowance_Set);
+    const int outerHeight =
+        height + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) + Frame_Extra_Y;
+    ResizeWindow(outerWidth, outerHeight);
+    const owl::TRect outer = GetWindowRect();
+    LastWindowSize = owl::TSize(outer.Width(), outer.Height());
+    CreateImageBuffers(true);
+    ClearDisplay();
+    if (Port) {
+        Port = CreateSizedPort(Port->getName(), width, height, ImageDC.get(), Port, true);
+        if (WindowPlot) WindowPlot->port(Port);
+    }
+}
+
+void TPlotMDIChild::ResizeToPlot() {
+    const kxCore::PlotSize& size = GetPlotParams().getPlotSize();
+    SetPlotSize(ornShared::FloatToInt_Global(size.xSize()),
+                ornShared::FloatToInt_Global(size.ySize()));
+}
+
+kxCore::PlotParams& TPlotMDIChild::GetPlotParams() {
+    if (!WindowPlot) {
+        Notify("Plot error",
+               "An error occured retrieving plot parameters.\n  Please submit a bug report.");
+        throw PlotWindowError("the plot window has no plot");
+    }
+    return WindowPlot->plotParams();
+}
+
+bool TPlotMDIChild::GetContourParams(kxCore::ContourParams& params) {
+    if (!WindowPlot || !WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn))
+        return false;
+    std::shared_ptr<const kxCore::ContourParams> contours = WindowPlot->contourParams();
+    if (!contours) return false;
+    params = *contours;
+    return true;
+}
+
+void TPlotMDIChild::Paint(owl::TDC& dc, bool erase, owl::TRect& rect) {
+    auto* port = dynamic_cast<ornGraphics::WinPort*>(Port.get());
+    if (!WindowPlot || !port) {
+        Notify("Plot rendering error",
+               "An error occured while rendering plot.\n  Please save, exit and submit a bug "
+               "report.");
+        return;
+    }
+    if (dynamic_cast<owl::TPrintDC*>(&dc) && !rect.IsEmpty()) {
+        // A print pass draws the plot afresh on the printer.
+        const int saved = dc.SaveDC();
+        owl::TDC* previous = port->dc();
+        port->setDC(&dc);
+        WindowPlot->generatePlot();
+        DrawAnnotations(dc, false);
+        port->setDC(previous);
+        dc.RestoreDC(saved);
+    } else {
+        SetBkgndColor(toColor(WindowPlot->plotParams().getPlotColors().getPlotBackgroundColor()));
+        if (ImageDC && ImageBitmap) {
+            const owl::TRect client = GetClientRect();
+            dc.BitBlt(0, 0, client.Width(), client.Height(), *ImageDC, 0, 0);
+        }
+        if (DrawingDC) DrawAnnotations(*DrawingDC, false);
+    }
+    TGenericMDIChild::Paint(dc, erase, rect);
+}
+
+// The plot's text annotations belong to the annotation tools, which draw them
+// over the image; without a manager there is nothing to draw.
+void TPlotMDIChild::DrawAnnotations(owl::TDC&, bool) {
+    if (!Annotations) return;
+}
+
+// The plot follows when the user ends sizing, not at every intermediate size.
+void TPlotMDIChild::EvSize(owl::uint sizeType, const owl::TSize& size) {
+    TGenericMDIChild::EvSize(sizeType, size);
+}
+
+void TPlotMDIChild::EvExitSizeMove() {
+    const owl::TRect outer = GetWindowRect();
+    if (outer.Width() == LastWindowSize.cx && outer.Height() == LastWindowSize.cy) return;
+    const int width = outer.Width() - Frame_Extra_X -
+                      static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_X) -
+                      LegendAllowance(Legend_Allowance_Sized);
+    const int height = outer.Height() -
+                       static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) -
+                       Frame_Extra_Y;
+    const float side = static_cast<float>(std::max(width, height));
+    kxCore::PlotSize size = GetPlotParams().getPlotSize();
+    const float offset = static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);
+    size.init(side, side, offset, offset, kxCore::PlotSize::Point(0, 0));
+    if (!GetDocumentId().good()) return;
+    if (!RunCommand(std::make_shared<ResizePlotCommand>(this, size))) {
+        Notify("Plot size", "An error occurred executing command.");
+        return;
+    }
+    const owl::TRect now = GetWindowRect();
+    LastWindowSize = owl::TSize(now.Width(), now.Height());
+    Changed = true;
+}
+
+bool TPlotMDIChild::RunCommand(const std::shared_ptr<tlCommand::Command>& command) {
+    return tlCommand::CommandManager::instance().doCommand(GetDocumentId(), command);
+}
+
+void TPlotMDIChild::Refresh() {
+    Invalidate(true);
+}
+
+void TPlotMDIChild::CmRefresh() {
+    if (FreehandActive) {
+        Notify("Refresh plot error", "Please cancel data selection before refreshing.");
+        return;
+    }
+    Invalidate(true);
+}
+
+void TPlotMDIChild::CmClearContours() {
+    if (!RunCommand(std::make_shared<ClearContourPlotCommand>(this)))
+        Notify("Plot error", "An error occurred executing command.");
+}
+
+void TPlotMDIChild::CmClearOverlays() {
+    if (!RunCommand(std::make_shared<ClearOverlaysPlotCommand>(this)))
+        Notify("Plot error", "An error occurred executing command.");
+}
+
+void TPlotMDIChild::CmContourPlot() {
+    SendCommandToClient(1350);
+}
+
+void TPlotMDIChild::CmPlotOptions() {
+    SendCommandToClient(1503);
+}
+
+void TPlotMDIChild::CmPlotSize() {
+    SendCommandToClient(1510);
+}
+
+void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
+    ce.Enable(WindowPlot && WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn));
+}
+
+// Printing needs the printout of the printing services; without a printer
+// there is nothing to print on.
+bool TPlotMDIChild::Print(owl::TPrinter* printer) {
+    if (!printer) return false;
+    return false;
+}
+
+bool TPlotMDIChild::QuerySave() {
+    const int answer = kxCore::ErrorManager::instance().query(
+        "Plot image has changed", "Do you want to save the plot?\n\"" + GetTitle() + "\"", "YesNo");
+    if (answer == 2) return false;
+    if (answer == 6) SendCommandToClient(CmSaveAsExport);
+    return true;
+}
+
+bool TPlotMDIChild::CanClose() {
+    if (Changed && DisplayParams && DisplayParams->getQueryOnClose() && !QuerySave()) return false;
+    SendCommandToClient(CmChildClosing);
+    return TGenericMDIChild::CanClose();
+}
+
+std::string TPlotMDIChild::GetTitle() {
+    return WindowPlot ? WindowPlot->name() : std::string();
+}
+
+void TPlotMDIChild::SetTitle(const std::string& title) {
+    if (WindowPlot) WindowPlot->name(title);
+    SetWindowCaption(title);
+}
+
+void TPlotMDIChild::SetWindowCaption(const std::string& name) {
+    SetCaption(name + " (Plot)");
+}
+
+kxCore::DatasetContains TPlotMDIChild::GetAvailableDataTypes() {
+    return WindowPlot ? WindowPlot->dataTypesInUse() : kxCore::DatasetContains();
+}
+
+std::vector<kxCore::DatasetId> TPlotMDIChild::GetDatasetsInUse() {
+    std::vector<kxCore::DatasetId> datasets;
+    if (WindowPlot) WindowPlot->datasetsInUse(datasets);
+    return datasets;
+}
+
+bool TPlotMDIChild::UsesDataset(const kxCore::DatasetId& id) {
+    if (id == kxCore::DatasetId::badId() || !WindowPlot) return false;
+    return WindowPlot->datasetInUse(id);
+}
+
+int TPlotMDIChild::GetWindowKind() {
+    if (!WindowPlot) return 3;
+    switch (WindowPlot->plotType()) {
+        case kxCore::Rose_Plot:
+            return 4;
+        case kxCore::Stereo_Plot:
+            return 5;
+        case kxCore::Tangent_Plot:
+            return 6;
+    }
+    return 3;
+}

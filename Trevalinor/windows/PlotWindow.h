@@ -1,0 +1,138 @@
+#pragma once
+
+// TPlotMDIChild: the MDI child that shows one plot. The plot lives in the plot
+// manager; the window holds a second reference, gives the plot a port of its
+// own and lets it draw itself into an off-screen image once per change.
+// Painting copies that image (and draws the annotations over it), so a
+// repaint never regenerates the plot. Every change to the plot runs as a
+// window-side command on the window's document id, which redraws the window.
+// Closing the window releases the plot from the plot manager and empties its
+// command history.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Trevalinor/shell/GenericMDIChild.h"
+#include "platform/owl/Geometry.h"
+#include "tlCore/plots/Plot.h"
+
+namespace kxCore {
+class AnnotationManager;
+class ContourParams;
+class PlotDisplayParams;
+class PlotParams;
+}  // namespace kxCore
+
+namespace ornGraphics {
+class GraphicsPort;
+}
+
+namespace owl {
+class TBitmap;
+class TClientDC;
+class TDC;
+class TMemoryDC;
+}  // namespace owl
+
+namespace tlCommand {
+class Command;
+}
+class SelectByRegionDlg;
+
+// Thrown by GetPlotParams when the window has lost its plot.
+class PlotWindowError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TPlotMDIChild : public TGenericMDIChild {
+public:
+    TPlotMDIChild(TTalvioMDIClient& parent, const kxCore::DocumentId& id,
+                  std::shared_ptr<kxCore::Plot> plot, kxCore::PlotDisplayParams* displayParams,
+                  owl::TModule* module = nullptr);
+    ~TPlotMDIChild() override;
+
+    // The generic window's slots.
+    void Refresh() override;
+    bool Print(owl::TPrinter* printer) override;
+    bool QuerySave() override;
+    std::string GetTitle() override;
+    void SetTitle(const std::string& title) override;
+    kxCore::DatasetContains GetAvailableDataTypes() override;
+    std::vector<kxCore::DatasetId> GetDatasetsInUse() override;
+    bool UsesDataset(const kxCore::DatasetId& id) override;
+    int GetWindowKind() override;
+
+    bool CanClose() override;
+    // Only the end of a user's move or resize makes the plot follow the window.
+    void EvSize(owl::uint sizeType, const owl::TSize& size) override;
+    void EvExitSizeMove() override;
+
+    // The plot's parameters; reports and throws PlotWindowError without a plot.
+    kxCore::PlotParams& GetPlotParams();
+    // A copy of the plot's contour settings when it is contoured.
+    bool GetContourParams(kxCore::ContourParams& params);
+    // Fits the window, the image and the port to a plot of width x height pixels.
+    void SetPlotSize(int width, int height);
+    void ResizeToPlot();
+    // Fills the image with the plot's background colour.
+    void ClearDisplay();
+    // Draws the visible text annotations on dc.
+    void DrawAnnotations(owl::TDC& dc, bool outline);
+    // The window's caption: the name followed by " (Plot)".
+    void SetWindowCaption(const std::string& name);
+
+    const std::shared_ptr<kxCore::Plot>& Plot() const { return WindowPlot; }
+    // The off-screen image the plot is drawn into (null when it could not be made).
+    owl::TBitmap* Image() const { return ImageBitmap.get(); }
+
+    kxCore::PlotDisplayParams* DisplayParams;
+    std::shared_ptr<kxCore::Plot> WindowPlot;
+    bool InteractiveMode = false;
+    bool PlacingPoint = false;
+    bool ButtonDown = false;
+    bool DraggingAnnotation = false;
+    bool FreehandActive = false;
+    bool RegionActive = false;
+    owl::TPoint LastHitPoint;
+    std::unique_ptr<owl::TMemoryDC> ImageDC;
+    std::unique_ptr<owl::TClientDC> DrawingDC;
+    std::unique_ptr<owl::TBitmap> ImageBitmap;
+    std::shared_ptr<ornGraphics::GraphicsPort> Port;
+    std::vector<owl::TPoint> FreehandPoints;
+    std::shared_ptr<kxCore::AnnotationManager> Annotations;
+    owl::TPoint LastMarkerPoint{-1, -1};
+    owl::TSize LastWindowSize{0, 0};
+    SelectByRegionDlg* RegionDlg = nullptr;
+
+protected:
+    void SetupWindow() override;
+    void Paint(owl::TDC& dc, bool erase, owl::TRect& rect) override;
+
+    void CmRefresh();
+    void CmIgnore() {}
+    void CmClearContours();
+    void CmClearOverlays();
+    void CmContourPlot();
+    void CmPlotOptions();
+    void CmPlotSize();
+    void CeClearContours(owl::TCommandEnabler& ce);
+
+private:
+    std::shared_ptr<ornGraphics::GraphicsPort> CreateWindowPort(const std::string& name,
+                                                                owl::TDC* dc);
+    std::shared_ptr<ornGraphics::GraphicsPort> CreateSizedPort(
+        const std::string& name, int width, int height, owl::TDC* dc,
+        const std::shared_ptr<ornGraphics::GraphicsPort>& previous, bool remap);
+    void CreateImageBuffers(bool withDrawingDC);
+    bool CreateDrawingDC();
+    // The extra outer width for the legend, when it is shown on a contourable plot.
+    int LegendAllowance(int allowance) const;
+    // Runs a window-side command on this window's history.
+    bool RunCommand(const std::shared_ptr<tlCommand::Command>& command);
+    void Notify(const std::string& title, const std::string& message);
+
+    DECLARE_RESPONSE_TABLE(TPlotMDIChild);
+};

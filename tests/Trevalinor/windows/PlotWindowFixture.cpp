@@ -1,0 +1,107 @@
+#include "tests/Trevalinor/windows/PlotWindowFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/windows/PlotWindowCommands.h"
+#include "tests/support/core/DataFileBuilder.h"
+#include "tests/support/graphics/TempFile.h"
+#include "tlCommand/CommandManager.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxIEDataTypeOrder.h"
+#include "tlCore/plots/PlotManager.h"
+#include "tlCore/plots/StereoPlotParams.h"
+
+namespace plotWindowTest {
+
+namespace {
+
+testSupport::DataFileRecord Record(int type, int strike, int dip, int trend, int plunge) {
+    testSupport::DataFileRecord r;
+    r.type = type;
+    r.strike = strike;
+    r.dip = dip;
+    r.trend = trend;
+    r.plunge = plunge;
+    const auto text = [](int value) { return value < 0 ? std::string() : std::to_string(value); };
+    r.tokens[1] = text(strike);
+    r.tokens[2] = text(dip);
+    r.tokens[4] = text(trend);
+    r.tokens[5] = text(plunge);
+    return r;
+}
+
+}  // namespace
+
+std::string ClusteredDataFileBytes() {
+    testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
+    file.emptyHeader();
+    for (int i = 0; i < 60; ++i) {
+        const int spread = (i * 7) % 13 - 6;
+        file.record(Record(0, 120 + spread + (i % 3) * 2, 50 + ((i * 5) % 11) - 5, -1, -1));
+    }
+    for (int i = 0; i < 30; ++i) {
+        const int spread = (i * 5) % 9 - 4;
+        file.record(Record(1, -1, -1, 300 + spread, 40 + ((i * 3) % 7) - 3));
+    }
+    return file.bytes();
+}
+
+void PlotWindowTest::SetUp() {
+    CleanCoreTest::SetUp();
+    tlCommand::CommandManager::instance().clear();
+    client = new TTalvioMDIClient();
+    frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
+    frame->Create();
+    frame->SetWindowPos(0, 0, 1000, 800, 0);
+    frame->ShowWindow(owl::SW_SHOW);
+}
+
+void PlotWindowTest::TearDown() {
+    frame.reset();
+    tlCommand::CommandManager::instance().clear();
+    CleanCoreTest::TearDown();
+}
+
+TPlotMDIChild* PlotWindowTest::OpenStereoWindow(const std::string& title) {
+    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
+    EXPECT_TRUE(plot);
+    if (!plot) return nullptr;
+    auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
+    window->Create();
+    window->ShowWindow(owl::SW_SHOW);
+    window->Untitled = true;
+    window->SetTitle(title);
+    return window;
+}
+
+std::vector<std::shared_ptr<kxCore::GeoData>> PlotWindowTest::LoadClusteredData() {
+    testSupport::TempFile file(".kxd");
+    std::ofstream(file.name(), std::ios::binary) << ClusteredDataFileBytes();
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::DatasetId id;
+    EXPECT_EQ(data.createDataset(id, file.name(), false, kxCore::DatasetId::badId()), 1);
+    std::ifstream in(file.name(), std::ios::binary);
+    kxCore::kxIEColumnOptions options;
+    options.initBinary();
+    data.addData(id, options, kxCore::kxIEDataTypeOrder(), in);
+    std::vector<std::shared_ptr<kxCore::GeoData>> list;
+    data.getDataPtrList(id, list);
+    return list;
+}
+
+bool PlotWindowTest::PlotData(TPlotMDIChild& window,
+                              const std::vector<std::shared_ptr<kxCore::GeoData>>& data,
+                              bool planesAsPoles) {
+    kxCore::WhatToPlot what;
+    what.types().planes(true);
+    what.types().lines(true);
+    what.setPlotPolesToPlanes(planesAsPoles);
+    auto params = window.GetPlotParams().clone();
+    return tlCommand::CommandManager::instance().doCommand(
+        window.GetDocumentId(), std::make_shared<AddDataPlotCommand>(&window, data, what, *params));
+}
+
+}  // namespace plotWindowTest
