@@ -17,6 +17,7 @@
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/files/FileManager.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
+#include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/PlotParamsFactory.h"
 
 namespace {
@@ -108,8 +109,10 @@ int TTalvioMDIClient::GetActiveWindowKind() const {
     return child ? child->GetWindowKind() : 0;
 }
 
+// Data windows draw their ids from the plot manager's sequence, so a data
+// window and a plot never share an id and with it an undo history.
 kxCore::DocumentId TTalvioMDIClient::NewDocumentId() {
-    return ++DocumentCounter;
+    return kxCore::PlotManager::instance().reserveId();
 }
 
 void TTalvioMDIClient::SetPlotParams(int windowKind, const kxCore::PlotParams& params) {

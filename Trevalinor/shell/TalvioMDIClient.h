@@ -143,7 +143,6 @@ private:
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);
     bool HasHandler(int id) const;
-    int DocumentCounter = 1;
 
     DECLARE_RESPONSE_TABLE(TTalvioMDIClient);
 };

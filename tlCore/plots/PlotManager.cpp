@@ -12,14 +12,20 @@ PlotManager::PlotManager() : m_lastId(DocumentId::badId()) {}
 PlotManager::~PlotManager() = default;
 
 std::shared_ptr<Plot> PlotManager::construct(const std::string& type) {
-    if (!(m_lastId < DocumentId::maxId())) return nullptr;
-    m_lastId = DocumentId(m_lastId.value() + 1);
+    const DocumentId id = reserveId();
+    if (!id.good()) return nullptr;
     if (!PlotFactory::canCreate(type) || !PlotParamsFactory::canCreate(type)) return nullptr;
     std::shared_ptr<Plot> plot = PlotFactory::createShared(type);
     if (!plot) return nullptr;
-    plot->id(m_lastId);
-    m_plots[m_lastId] = plot;
+    plot->id(id);
+    m_plots[id] = plot;
     return plot;
+}
+
+DocumentId PlotManager::reserveId() {
+    if (!(m_lastId < DocumentId::maxId())) return DocumentId::badId();
+    m_lastId = DocumentId(m_lastId.value() + 1);
+    return m_lastId;
 }
 
 std::shared_ptr<Plot> PlotManager::plot(const DocumentId& id) {

@@ -28,6 +28,10 @@ public:
     // kept under the next id; empty when the ids are used up, the type is
     // unknown or its factory made nothing.
     std::shared_ptr<Plot> construct(const std::string& type);
+    // Takes the next id for a document that is not a plot (a data window), so
+    // that no two documents of the session share an id and with it a command
+    // history; the bad id when the ids are used up.
+    DocumentId reserveId();
     // The plot kept under the id; empty when none.
     std::shared_ptr<Plot> plot(const DocumentId& id);
     std::shared_ptr<const Plot> plot(const DocumentId& id) const;

@@ -25,6 +25,8 @@
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/SelectionManager.h"
+#include "tlCore/plots/Plot.h"
+#include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
 #include "tlCore/plots/TangentPlotParams.h"
@@ -208,10 +210,22 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
 
 // --- State and helpers ---
 
-TEST_F(ClientCommands, DocumentIdsOfDataWindowsStartAtTwoAndAreNeverReused) {
-    EXPECT_EQ(client->NewDocumentId(), 2u);
-    EXPECT_EQ(client->NewDocumentId(), 3u);
-    EXPECT_EQ(client->NewDocumentId(), 4u);
+// A data window and a plot with one id would share an undo history.
+TEST_F(ClientCommands, DataWindowsAndPlotsNeverShareADocumentId) {
+    kxCore::PlotManager& plots = kxCore::PlotManager::instance();
+    std::vector<kxCore::DocumentId> ids;
+    for (int round = 0; round < 3; ++round) {
+        const auto plot = plots.construct("Stereo");
+        ASSERT_TRUE(plot);
+        ids.push_back(plot->id());
+        ids.push_back(client->NewDocumentId());
+        ids.push_back(client->NewDocumentId());
+    }
+    for (const kxCore::DocumentId& id : ids) EXPECT_TRUE(id.good());
+    std::vector<kxCore::DocumentId> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(sorted, ids) << "ids are handed out in increasing order";
 }
 
 TEST_F(ClientCommands, TheDefaultsAreThoseOfAFreshRun) {
