@@ -23,7 +23,9 @@ test: deps format-check
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
 	      -DTREVALINOR_SANITIZE=ON -DTREVALINOR_WERROR=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
-	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
+	# One rerun of a failed program: the leak checker's own thread-stopping
+	# tracer now and then dies at exit on a loaded machine ("Tracer caught signal").
+	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS) --repeat until-pass:2
 
 $(RUN_DIR)/CMakeCache.txt:
 	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_TESTS=OFF
