@@ -163,7 +163,7 @@ TEST_F(PlotWindowTest, UndoActsOnTheHistoryOfItsOwnWindow) {
 
 // The picture a person looks at: a contoured stereo plot of the clustered
 // data file in its window. Poles of planes striking 120 and dipping 50 lie
-// about 30/40, down and to the left of the centre... the test checks the net,
+// about 30/40, up and to the right of the centre; the test checks the net,
 // frame and contours where they belong and saves the window as a PNG.
 TEST_F(PlotWindowTest, PicturesAContouredStereoPlotOfADataFile) {
     TPlotMDIChild* window = OpenStereoWindow("Clustered planes");
