@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ornGraphics/NullPort.h"
+#include "bench/SilentPort.h"
 #include "tlCore/plots/ContourCounter.h"
 #include "tlCore/plots/ContourDensity.h"
 
@@ -213,37 +213,11 @@ void BM_DensityDistinctVectors(benchmark::State& state) {
     state.counters["max_diff"] = largest;
 }
 
-// Takes every drawing and does nothing with it.
-class DiscardingPort : public ornGraphics::NullPort {
-public:
-    DiscardingPort() : NullPort({0.0f, 0.0f}, 200.0f, 200.0f, "bench") {}
-    using NullPort::path;
-    using NullPort::rectangle;
-    void mapPointToPort(ornGraphics::TwoDPoint<float>&) const override {}
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&,
-              const ornGraphics::GraphicsStyle&, bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void path(const ornGraphics::GraphicsPath& path, const ornGraphics::GraphicsStyle&, bool,
-              bool) override {
-        benchmark::DoNotOptimize(path.size());
-    }
-    void rectangle(const ornGraphics::TwoDPoint<float>&, const ornGraphics::TwoDPoint<float>&,
-                   const ornGraphics::GraphicsStyle&, const ornGraphics::GraphicsStyle&, bool, bool,
-                   bool) override {}
-    std::unique_ptr<ornGraphics::GraphicsPort> clone() const override {
-        return std::make_unique<DiscardingPort>();
-    }
-    std::shared_ptr<ornGraphics::GraphicsPort> cloneShared() const override {
-        return std::make_shared<DiscardingPort>();
-    }
-};
-
 // A whole run onto a port that draws nothing: count, levels, tracing, clipping.
 void BM_ContourGenerate(benchmark::State& state) {
     Fixture fx(static_cast<kxCore::Contour_Smoothing>(state.range(1)),
                static_cast<unsigned>(state.range(0)), true);
-    DiscardingPort port;
+    benchSupport::SilentPort port;
     for (auto _ : state) benchmark::DoNotOptimize(fx.counter.generate(port));
 }
 

@@ -5,9 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/ManyDataStereoPlot.h"
 #include "bench/SilentPort.h"
 #include "tests/support/graphics/RecordingPort.h"
 #include "tlCore/plots/StereoPlot.h"
@@ -20,33 +20,12 @@ using benchSupport::SilentPort;
 
 constexpr int Data_Count = 100000;
 
-std::unique_ptr<kxCore::StereoPlot> plotOfManyData() {
-    kxCore::StereoPlotParams params;
-    params.setFaultStyle(kxCore::Plot_As_Pole);
-    params.setPlaneStyle(kxCore::Plot_As_Plane);
-    params.getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Great_Circle);
-    auto plot = std::make_unique<kxCore::StereoPlot>(params);
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> azimuth(0, 359);
-    std::uniform_int_distribution<int> plunge(0, 90);
-    for (int i = 0; i < Data_Count; ++i) {
-        const kxCore::PackedOrientation o(azimuth(random), plunge(random));
-        const kxCore::GeoDataId id(1, static_cast<unsigned>(i + 1));
-        const int kind = i % 10;
-        const kxCore::Plot_Data_Type type = kind < 4   ? kxCore::Plot_Line
-                                            : kind < 7 ? kxCore::Plot_Fault
-                                                       : kxCore::Plot_Plane;
-        plot->insert(o, id, type, 1.0f);
-    }
-    return plot;
-}
-
 std::size_t entries(const kxCore::StereoPlot& plot) {
     return plot.lines().size() + plot.faults().size() + plot.planes().size();
 }
 
 void BM_StereoPlotOnNullPort(benchmark::State& state) {
-    const auto plot = plotOfManyData();
+    const auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     plot->port(std::make_shared<SilentPort>());
     for (auto _ : state) plot->generatePlot();
     state.counters["data"] = plot->numData();
@@ -56,7 +35,7 @@ void BM_StereoPlotOnNullPort(benchmark::State& state) {
 BENCHMARK(BM_StereoPlotOnNullPort)->Unit(benchmark::kMillisecond);
 
 void BM_StereoPlotOnRecordingPort(benchmark::State& state) {
-    const auto plot = plotOfManyData();
+    const auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     auto port =
         std::make_shared<testSupport::RecordingPort>(TwoDPoint<float>(222, 222), 200.0f, 200.0f);
     plot->port(port);
@@ -71,7 +50,7 @@ BENCHMARK(BM_StereoPlotOnRecordingPort)->Unit(benchmark::kMillisecond);
 
 // The same data with every great circle drawn as a point symbol instead.
 void BM_StereoPlotPointsOnlyOnNullPort(benchmark::State& state) {
-    auto plot = plotOfManyData();
+    auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     plot->plotParams().getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Cross);
     kxCore::PlotState symbols(kxCore::PlotState::Plane_Symbol_Changed);
     plot->setPlotState(symbols, nullptr);

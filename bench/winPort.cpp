@@ -7,9 +7,9 @@
 
 #include <cstdlib>
 #include <memory>
-#include <random>
 
 #include "Trevalinor/windows/WinPort.h"
+#include "bench/ManyDataStereoPlot.h"
 #include "bench/SilentPort.h"
 #include "platform/owl/DC.h"
 #include "platform/owl/Gdi.h"
@@ -23,31 +23,9 @@ const bool offscreen = [] { return setenv("QT_QPA_PLATFORM", "offscreen", 0) == 
 constexpr int Data_Count = 100000;
 constexpr int Image_Size = 444;
 
-std::unique_ptr<kxCore::StereoPlot> plotOfManyData(bool accurateGreatCircles) {
-    kxCore::StereoPlotParams params;
-    params.setFaultStyle(kxCore::Plot_As_Pole);
-    params.setPlaneStyle(kxCore::Plot_As_Plane);
-    params.setUseAccurateGreatCircle(accurateGreatCircles);
-    params.getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Great_Circle);
-    auto plot = std::make_unique<kxCore::StereoPlot>(params);
-    std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> azimuth(0, 359);
-    std::uniform_int_distribution<int> plunge(0, 90);
-    for (int i = 0; i < Data_Count; ++i) {
-        const kxCore::PackedOrientation o(azimuth(random), plunge(random));
-        const kxCore::GeoDataId id(1, static_cast<unsigned>(i + 1));
-        const int kind = i % 10;
-        const kxCore::Plot_Data_Type type = kind < 4   ? kxCore::Plot_Line
-                                            : kind < 7 ? kxCore::Plot_Fault
-                                                       : kxCore::Plot_Plane;
-        plot->insert(o, id, type, 1.0f);
-    }
-    return plot;
-}
-
 void redraw(benchmark::State& state, bool accurateGreatCircles) {
     benchmark::DoNotOptimize(offscreen);
-    const auto plot = plotOfManyData(accurateGreatCircles);
+    const auto plot = benchSupport::stereoPlotOfManyData(Data_Count, accurateGreatCircles);
     owl::TMemoryDC dc;
     owl::TBitmap image(dc, Image_Size, Image_Size);
     dc.SelectObject(image);
@@ -67,7 +45,7 @@ void redraw(benchmark::State& state, bool accurateGreatCircles) {
 // The anchor: the same plot on a port that draws nothing, so the plot's own
 // share of a redraw is known from the same run.
 void BM_StereoPlotOnSilentPort(benchmark::State& state) {
-    const auto plot = plotOfManyData(true);
+    const auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     plot->port(std::make_shared<benchSupport::SilentPort>());
     for (auto _ : state) plot->generatePlot();
     plot->port(nullptr);

@@ -180,11 +180,7 @@ void WinPort::rectangle(const TwoDPoint<float>& corner1, const TwoDPoint<float>&
     m_dc->Rectangle(box(devicePoint(a.x(), a.y()), devicePoint(b.x(), b.y())));
 }
 
-void WinPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
-                   bool toPort) {
-    if (!m_dc || path.empty() || !m_dc->BeginPath()) return;
-    strokeSetup(stroke);
-    setColor(fill.getColor(), Color_Fill);
+void WinPort::tracePath(const GraphicsPath& path, bool toPort) {
     bool first = true;
     for (TwoDPoint<float> p : path) {
         if (toPort) mapPointToPort(p);
@@ -195,22 +191,21 @@ void WinPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const 
         first = false;
     }
     m_dc->EndPath();
+}
+
+void WinPort::path(const GraphicsPath& path, const GraphicsStyle& stroke, const GraphicsStyle& fill,
+                   bool toPort) {
+    if (!m_dc || path.empty() || !m_dc->BeginPath()) return;
+    strokeSetup(stroke);
+    setColor(fill.getColor(), Color_Fill);
+    tracePath(path, toPort);
     m_dc->StrokeAndFillPath();
 }
 
 void WinPort::path(const GraphicsPath& path, const GraphicsStyle& style, bool, bool toPort) {
     if (!m_dc || path.empty() || !m_dc->BeginPath()) return;
     strokeSetup(style);
-    bool first = true;
-    for (TwoDPoint<float> p : path) {
-        if (toPort) mapPointToPort(p);
-        if (first)
-            m_dc->MoveTo(devicePoint(p.x(), p.y()));
-        else
-            m_dc->LineTo(devicePoint(p.x(), p.y()));
-        first = false;
-    }
-    m_dc->EndPath();
+    tracePath(path, toPort);
     m_dc->StrokePath();
 }
 

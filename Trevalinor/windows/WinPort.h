@@ -79,6 +79,9 @@ public:
 private:
     // Stroke pen and hollow brush from the style's colour and line style.
     void strokeSetup(const GraphicsStyle& style);
+    // Moves to the path's first point and draws lines through the rest, then
+    // ends the device context's path.
+    void tracePath(const GraphicsPath& path, bool toPort);
     // A line between device points in the style.
     void deviceLine(float x1, float y1, float x2, float y2, const GraphicsStyle& style);
     void fillFrom(const GraphicsStyle& stroke, const GraphicsStyle& fill, bool useFillStyle);

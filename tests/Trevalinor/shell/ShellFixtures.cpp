@@ -11,31 +11,12 @@
 
 namespace shellTest {
 
-namespace {
-
-testSupport::DataFileRecord Record(int type, int strike, int dip, int trend, int plunge) {
-    testSupport::DataFileRecord r;
-    r.type = type;
-    r.strike = strike;
-    r.dip = dip;
-    r.trend = trend;
-    r.plunge = plunge;
-    const auto text = [](int value) { return value < 0 ? std::string() : std::to_string(value); };
-    r.tokens[1] = text(strike);
-    r.tokens[2] = text(dip);
-    r.tokens[4] = text(trend);
-    r.tokens[5] = text(plunge);
-    return r;
-}
-
-}  // namespace
-
 std::string DataFileBytes(bool withFault) {
     testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
     file.emptyHeader();
-    file.record(Record(0, 30, 40, -1, -1));
-    file.record(Record(1, -1, -1, 120, 20));
-    if (withFault) file.record(Record(3, 200, 60, 250, 55));
+    file.record(testSupport::DataFileRecord::orientation(0, 30, 40, -1, -1));
+    file.record(testSupport::DataFileRecord::orientation(1, -1, -1, 120, 20));
+    if (withFault) file.record(testSupport::DataFileRecord::orientation(3, 200, 60, 250, 55));
     return file.bytes();
 }
 

@@ -16,35 +16,18 @@
 
 namespace plotWindowTest {
 
-namespace {
-
-testSupport::DataFileRecord Record(int type, int strike, int dip, int trend, int plunge) {
-    testSupport::DataFileRecord r;
-    r.type = type;
-    r.strike = strike;
-    r.dip = dip;
-    r.trend = trend;
-    r.plunge = plunge;
-    const auto text = [](int value) { return value < 0 ? std::string() : std::to_string(value); };
-    r.tokens[1] = text(strike);
-    r.tokens[2] = text(dip);
-    r.tokens[4] = text(trend);
-    r.tokens[5] = text(plunge);
-    return r;
-}
-
-}  // namespace
-
 std::string ClusteredDataFileBytes() {
     testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
     file.emptyHeader();
     for (int i = 0; i < 60; ++i) {
         const int spread = (i * 7) % 13 - 6;
-        file.record(Record(0, 120 + spread + (i % 3) * 2, 50 + ((i * 5) % 11) - 5, -1, -1));
+        file.record(testSupport::DataFileRecord::orientation(0, 120 + spread + (i % 3) * 2,
+                                                             50 + ((i * 5) % 11) - 5, -1, -1));
     }
     for (int i = 0; i < 30; ++i) {
         const int spread = (i * 5) % 9 - 4;
-        file.record(Record(1, -1, -1, 300 + spread, 40 + ((i * 3) % 7) - 3));
+        file.record(testSupport::DataFileRecord::orientation(1, -1, -1, 300 + spread,
+                                                             40 + ((i * 3) % 7) - 3));
     }
     return file.bytes();
 }

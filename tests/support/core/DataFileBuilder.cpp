@@ -16,6 +16,24 @@ bool isOld(FileHeader::Version version) {
 
 }  // namespace
 
+DataFileRecord DataFileRecord::orientation(std::int32_t type, std::int32_t strike, std::int32_t dip,
+                                           std::int32_t trend, std::int32_t plunge) {
+    DataFileRecord r;
+    r.type = type;
+    r.strike = strike;
+    r.dip = dip;
+    r.trend = trend;
+    r.plunge = plunge;
+    const auto text = [](std::int32_t value) {
+        return value < 0 ? std::string() : std::to_string(value);
+    };
+    r.tokens[1] = text(strike);
+    r.tokens[2] = text(dip);
+    r.tokens[4] = text(trend);
+    r.tokens[5] = text(plunge);
+    return r;
+}
+
 std::uint16_t DataFileRecord::commentFlags(FileHeader::Version version, std::size_t length) {
     const unsigned int shift = isOld(version) ? 3 : 7;
     return static_cast<std::uint16_t>((length << shift) | 1u);

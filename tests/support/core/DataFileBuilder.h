@@ -44,6 +44,11 @@ struct DataFileRecord {
 
     // The flags that announce a comment of the given length in a version.
     static std::uint16_t commentFlags(kxCore::FileHeader::Version version, std::size_t length);
+    // A record of the given type with whole-degree strike, dip, trend and
+    // plunge, stated both as values and as tokens; a negative value is absent
+    // (empty token, the writer's "nothing").
+    static DataFileRecord orientation(std::int32_t type, std::int32_t strike, std::int32_t dip,
+                                      std::int32_t trend, std::int32_t plunge);
 };
 
 // Builds the bytes of binary data files, field by field, little-endian, for

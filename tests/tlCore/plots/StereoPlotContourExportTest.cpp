@@ -26,18 +26,9 @@ using testSupport::runCommand;
 namespace {
 
 testSupport::DataFileRecord record(int type, int strike, int dip, int trend, int plunge) {
-    testSupport::DataFileRecord r;
-    r.type = type;
-    r.strike = strike;
-    r.dip = dip;
-    r.trend = trend;
-    r.plunge = plunge;
-    const auto text = [](int value) { return value < 0 ? std::string() : std::to_string(value); };
+    testSupport::DataFileRecord r =
+        testSupport::DataFileRecord::orientation(type, strike, dip, trend, plunge);
     r.tokens[0] = type == 0 ? "P" : "L";
-    r.tokens[1] = text(strike);
-    r.tokens[2] = text(dip);
-    r.tokens[4] = text(trend);
-    r.tokens[5] = text(plunge);
     return r;
 }
 

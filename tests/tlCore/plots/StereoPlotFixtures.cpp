@@ -11,33 +11,14 @@
 
 namespace stereoFixtures {
 
-namespace {
-
-testSupport::DataFileRecord record(int type, int strike, int dip, int trend, int plunge) {
-    testSupport::DataFileRecord r;
-    r.type = type;
-    r.strike = strike;
-    r.dip = dip;
-    r.trend = trend;
-    r.plunge = plunge;
-    const auto text = [](int value) { return value < 0 ? std::string() : std::to_string(value); };
-    r.tokens[1] = text(strike);
-    r.tokens[2] = text(dip);
-    r.tokens[4] = text(trend);
-    r.tokens[5] = text(plunge);
-    return r;
-}
-
-}  // namespace
-
 std::string smallDatasetFile(int slipCode, const std::string& slipLabel) {
     using D = SmallDataset;
     testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
     file.emptyHeader();
-    file.record(record(0, D::Plane_Strike, D::Plane_Dip, -1, -1));
-    file.record(record(1, -1, -1, D::Line_Trend, D::Line_Plunge));
-    testSupport::DataFileRecord fault =
-        record(3, D::Fault_Strike, D::Fault_Dip, D::Slip_Trend, D::Slip_Plunge);
+    file.record(testSupport::DataFileRecord::orientation(0, D::Plane_Strike, D::Plane_Dip, -1, -1));
+    file.record(testSupport::DataFileRecord::orientation(1, -1, -1, D::Line_Trend, D::Line_Plunge));
+    testSupport::DataFileRecord fault = testSupport::DataFileRecord::orientation(
+        3, D::Fault_Strike, D::Fault_Dip, D::Slip_Trend, D::Slip_Plunge);
     fault.slip = static_cast<std::uint16_t>(slipCode);
     fault.tokens[6] = slipLabel;
     file.record(fault);
