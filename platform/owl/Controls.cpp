@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextBlock>
-#include <QTreeWidget>
 
 #include "platform/owl/detail/ControlWidgets.h"
 #include "platform/owl/detail/TWindowData.h"
@@ -158,24 +157,28 @@ void TEdit::Bound() {
     LimitText(TextLimit);
 }
 
+namespace {
+// The limit counts a terminating null; it bounds typing only.
+void LimitTyping(QLineEdit* e, uint textLimit) {
+    if (auto* v = dynamic_cast<detail::TypingValidator*>(const_cast<QValidator*>(e->validator())))
+        v->SetLimit(textLimit ? int(textLimit) - 1 : 0);
+}
+}  // namespace
+
 void TEdit::LimitText(uint textLimit) {
     TextLimit = textLimit;
-    if (auto* e = As<QLineEdit>(*this)) {
-        SilentScope quiet(e);
-        e->setMaxLength(textLimit ? int(textLimit) - 1 : 32767 * 1024);
-    }
+    if (auto* e = As<QLineEdit>(*this)) LimitTyping(e, textLimit);
 }
 
 void TEdit::SetText(const std::string& text) {
     QWidget* w = GetHandle();
     if (!w) return;
-    std::string cut = Cut(text, TextLimit);
     {
         SilentScope quiet(w);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setText(ToQ(cut));
+            e->setText(ToQ(text));
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
-            QString s = ToQ(cut);
+            QString s = ToQ(text);
             s.replace("\r\n", "\n");
             e->setPlainText(s);
         }
@@ -349,7 +352,7 @@ bool TComboBox::Accepts(const QWidget* w) const {
 
 void TComboBox::Bound() {
     auto* c = As<QComboBox>(*this);
-    if (c && c->lineEdit() && TextLimit) c->lineEdit()->setMaxLength(int(TextLimit) - 1);
+    if (c && c->lineEdit()) LimitTyping(c->lineEdit(), TextLimit);
 }
 
 bool TComboBox::IsDropDownList() const {
@@ -448,7 +451,7 @@ void TComboBox::SetText(const std::string& text) {
     if (!c) return;
     SilentScope quiet(c);
     if (c->isEditable()) {
-        c->setEditText(ToQ(Cut(text, TextLimit)));
+        c->setEditText(ToQ(text));
         return;
     }
     int index = FindStringExact(text, -1);

@@ -3,8 +3,10 @@
 // The dialog controls: static text, edit, push button, check box, radio
 // button, group box, combo box, list box (with its transfer data), slider and
 // gauge. Texts cross as std::string. A text limit counts a terminating null,
-// as the controls' own limits do: a limit of n keeps at most n - 1
-// characters, and 0 means none.
+// as the controls' own limits do: a limit of n lets a person type at most
+// n - 1 characters, and 0 means none. An edit's or combo's limit bounds
+// typing and pasting only: text set by code and entries picked from a list
+// are kept whole. A static's limit cuts the text it is given.
 
 #include <string>
 #include <vector>

@@ -1,7 +1,11 @@
 #include "platform/owl/Dialog.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCheckBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -40,8 +44,9 @@ protected:
         QDialog::keyPressEvent(e);
     }
     void closeEvent(QCloseEvent* e) override {
+        // The close box is Cancel, for a modeless dialog too.
         auto* dialog = dynamic_cast<TDialog*>(OwnerOf(this));
-        if (dialog && dialog->IsModal() && !dialog->IsModalEnded()) {
+        if (dialog && !(dialog->IsModal() && dialog->IsModalEnded())) {
             e->ignore();
             dialog->HandleNotify(IDCANCEL, 0);
             return;
@@ -57,6 +62,73 @@ protected:
     }
 };
 
+// Asks a static's dialog for its colours each time the static is drawn.
+class CtlColorFilter : public QObject {
+public:
+    static CtlColorFilter& Instance() {
+        static CtlColorFilter filter;
+        return filter;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        auto* label = static_cast<QLabel*>(watched);
+        TDialog* dialog = nullptr;
+        for (QWidget* w = label->parentWidget(); w && !dialog; w = w->parentWidget())
+            dialog = dynamic_cast<TDialog*>(OwnerOf(w));
+        if (!dialog) return false;
+        TColor background, text;
+        bool coloured = dialog->EvCtlColor(label, background, text);
+        const bool wasColoured = label->property("owlColoured").toBool();
+        if (coloured) {
+            QPalette p = label->palette();
+            if (p.color(QPalette::Window) != ToQ(background) ||
+                p.color(QPalette::WindowText) != ToQ(text) || !wasColoured) {
+                p.setColor(QPalette::Window, ToQ(background));
+                p.setColor(QPalette::WindowText, ToQ(text));
+                label->setPalette(p);
+                label->setProperty("owlColoured", true);
+            }
+            // Filled here: the widget's own background fill ran before this paint.
+            QPainter(label).fillRect(label->rect(), ToQ(background));
+        } else if (wasColoured) {
+            label->setPalette(QPalette());
+            label->setProperty("owlColoured", false);
+        }
+        return false;
+    }
+};
+
+// Applies an enabler's answer to a dialog's control.
+class ControlEnabler : public TCommandEnabler {
+public:
+    ControlEnabler(int id, QWidget* control) : TCommandEnabler(id), Control(control) {}
+    void Enable(bool enable) override {
+        TCommandEnabler::Enable(enable);
+        if (Control && Control->isEnabled() != enable) Control->setEnabled(enable);
+    }
+    void SetCheck(int state) override {
+        TCommandEnabler::SetCheck(state);
+        SilentScope quiet(Control);
+        if (auto* box = qobject_cast<QCheckBox*>(Control)) {
+            if (state == BF_GRAYED) box->setTristate(true);
+            box->setCheckState(state == BF_CHECKED  ? Qt::Checked
+                               : state == BF_GRAYED ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(Control)) {
+            if (button->isCheckable()) button->setChecked(state == BF_CHECKED);
+        }
+    }
+    void SetText(const std::string& text) override {
+        TCommandEnabler::SetText(text);
+        SilentScope quiet(Control);
+        if (auto* button = qobject_cast<QAbstractButton*>(Control)) button->setText(ToQ(text));
+        if (auto* label = qobject_cast<QLabel*>(Control)) label->setText(ToQ(text));
+    }
+
+private:
+    QPointer<QWidget> Control;
+};
+
 }  // namespace detail
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
@@ -67,6 +139,8 @@ TDialog::TDialog(TWindow* parent, const TResId& resId, TModule* module)
 
 TDialog::~TDialog() {
     Modal = false;
+    // An owner may delete a modeless dialog while the dialog's own click runs.
+    if (qobject_cast<QDialog*>(GetHandle())) DetachWidgetLater();
     TWindow::Destroy(0);
 }
 
@@ -89,13 +163,43 @@ bool TDialog::Create() {
         DlgData->Items.clear();
         throw;
     }
+    for (const auto& [id, w] : DlgData->Items) {
+        if (qobject_cast<QLabel*>(w)) w->installEventFilter(&detail::CtlColorFilter::Instance());
+    }
+    UpdateControlStates();
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QPointer<QWidget> guard(GetHandle());
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, guard, [this, guard] {
+            static bool running = false;
+            if (running || !guard || detail::OwnerOf(guard) != this) return;
+            running = true;
+            UpdateControlStates();
+            running = false;
+        });
+    }
     return true;
 }
 
+void TDialog::UpdateControlStates() {
+    std::vector<int> ids;
+    for (const auto& [id, w] : DlgData->Items) {
+        if (w && Find(TEntryKind::CommandEnable, id)) ids.push_back(id);
+    }
+    for (int id : ids) {
+        if (!IsWindow()) return;  // an enabler may close the dialog
+        QWidget* w = GetDlgItem(id);
+        if (!w) continue;
+        detail::ControlEnabler ce(id, w);
+        DispatchEnable(ce);
+    }
+}
+
+bool TDialog::EvCtlColor(THandle, TColor&, TColor&) {
+    return false;
+}
+
 THandle TDialog::MakeDialogWidget(THandle parentWidget) {
-    auto* d = new detail::DialogWidget(parentWidget);
-    d->setModal(true);
-    return d;
+    return new detail::DialogWidget(parentWidget);
 }
 
 THandle TDialog::MakeWidget(THandle parentWidget) {
@@ -178,7 +282,13 @@ void TDialog::Destroy(int retVal) {
         if (auto* d = qobject_cast<QDialog*>(GetHandle())) d->done(retVal);
         return;
     }
-    TWindow::Destroy(retVal);
+    if (qobject_cast<QDialog*>(GetHandle())) {
+        // A modeless dialog: the click that closes it may still be running.
+        CleanupWindow();
+        DetachWidgetLater();
+    } else {
+        TWindow::Destroy(retVal);
+    }
     DlgData->Items.clear();
 }
 

@@ -10,6 +10,16 @@
 // the controls and closes with IDOK; Cancel (id 2), Escape and the close box
 // close with IDCANCEL. Enter presses the focused push button, or else sends
 // the default button's command (IDOK when none is marked).
+//
+// A dialog made with Create (and shown with ShowWindow) instead of Execute is
+// modeless: it stays open beside its owner's window until it closes itself
+// (CloseWindow, Destroy, its close box), and typically tells its owner with a
+// command (Parent->SendCommand). Its widgets go once the click that closed it
+// is done with them, so the owner may delete the object in that command.
+//
+// Command enablers: an EV_COMMAND_ENABLE entry for a control id enables or
+// greys that control, checks it or sets its text; they run after set-up and
+// then whenever the program waits for input, as the main window's do.
 
 #include <functional>
 #include <memory>
@@ -50,6 +60,14 @@ public:
 
     void CmOk();
     void CmCancel();
+
+    // Runs the enablers of the controls now.
+    void UpdateControlStates();
+    // Standing in for WM_CTLCOLOR: asked for a static control (with an id)
+    // each time it is drawn. A handler that colours it sets its background
+    // and caption colours and answers true; the base answers false (the
+    // system's colours).
+    virtual bool EvCtlColor(THandle control, TColor& background, TColor& text);
 
 protected:
     void SetupWindow() override;

@@ -82,4 +82,13 @@ const std::vector<unsigned char>* FindIcon(const TResId& id) {
     return icon ? &icon->Bytes : nullptr;
 }
 
+bool RegisterCursor(const TResId& id, const unsigned char* data, std::size_t size, int hotX,
+                    int hotY) {
+    Registry<TCursorResource>()[id] = {std::vector<unsigned char>(data, data + size), hotX, hotY};
+    return true;
+}
+const TCursorResource* FindCursor(const TResId& id) {
+    return FindIn<TCursorResource>(id);
+}
+
 }  // namespace owl

@@ -132,4 +132,14 @@ const std::vector<unsigned char>* FindImage(const TResId& id);
 bool RegisterIcon(const TResId& id, const unsigned char* data, std::size_t size);
 const std::vector<unsigned char>* FindIcon(const TResId& id);
 
+// A mouse cursor: its picture (PNG, BMP or SVG bytes) and the point of the
+// picture that is the mouse position.
+struct TCursorResource {
+    std::vector<unsigned char> Bytes;
+    int HotX = 0, HotY = 0;
+};
+bool RegisterCursor(const TResId& id, const unsigned char* data, std::size_t size, int hotX,
+                    int hotY);
+const TCursorResource* FindCursor(const TResId& id);
+
 }  // namespace owl

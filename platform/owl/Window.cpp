@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QInputDevice>
@@ -9,6 +10,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -125,48 +127,48 @@ uint VirtualKey(int key) {
 
 }  // namespace
 
+void EventBridge::MarkViewport(QWidget* viewport) {
+    viewport->setProperty("owlViewport", true);
+    viewport->installEventFilter(&Instance());
+}
+
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Passing) return false;
     TWindow* w = OwnerOf(watched);
+    QPoint offset;
+    if (!w && watched->property("owlViewport").toBool()) {
+        auto* viewport = static_cast<QWidget*>(watched);
+        if (QWidget* control = viewport->parentWidget()) {
+            w = OwnerOf(control);
+            offset = viewport->mapTo(control, QPoint(0, 0));
+        }
+    }
     if (!w) return false;
     auto* me = dynamic_cast<QMouseEvent*>(event);
+    TPoint at;
+    uint keys = 0;
+    if (me) {
+        QPoint p = me->position().toPoint() + offset;
+        at = {p.x(), p.y()};
+        keys = MouseKeys(me->buttons(), me->modifiers());
+    }
     std::function<void()> call;
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             if (me->button() == Qt::LeftButton) {
-                call = [&] {
-                    w->EvLButtonDown(MouseKeys(me->buttons(), me->modifiers()),
-                                     {me->position().toPoint().x(), me->position().toPoint().y()});
-                };
+                call = [&] { w->EvLButtonDown(keys, at); };
             } else if (me->button() == Qt::RightButton) {
-                call = [&] {
-                    w->EvRButtonDown(MouseKeys(me->buttons(), me->modifiers()),
-                                     {me->position().toPoint().x(), me->position().toPoint().y()});
-                };
+                call = [&] { w->EvRButtonDown(keys, at); };
             }
             break;
         case QEvent::MouseButtonRelease:
-            if (me->button() == Qt::LeftButton) {
-                call = [&] {
-                    w->EvLButtonUp(MouseKeys(me->buttons(), me->modifiers()),
-                                   {me->position().toPoint().x(), me->position().toPoint().y()});
-                };
-            }
+            if (me->button() == Qt::LeftButton) call = [&] { w->EvLButtonUp(keys, at); };
             break;
         case QEvent::MouseButtonDblClick:
-            if (me->button() == Qt::LeftButton) {
-                call = [&] {
-                    w->EvLButtonDblClk(
-                        MouseKeys(me->buttons(), me->modifiers()),
-                        {me->position().toPoint().x(), me->position().toPoint().y()});
-                };
-            }
+            if (me->button() == Qt::LeftButton) call = [&] { w->EvLButtonDblClk(keys, at); };
             break;
         case QEvent::MouseMove:
-            call = [&] {
-                w->EvMouseMove(MouseKeys(me->buttons(), me->modifiers()),
-                               {me->position().toPoint().x(), me->position().toPoint().y()});
-            };
+            call = [&] { w->EvMouseMove(keys, at); };
             break;
         case QEvent::KeyPress: {
             auto* ke = static_cast<QKeyEvent*>(event);
@@ -180,15 +182,15 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!call) return false;
     Current saved = Now();
-    Now() = {watched, event};
+    Now() = {watched, event, w};
     call();
     Now() = saved;
     return true;
 }
 
-void EventBridge::PassOn() {
+void EventBridge::PassOn(const TWindow* caller) {
     Current n = Now();
-    if (!n.Object) return;
+    if (!n.Object || n.Owner != caller) return;
     auto& bridge = Instance();
     QObject* saved = bridge.Passing;
     bridge.Passing = n.Object;
@@ -257,6 +259,10 @@ void WindowWidget::paintEvent(QPaintEvent*) {
     }
     QPainter screen(this);
     screen.drawImage(0, 0, image);
+    if (w) {
+        TPaintDC overlay(screen);
+        w->PaintOverlay(overlay);
+    }
 }
 
 void WindowWidget::resizeEvent(QResizeEvent* e) {
@@ -339,6 +345,20 @@ void TWindow::AttachWidget(THandle w) {
     w->installEventFilter(&detail::EventBridge::Instance());
 }
 
+namespace {
+// Nothing the widget does while it goes may reach a window object.
+void Disown(QWidget* w, const TWindow* owner) {
+    for (QObject* o : w->findChildren<QObject*>()) {
+        o->removeEventFilter(&detail::EventBridge::Instance());
+        o->disconnect();
+        if (detail::OwnerOf(o) == owner) detail::SetOwner(o, nullptr);
+    }
+    w->removeEventFilter(&detail::EventBridge::Instance());
+    w->disconnect();
+    detail::SetOwner(w, nullptr);
+}
+}  // namespace
+
 void TWindow::DetachWidget(bool deleteWidget) {
     QWidget* w = Data->Widget;
     Data->Widget = nullptr;
@@ -348,16 +368,22 @@ void TWindow::DetachWidget(bool deleteWidget) {
         if (detail::OwnerOf(w) == this) detail::SetOwner(w, nullptr);
         return;
     }
-    // Nothing the widget does while it goes may reach a window object.
-    for (QObject* o : w->findChildren<QObject*>()) {
-        o->removeEventFilter(&detail::EventBridge::Instance());
-        o->disconnect();
-        if (detail::OwnerOf(o) == this) detail::SetOwner(o, nullptr);
-    }
-    w->removeEventFilter(&detail::EventBridge::Instance());
-    w->disconnect();
-    detail::SetOwner(w, nullptr);
+    Disown(w, this);
     delete w;
+}
+
+void TWindow::DetachWidgetLater() {
+    QWidget* w = Data->Widget;
+    if (!w) return;
+    // The children's widgets inside w go with it; the children are unbound
+    // now, so that a new Create binds them afresh.
+    for (TWindow* c : Children) {
+        if (c->Data->Widget && w->isAncestorOf(c->Data->Widget)) c->DetachWidget(false);
+    }
+    Data->Widget = nullptr;
+    Disown(w, this);
+    w->hide();
+    w->deleteLater();
 }
 
 void TWindow::Destroy(int) {
@@ -524,10 +550,61 @@ void TWindow::SetFocus() {
     if (QWidget* c = GetClientHandle()) c->setFocus();
 }
 void TWindow::SetCapture() {
-    if (QWidget* c = GetClientHandle()) c->grabMouse();
+    QWidget* c = GetClientHandle();
+    if (!c) return;
+    // A grab shows its own cursor: the window's, wherever the mouse goes.
+    if (c->testAttribute(Qt::WA_SetCursor)) {
+        c->grabMouse(c->cursor());
+    } else {
+        c->grabMouse();
+    }
 }
 void TWindow::ReleaseCapture() {
     if (QWidget* c = GetClientHandle()) c->releaseMouse();
+}
+bool TWindow::HasCapture() const {
+    QWidget* c = GetClientHandle();
+    return c && QWidget::mouseGrabber() == c;
+}
+
+bool TWindow::SetCursor(TModule* module, const TResId& resId) {
+    QWidget* c = GetClientHandle();
+    if (!c) return false;
+    QCursor cursor;
+    if (!module) {
+        switch (resId.GetInt()) {
+            case IDC_ARROW:
+                cursor = QCursor(Qt::ArrowCursor);
+                break;
+            case IDC_CROSS:
+                cursor = QCursor(Qt::CrossCursor);
+                break;
+            case IDC_WAIT:
+                cursor = QCursor(Qt::WaitCursor);
+                break;
+            default:
+                return false;
+        }
+    } else {
+        const TCursorResource* res = FindCursor(resId);
+        if (!res) return false;
+        QPixmap picture;
+        if (!picture.loadFromData(res->Bytes.data(), uint(res->Bytes.size()))) return false;
+        cursor = QCursor(picture, res->HotX, res->HotY);
+    }
+    c->setCursor(cursor);
+    if (HasCapture()) c->grabMouse(cursor);
+    return true;
+}
+
+TWindow* TWindow::ChildWindowFromPoint(const TPoint& point) const {
+    QWidget* c = GetClientHandle();
+    if (!c || !c->rect().contains(point.x, point.y)) return nullptr;
+    for (QWidget* w = c->childAt(point.x, point.y); w && w != c; w = w->parentWidget()) {
+        TWindow* owner = detail::OwnerOf(w);
+        if (owner && owner->GetParentO() == this) return owner;
+    }
+    return nullptr;
 }
 void TWindow::DragAcceptFiles(bool accept) {
     QWidget* c = GetClientHandle();
@@ -595,6 +672,10 @@ bool TWindow::HandleNotify(int id, int code, TLwNotify* info) {
 }
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
+void TWindow::PaintOverlay(TDC&) {}
+void TWindow::InvalidateOverlay() {
+    if (QWidget* c = GetClientHandle()) c->update();
+}
 void TWindow::EvSize(uint, const TSize&) {}
 void TWindow::EvLButtonDown(uint, const TPoint&) {
     DefaultProcessing();
@@ -618,7 +699,7 @@ void TWindow::EvExitSizeMove() {}
 void TWindow::EvDropFiles(const std::vector<std::string>&) {}
 void TWindow::EvSetFocus(THandle) {}
 void TWindow::DefaultProcessing() {
-    detail::EventBridge::PassOn();
+    detail::EventBridge::PassOn(this);
 }
 
 }  // namespace owl

@@ -40,6 +40,8 @@ public:
 
 // Mouse-key flags of the mouse handlers.
 constexpr uint MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8;
+// System cursors of SetCursor (with no module).
+constexpr int IDC_ARROW = 32512, IDC_WAIT = 32514, IDC_CROSS = 32515;
 // Virtual-key codes of the keyboard handler (letters and digits are their
 // upper-case characters).
 constexpr uint VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_ESCAPE = 0x1B, VK_SPACE = 0x20,
@@ -92,8 +94,20 @@ public:
     void SetBkgndColor(const TColor& color);
     TColor GetBkgndColor() const { return Bkgnd; }
     void SetFocus();
+    // While this window holds the capture, every mouse event goes to it,
+    // wherever the mouse is.
     void SetCapture();
     void ReleaseCapture();
+    bool HasCapture() const;
+    // The mouse cursor over this window (and everywhere while it holds the
+    // capture): a system cursor (no module: IDC_ARROW, IDC_CROSS, IDC_WAIT)
+    // or a cursor resource (RegisterCursor). False and no change when there
+    // is no such cursor.
+    bool SetCursor(TModule* module, const TResId& resId);
+    // The child window whose widget shows at point (client coordinates),
+    // hidden children passed over; null where this window shows itself or
+    // the point lies outside it.
+    TWindow* ChildWindowFromPoint(const TPoint& point) const;
     void DragAcceptFiles(bool accept);
     void SetRedraw(bool redraw);
 
@@ -123,6 +137,13 @@ public:
 
     // Paint into dc; rect is the part to paint. The base draws nothing.
     virtual void Paint(TDC& dc, bool erase, TRect& rect);
+    // Draws what lies over the window's image (rubber bands, a dragged
+    // figure) from the window's own state: it runs at every showing of the
+    // window, after the image, and never draws into that image, so no repaint
+    // wipes it and none needs undoing. The base draws nothing.
+    virtual void PaintOverlay(TDC& dc);
+    // Shows the window again with its overlay drawn afresh, without Paint.
+    void InvalidateOverlay();
     virtual void EvSize(uint sizeType, const TSize& size);
     virtual void EvLButtonDown(uint modKeys, const TPoint& point);
     virtual void EvLButtonUp(uint modKeys, const TPoint& point);
@@ -134,6 +155,8 @@ public:
     virtual void EvDropFiles(const std::vector<std::string>& fileNames);
     virtual void EvSetFocus(THandle lostFocus);
     // Inside an Ev... handler: the widget's own handling of the event, now.
+    // Nothing when the event being handled is another window's (a handler
+    // called on by a child's).
     void DefaultProcessing();
 
     // The widget that children's widgets live in (the client area).
@@ -155,6 +178,9 @@ protected:
     void AttachWidget(THandle w);
     // Forgets the widget, deleting it unless another owns it.
     void DetachWidget(bool deleteWidget = true);
+    // Forgets the widget and hides it, deleting it once the event being
+    // delivered (perhaps the click that closes it) is done with it.
+    void DetachWidgetLater();
     void CreateChildren();
 
     TWindow* Parent;

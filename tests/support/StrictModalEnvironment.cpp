@@ -5,9 +5,12 @@
 // that raised it at once and is answered Cancel (or OK). Settings (the
 // recent-file list) are read and written in a folder of the test run, never
 // in the user's own. Tests of the real Qt dialogs lift the driver with
-// owl::testing::RealModalScope.
+// owl::testing::RealModalScope. Widgets whose deletion waits for the event
+// loop go at the end of each test.
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,7 +36,23 @@ private:
     std::unique_ptr<owl::testing::Driver> Strict;
 };
 
+// Widgets whose deletion waits for the event loop (a modeless dialog that
+// closed in its own click) go when each test ends, as between a person's
+// actions.
+class DeferredDeletes : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (QCoreApplication::instance())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
 [[maybe_unused]] ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new StrictModalEnvironment);
+
+[[maybe_unused]] const bool deferredDeletes = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DeferredDeletes);
+    return true;
+}();
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "platform/owl/detail/ControlWidgets.h"
 
+#include "platform/owl/detail/ListView.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -11,9 +12,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QSlider>
-#include <QTreeWidget>
+
+#include <algorithm>
 
 namespace owl::detail {
 
@@ -30,6 +31,35 @@ int SortedInsertIndex(const QStringList& items, const QString& text) {
     int i = 0;
     while (i < items.size() && QString::compare(items[i], text, Qt::CaseInsensitive) <= 0) ++i;
     return i;
+}
+
+TypingValidator::TypingValidator(QLineEdit* edit, bool digitsOnly)
+    : QValidator(edit), Edit(edit), DigitsOnly(digitsOnly), Last(edit->text()) {
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this](const QString& t) { Last = t; });
+}
+
+QValidator::State TypingValidator::validate(QString& input, int& pos) const {
+    QObject* combo = Edit->parent();
+    if (SilentScope::IsSilent(Edit) || SilentScope::IsSilent(combo)) return Acceptable;
+    if (auto* c = qobject_cast<QComboBox*>(combo)) {
+        if (c->findText(input, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0) return Acceptable;
+    }
+    if (DigitsOnly) {
+        auto others = [](const QString& s) {
+            return std::count_if(s.begin(), s.end(), [](QChar ch) { return !ch.isDigit(); });
+        };
+        if (others(input) > others(Last)) return Invalid;
+    }
+    const int allowed = std::max<int>(Limit, int(Last.size()));
+    if (Limit > 0 && input.size() > allowed) {
+        // What was typed ends at the cursor: keep as much of it as fits.
+        const int overflow = int(input.size()) - allowed;
+        const int from = std::max(0, pos - overflow);
+        input.remove(from, pos - from);
+        pos = from;
+        if (input.size() > allowed) return Invalid;
+    }
+    return Acceptable;
 }
 
 namespace {
@@ -74,10 +104,7 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
             } else {
                 auto* edit = new QLineEdit(qtext, parent);
                 edit->setReadOnly(style & ES_READONLY);
-                if (style & ES_NUMBER) {
-                    edit->setValidator(
-                        new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
-                }
+                edit->setValidator(new TypingValidator(edit, style & ES_NUMBER));
                 if (style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
                 if (style & ES_RIGHT) edit->setAlignment(Qt::AlignRight);
                 if (style & ES_CENTER) edit->setAlignment(Qt::AlignCenter);
@@ -148,6 +175,7 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
             combo->setMinimumContentsLength(8);
             combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             if (editable) {
+                combo->lineEdit()->setValidator(new TypingValidator(combo->lineEdit(), false));
                 combo->setCompleter(nullptr);
                 combo->setEditText(qtext);
                 QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo,
@@ -196,29 +224,9 @@ QWidget* MakeControlWidget(TControlKind kind, uint32 style, const std::string& t
             w = bar;
             break;
         }
-        case TControlKind::ListView: {
-            auto* tree = new QTreeWidget(parent);
-            tree->setRootIsDecorated(false);
-            tree->setUniformRowHeights(true);
-            tree->setColumnCount(0);
-            tree->setSelectionMode(style & LVS_SINGLESEL ? QAbstractItemView::SingleSelection
-                                                         : QAbstractItemView::ExtendedSelection);
-            tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-            tree->header()->setSectionsClickable(true);
-            tree->header()->setStretchLastSection(false);
-            QObject::connect(tree->header(), &QHeaderView::sectionClicked, tree,
-                             [notify](int column) {
-                                 TLwNotify info;
-                                 info.iSubItem = column;
-                                 notify(LVN_COLUMNCLICK, &info);
-                             });
-            QObject::connect(tree, &QTreeWidget::itemSelectionChanged, tree, [notify] {
-                TLwNotify info;
-                notify(LVN_ITEMCHANGED, &info);
-            });
-            w = tree;
+        case TControlKind::ListView:
+            w = new ReportView(style, notify, parent);
             break;
-        }
         case TControlKind::Custom:
             w = new QWidget(parent);
             w->setProperty("owlCustom", true);

@@ -11,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "platform/owl/detail/ControlWidgets.h"

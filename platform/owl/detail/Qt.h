@@ -69,17 +69,23 @@ private:
 struct TWindowDataBase {};
 
 // Routes a widget's mouse, keyboard and focus events to its window object.
+// A scrolling control's viewport (marked with MarkViewport) takes the mouse
+// for it: its events reach the control's window, in the control's
+// coordinates.
 class EventBridge : public QObject {
 public:
     static EventBridge& Instance();
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Sends the event being handled on to the widget's own handling.
-    static void PassOn();
+    // Sends the event being handled on to the widget's own handling, when
+    // the event is caller's.
+    static void PassOn(const TWindow* caller);
+    static void MarkViewport(QWidget* viewport);
 
 private:
     struct Current {
         QObject* Object = nullptr;
         QEvent* Event = nullptr;
+        const TWindow* Owner = nullptr;
     };
     static Current& Now();
     QObject* Passing = nullptr;

@@ -141,7 +141,7 @@ TEST(Dialog, ControlsAreBoundToTheTemplateAndReadBack) {
     dlg.Gauge->SetValue(40);
     EXPECT_EQ(dlg.Name->GetText(), "Plot 1");
     EXPECT_EQ(dlg.Delimiter->GetText(), "Tab");
-    EXPECT_EQ(dlg.Size->GetText(), "1234");  // text limit 5 counts the null
+    EXPECT_EQ(dlg.Size->GetText(), "12345678");  // a limit bounds typing, not code
     EXPECT_TRUE(dlg.Net->IsChecked());
     EXPECT_EQ(dlg.Prompt->GetText(), "Enter n");
     EXPECT_EQ(dlg.Single->GetSelIndex(), 2);

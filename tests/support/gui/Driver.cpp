@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "platform/owl/Dialog.h"
 #include "platform/owl/Printer.h"
 #include "platform/owl/PropertySheet.h"
+#include "platform/owl/detail/Qt.h"
 
 namespace owl::testing {
 
@@ -134,19 +136,27 @@ void ClickWidget(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
+// What an idle moment does for an open dialog or sheet: its enablers run.
+void UpdateControlStates(owl::TWindow& window) {
+    if (auto* sheet = dynamic_cast<owl::TPropertySheet*>(&window)) {
+        int page = sheet->GetCurrentIndex();
+        if (page >= 0) sheet->GetPages()[page]->UpdateControlStates();
+    } else if (auto* dialog = dynamic_cast<owl::TDialog*>(&window)) {
+        dialog->UpdateControlStates();
+    }
+}
+
 }  // namespace
 
-void Driver::Play(const DialogScript& script, owl::TWindow& window, const std::string& name) {
-    auto ended = [&] {
-        if (auto* d = dynamic_cast<owl::TDialog*>(&window)) return d->IsModalEnded();
-        if (auto* s = dynamic_cast<owl::TPropertySheet*>(&window)) return s->IsModalEnded();
-        return true;
-    };
+void Driver::Play(const DialogScript& script, owl::TWindow& window, const std::string& name,
+                  const std::function<bool()>& ended) {
     for (const auto& step : script.Steps) {
         if (ended()) {
             ADD_FAILURE() << name << " closed before all its steps ran";
             return;
         }
+        // The steps come one by one, each after an idle moment.
+        UpdateControlStates(window);
         if (step.What == DialogScript::Step::Run) {
             step.Action(window);
             continue;
@@ -237,7 +247,8 @@ int Driver::ExecuteDialog(owl::TDialog& dialog) {
     DialogScript script = std::move(e->Script);
     Queue.pop_front();
     bool leftOpen = false;
-    int result = dialog.RunScripted([&] { Play(script, dialog, name); }, leftOpen);
+    int result = dialog.RunScripted(
+        [&] { Play(script, dialog, name, [&] { return dialog.IsModalEnded(); }); }, leftOpen);
     if (leftOpen) ADD_FAILURE() << name << " still open after its script";
     return result;
 }
@@ -250,9 +261,36 @@ int Driver::ExecuteSheet(owl::TPropertySheet& sheet) {
     DialogScript script = std::move(e->Script);
     Queue.pop_front();
     bool leftOpen = false;
-    int result = sheet.RunScripted([&] { Play(script, sheet, name); }, leftOpen);
+    int result = sheet.RunScripted(
+        [&] { Play(script, sheet, name, [&] { return sheet.IsModalEnded(); }); }, leftOpen);
     if (leftOpen) ADD_FAILURE() << name << " still open after its script";
     return result;
+}
+
+owl::TDialog* Driver::FindModeless(const owl::TResId& id) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* dialog = dynamic_cast<owl::TDialog*>(owl::detail::OwnerOf(w));
+        if (dialog && !dialog->IsModal() && dialog->GetResourceId() == id && w->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+void Driver::PlayModeless(const owl::TResId& id, const DialogScript& script) {
+    std::string name = "modeless dialog " + id.ToString();
+    owl::TDialog* dialog = FindModeless(id);
+    if (!dialog) {
+        ADD_FAILURE() << "no open " << name;
+        return;
+    }
+    // The dialog may close, and its owner delete it, at any step: it is
+    // looked at only while its widget still shows it.
+    QPointer<QWidget> widget(dialog->GetHandle());
+    auto ended = [widget, dialog] { return !widget || owl::detail::OwnerOf(widget) != dialog; };
+    Play(script, *dialog, name, ended);
+    // Widgets of a dialog that closed go once their events are done, as
+    // the event loop would have it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int Driver::MessageBox(const std::string& text, const std::string& caption, uint type) {

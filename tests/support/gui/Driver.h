@@ -4,7 +4,8 @@
 // script while it lives, so that GUI tests run without a person. Modal calls
 // must come in the order the script expects them; each Expect... call queues
 // one. A dialog's Execute builds the real widgets, runs SetupWindow, plays
-// its steps through the widgets as a person would (notifications included),
+// its steps through the widgets as a person would (notifications included;
+// the dialog's command enablers run before each step, as in an idle moment),
 // and returns the id it closed with. An unscripted or unexpected modal call
 // fails the test naming the dialog and answers Cancel; so do a dialog left
 // open after its steps and a step on a missing, hidden or disabled control.
@@ -24,8 +25,9 @@
 #include "platform/owl/Resources.h"
 
 namespace owl {
+class TDialog;
 class TWindow;
-}
+}  // namespace owl
 
 namespace owl::testing {
 
@@ -88,6 +90,12 @@ public:
     void ExpectPrint(bool ok, const std::string& pdfPath = "");
     void ExpectPopupMenu(int chosenId);
 
+    // Modeless dialogs: the open one of resource id, or null; PlayModeless
+    // plays steps on it now, as a person would (fails the test when none is
+    // open or it closes before its last step).
+    static owl::TDialog* FindModeless(const owl::TResId& id);
+    void PlayModeless(const owl::TResId& id, const DialogScript& script);
+
     const std::vector<Message>& Messages() const { return Shown; }
     const std::vector<std::vector<owl::TPopupMenuItem>>& PopupMenus() const { return Menus; }
     const std::vector<owl::TOpenSaveDialog::TData>& FileDialogs() const { return Files; }
@@ -129,7 +137,8 @@ private:
     // The next entry when it is of kind what (and matches); else fails the test.
     Entry* Next(Kind what, const std::string& description, const owl::TResId* id = nullptr,
                 const std::string* title = nullptr);
-    void Play(const DialogScript& script, owl::TWindow& window, const std::string& name);
+    void Play(const DialogScript& script, owl::TWindow& window, const std::string& name,
+              const std::function<bool()>& ended);
 
     std::deque<Entry> Queue;
     std::vector<Message> Shown;
