@@ -209,13 +209,19 @@ bool TPropertySheet::SelectPage(int index) {
     if (index == Current) return true;
     TNotify n;
     if (Current >= 0 && Pages[Current]->IsWindow() && Pages[Current]->KillActive(n)) return false;
+    ShowPage(index);
+    return true;
+}
+
+void TPropertySheet::ShowPage(int index) {
+    if (index == Current) return;
+    TNotify n;
     CreatePage(index);
     Current = index;
     P->Switching = true;
     P->Tabs->setCurrentIndex(index);
     P->Switching = false;
     Pages[index]->SetActive(n);
-    return true;
 }
 
 void TPropertySheet::PageChanged(TPropertyPage&) {
@@ -225,13 +231,20 @@ void TPropertySheet::PageChanged(TPropertyPage&) {
 
 bool TPropertySheet::ApplyAll() {
     TNotify n;
-    if (Current >= 0 && Pages[Current]->KillActive(n)) return false;
+    // Each page shown checks (and reports) once; the first that refuses is
+    // shown and nothing is applied.
+    for (int i = 0; i < int(Pages.size()); ++i) {
+        if (Pages[i]->Shown && Pages[i]->KillActive(n)) {
+            ShowPage(i);
+            return false;
+        }
+    }
     for (int i = 0; i < int(Pages.size()); ++i) {
         TPropertyPage* page = Pages[i];
         if (!page->Shown) continue;
         int r = page->Apply(n);
         if (r != PSNRET_NOERROR) {
-            if (r == PSNRET_INVALID_NOCHANGEPAGE) SelectPage(i);
+            if (r == PSNRET_INVALID) ShowPage(i);
             return false;
         }
     }

@@ -4,11 +4,16 @@
 // buttons OK (1), Cancel (2) and Apply (12321; hidden with PSH_NOAPPLYNOW).
 // A page is a dialog template laid out in its tab; it is created the first
 // time it is shown. Leaving a page asks its KillActive (by default its
-// CanClose); OK and Apply then send Apply to every page that was shown, in
-// order, and only to those; Cancel asks the active page's QueryCancel and
-// sends Reset to the shown pages. Execute returns IDOK (non-zero) after OK
-// and 0 after Cancel. PageChanged marks a page changed and enables Apply.
-// Pages belong to their creator, not to the sheet.
+// CanClose: the page's check). OK and Apply ask the KillActive of every page
+// that was shown, once each and in order; the first that refuses is shown
+// and the sheet stays open. Only when all agree do they send Apply to those
+// pages, in order (an Apply answering PSNRET_INVALID shows its page and
+// keeps the sheet open; PSNRET_INVALID_NOCHANGEPAGE keeps the page shown).
+// Cancel checks nothing: it asks the active page's QueryCancel (by default
+// no objection), sends Reset to the shown pages and closes. Execute returns
+// IDOK (non-zero) after OK and 0 after Cancel. PageChanged marks a page
+// changed and enables Apply. Pages belong to their creator, not to the
+// sheet.
 
 #include <string>
 #include <vector>
@@ -88,6 +93,8 @@ protected:
 
 private:
     bool ApplyAll();
+    // Shows page index without asking the page shown before.
+    void ShowPage(int index);
     void Finish(int result);
     void CreatePage(int index);
     std::vector<TPropertyPage*> Pages;
