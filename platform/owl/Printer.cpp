@@ -1,5 +1,6 @@
 #include "platform/owl/Printer.h"
 
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -24,15 +25,15 @@ struct TPrinter::Impl {
 TPrinter::TPrinter(TApplication*) : P(std::make_unique<Impl>()) {
     detail::EnsureApplication();
     P->Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // With no printer installed the job goes to a PDF file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        P->Printer->setOutputFormat(QPrinter::PdfFormat);
 }
 
 TPrinter::~TPrinter() = default;
 
 std::string TPrinter::GetDeviceName() const {
-    if (P->Printer->outputFormat() == QPrinter::PdfFormat &&
-        !P->Printer->outputFileName().isEmpty()) {
-        return "PDF";
-    }
+    if (P->Printer->outputFormat() == QPrinter::PdfFormat) return "PDF";
     return detail::FromQ(P->Printer->printerName());
 }
 
@@ -51,17 +52,20 @@ void TPrinter::Setup(TWindow* parent) {
 }
 
 bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
+    Error = 0;
     int minPage = 1, maxPage = 1, selFrom = 0, selTo = 0;
     printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
     if (minPage <= 0) minPage = 1;
     if (maxPage < minPage) maxPage = minPage;
     FromPage = minPage;
     ToPage = maxPage;
+    QPrinter& printer = *P->Printer;
+    printer.setDocName(detail::ToQ(printout.GetTitle()));
     if (prompt) {
         if (TModalHook* hook = TModalHook::Current()) {
             if (hook->PrintDialog(*this, false) != IDOK) return false;
         } else {
-            QPrintDialog dialog(P->Printer.get(), parent ? parent->GetHandle() : nullptr);
+            QPrintDialog dialog(&printer, parent ? parent->GetHandle() : nullptr);
             dialog.setMinMax(minPage, maxPage);
             if (dialog.exec() != QDialog::Accepted) return false;
             if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
@@ -70,24 +74,37 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
             }
         }
     }
-    P->Printer->setDocName(detail::ToQ(printout.GetTitle()));
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     QPainter painter;
-    if (!painter.begin(P->Printer.get())) return false;
-    TPrintDC dc(painter);
-    QRect page = P->Printer->pageLayout().paintRectPixels(P->Printer->resolution());
-    printout.SetPrintParams(&dc, {page.width(), page.height()});
-    printout.BeginPrinting();
-    bool first = true;
-    for (int n = FromPage; n <= ToPage && printout.HasPage(n); ++n) {
-        if (!first) P->Printer->newPage();
-        first = false;
-        TRect rect(0, 0, page.width(), page.height());
-        printout.PrintPage(n, rect, pfBoth);
+    if ((toFile && printer.outputFileName().isEmpty()) || !painter.begin(&printer)) {
+        Error = SP_ERROR;
+        return false;
     }
-    printout.EndPrinting();
+    TPrintDC dc(painter);
+    QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    printout.SetPrintParams(&dc, {page.width(), page.height()});
+    // The range is read once: a page's painting may change the printer's.
+    const int from = FromPage, to = ToPage;
+    try {
+        printout.BeginPrinting();
+        for (int n = from; n <= to && printout.HasPage(n); ++n) {
+            if (n != from && !printer.newPage()) {
+                Error = SP_ERROR;
+                break;
+            }
+            TRect rect(0, 0, page.width(), page.height());
+            printout.PrintPage(n, rect, pfBoth);
+        }
+        printout.EndPrinting();
+    } catch (...) {
+        printout.SetPrintParams(nullptr, {});
+        painter.end();
+        throw;
+    }
     printout.SetPrintParams(nullptr, {});
-    painter.end();
-    return true;
+    if (!painter.end() || printer.printerState() == QPrinter::Error) Error = SP_ERROR;
+    if (toFile && QFileInfo(printer.outputFileName()).size() == 0) Error = SP_ERROR;
+    return Error == 0;
 }
 
 }  // namespace owl

@@ -2,8 +2,15 @@
 
 // Printing. TPrinter holds the printer set-up (a QPrinter); Setup runs the
 // page set-up dialog and Print the print dialog, then prints a printout page
-// by page on a TPrintDC. A printer can be told to write a PDF file instead
-// (tests do). TPrintout is the job: it reports its pages and paints each.
+// by page on a TPrintDC. On a machine with no printer it prints to a PDF
+// file (the print dialog asks for its name), and a printer can be told to
+// write a PDF file (tests do). TPrintout is the job: GetDialogInfo reports
+// its pages, and Print prints those of the range chosen that HasPage
+// accepts; the range is fixed before the first page, whatever painting does.
+// A printout maps its drawing onto the page with the context's mapping
+// (SetMapMode and extents), which the painter's transform carries out.
+// Print answers false when nothing was printed: GetError then tells a
+// cancelled dialog (0) from a failure (SP_ERROR).
 
 #include <memory>
 #include <string>
@@ -16,6 +23,7 @@ class TWindow;
 class TApplication;
 
 constexpr uint pfGraphics = 0x1, pfText = 0x2, pfBoth = 0x3;
+constexpr int SP_ERROR = -1;
 
 class TPrintout {
 public:
@@ -53,9 +61,13 @@ public:
     // Page set-up dialog.
     virtual void Setup(TWindow* parent);
     // Prints printout; with prompt the print dialog asks first. False when
-    // the dialog was cancelled or nothing could be printed.
+    // the dialog was cancelled or printing failed (GetError tells which).
+    // A printout that throws ends the job; the exception goes on.
     virtual bool Print(TWindow* parent, TPrintout& printout, bool prompt);
-    // The printer's name; empty when no printer is set up.
+    // 0, or SP_ERROR when the last Print failed (not when it was cancelled).
+    int GetError() const { return Error; }
+    // The printer's name ("PDF" while it writes a PDF file); empty when
+    // nothing can be printed.
     std::string GetDeviceName() const;
     // From now on the printer writes a PDF file.
     void SetOutputFile(const std::string& pdfPath);
@@ -70,6 +82,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> P;
     int FromPage = 0, ToPage = 0;
+    int Error = 0;
 };
 
 }  // namespace owl
