@@ -153,6 +153,55 @@ void addEdges(const ClipperLib::Path& chain, bool closed, double scale, const Gr
     }
 }
 
+// A convex ring's inner side, edge by edge (Cyrus and Beck).
+class ConvexRing {
+public:
+    explicit ConvexRing(const std::vector<TwoDPoint<float>>& vertices) : m_vertices(vertices) {
+        double twiceArea = 0.0;
+        for (std::size_t i = 0; i < m_vertices.size(); ++i)
+            twiceArea += cross(m_vertices[i], m_vertices[(i + 1) % m_vertices.size()]);
+        m_sign = twiceArea < 0.0 ? -1.0 : 1.0;
+    }
+
+    // Narrows [t0, t1] to the part of a + t (b - a) on the inner side of
+    // every edge; false when nothing is left.
+    bool inside(const TwoDPoint<float>& a, const TwoDPoint<float>& b, double& t0,
+                double& t1) const {
+        const double dx = static_cast<double>(b.x()) - a.x();
+        const double dy = static_cast<double>(b.y()) - a.y();
+        for (std::size_t i = 0; i < m_vertices.size(); ++i) {
+            const auto& p = m_vertices[i];
+            const auto& q = m_vertices[(i + 1) % m_vertices.size()];
+            const double ex = static_cast<double>(q.x()) - p.x();
+            const double ey = static_cast<double>(q.y()) - p.y();
+            // Inner side at t: start + t * rate >= 0.
+            const double start = m_sign * (ex * (static_cast<double>(a.y()) - p.y()) -
+                                           ey * (static_cast<double>(a.x()) - p.x()));
+            const double rate = m_sign * (ex * dy - ey * dx);
+            if (rate == 0.0) {
+                if (start < 0.0) return false;
+                continue;
+            }
+            const double t = -start / rate;
+            if (rate > 0.0) {
+                t0 = std::max(t0, t);
+            } else {
+                t1 = std::min(t1, t);
+            }
+            if (t0 > t1) return false;
+        }
+        return true;
+    }
+
+private:
+    static double cross(const TwoDPoint<float>& a, const TwoDPoint<float>& b) {
+        return static_cast<double>(a.x()) * b.y() - static_cast<double>(a.y()) * b.x();
+    }
+
+    const std::vector<TwoDPoint<float>>& m_vertices;
+    double m_sign = 1.0;
+};
+
 void spliceInto(MultiPath& part, MultiPath& out) {
     out.paths().splice(out.paths().end(), part.paths());
     out.segments().splice(out.segments().end(), part.segments());
@@ -232,26 +281,33 @@ bool clip(const GraphicsPath& path, const CircularGraphicsPath& circle, MultiPat
     // first point, an open one gets no closing edge.
     const auto outline = toPolygon(path, false);
     const auto ring = toPolygon(circle, true);
-    if (!outline || !ring) {
+    if (!outline || !ring || ring->sequence.size() < 3) {
         return false;
     }
-    const double scale = scaleFor({&*outline, &*ring});
-    ClipperLib::Paths pieces;
-    try {
-        ClipperLib::Clipper clipper;
-        clipper.AddPath(toClipper(*outline, scale), ClipperLib::ptSubject, false);
-        clipper.AddPath(toClipper(*ring, scale), ClipperLib::ptClip, true);
-        ClipperLib::PolyTree tree;
-        if (!clipper.Execute(ClipperLib::ctIntersection, tree, ClipperLib::pftEvenOdd,
-                             ClipperLib::pftEvenOdd)) {
-            return false;
+    // Edge by edge against the ring, which is convex (a circle's): the
+    // general clipper mis-joins runs of collinear edges of an open path and
+    // can hand back vertices outside the ring.
+    const ConvexRing convex(ring->sequence);
+    const auto& points = outline->sequence;
+    const auto at = [&points](std::size_t i, double t) {
+        const auto& a = points[i];
+        const auto& b = points[i + 1];
+        return TwoDPoint<float>(
+            static_cast<float>(a.x() + t * (static_cast<double>(b.x()) - a.x())),
+            static_cast<float>(a.y() + t * (static_cast<double>(b.y()) - a.y())));
+    };
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        double t0 = 0.0;
+        double t1 = 1.0;
+        if (!convex.inside(points[i], points[i + 1], t0, t1)) {
+            continue;
         }
-        ClipperLib::OpenPathsFromPolyTree(tree, pieces);
-    } catch (const ClipperLib::clipperException&) {
-        return false;
-    }
-    for (const auto& piece : pieces) {
-        addEdges(piece, false, scale, path.style(), out);
+        // Whole ends stay exact, so the parts of neighbouring edges chain.
+        const TwoDPoint<float> from = t0 == 0.0 ? points[i] : at(i, t0);
+        const TwoDPoint<float> to = t1 == 1.0 ? points[i + 1] : at(i, t1);
+        if (from != to) {
+            out.addSegment(PathSegment(from, to, path.style()));
+        }
     }
     if (out.segments().empty()) {
         return false;

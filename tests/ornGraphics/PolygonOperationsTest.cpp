@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -240,4 +241,46 @@ TEST(PolygonOperationsTest, ClippingAnOpenPathAddsNoClosingEdge) {
 
     MultiPath shortPath;
     EXPECT_FALSE(clip(pathOf({{0, 0}, {0.5f, 0}}), circle, shortPath, true));
+}
+
+// Open paths with runs of collinear edges, crossing the rim: each clipped
+// piece runs from the path's first inside vertex to the rim, never out
+// beyond it and never back over itself.
+TEST(PolygonOperationsTest, ClippedPiecesOfCollinearRunsStayInside) {
+    const CircularGraphicsPath circle(P(0, 0), 1.0, 180, GraphicsStyle());
+    const struct {
+        const char* why;
+        std::vector<P> points;
+        P first;
+        float lastX;
+    } rows[] = {
+        {"along y = -0.264",
+         {{0.88f, -0.264f},
+          {0.924f, -0.264f},
+          {0.968f, -0.264f},
+          {0.968f, -0.308f},
+          {1.012f, -0.33f},
+          {1.023f, -0.308f},
+          {1.023f, -0.264f},
+          {1.012f, -0.24933f}},
+         {0.88f, -0.264f},
+         0.9644f},
+        {"along y = -0.90933, inwards",
+         {{0.44f, -0.93867f}, {0.462f, -0.924f}, {0.44f, -0.90933f}, {0.396f, -0.90933f}},
+         {0.396f, -0.90933f},
+         0.4158f},
+    };
+    for (const auto& r : rows) {
+        MultiPath out;
+        ASSERT_TRUE(clip(pathOf(r.points), circle, out, true)) << r.why;
+        ASSERT_EQ(out.size(), 1u) << r.why;
+        const GraphicsPath& piece = out.paths().front();
+        std::vector<P> points(piece.begin(), piece.end());
+        for (const P& p : points) EXPECT_LE(std::hypot(p.x(), p.y()), 1.0 + 1e-6) << r.why;
+        if (points.front() != r.first) std::reverse(points.begin(), points.end());
+        EXPECT_EQ(points.front(), r.first) << r.why;
+        EXPECT_NEAR(points.back().x(), r.lastX, 1e-3) << r.why;
+        EXPECT_EQ(points.back().y(), r.first.y()) << r.why;
+        EXPECT_NEAR(std::hypot(points.back().x(), points.back().y()), 1.0, 2e-4) << r.why;
+    }
 }

@@ -1,4 +1,5 @@
 // The mean orientation and the Fisher statistics of Analyzer.
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <memory>
@@ -57,8 +58,11 @@ double totalWeight(const OrientedCountedDataList& counted) {
 
 // The half angle of the cone that holds the true mean with probability
 // 1 - 1/factor (factor 20 for 95 per cent), degrees. A region wider than the
-// sphere is the whole sphere: 180.
+// sphere is the whole sphere: 180. Data that coincide (q = 0) leave no cone,
+// however large the exponent: for a total weight just above 1 the power
+// overflows and would make the product 0 times infinity.
 double coneHalfAngle(double factor, double q, double e) {
+    if (q == 0.0) return 0.0;
     return acosDegrees(1.0 - (std::pow(factor, e) - 1.0) * q);
 }
 
@@ -178,6 +182,17 @@ void Analyzer::computeFisher(const FisherStatsParams& params) {
         {params.computeAlphaCustom(), customLevel, customSize, nullptr, params.fillAlphaCustom(),
          params.alphaCustomFillColor(), params.alphaCustomStrokeColor()},
     };
+
+    // A figure that is not a number is no result.
+    const auto finite = [](double value) { return std::isfinite(value); };
+    const double figures[] = {k, variance, dispersion, asd};
+    if (!std::all_of(std::begin(figures), std::end(figures), finite) ||
+        !std::all_of(std::begin(cones), std::end(cones),
+                     [&finite](const ConeRequest& cone) { return finite(cone.size); })) {
+        m_results.setResultString(Fisher_Failure_Text);
+        m_results.setError(Error_Code::Analyzer_Failure);
+        return;
+    }
 
     const int azimuth = m_results.getResult().x();
     const int plunge = m_results.getResult().y();

@@ -88,7 +88,9 @@ std::vector<ClusterAnalyzer::Point> ClusterAnalyzer::directionVertices(
     std::vector<Point> vertices(2 * points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         Point p = points[i];
-        const double length = std::sqrt(p.x() * p.x() + p.y() * p.y() + p.z() * p.z());
+        // Without overflow or underflow on the way, so any finite point
+        // becomes its unit vector.
+        const double length = std::hypot(p.x(), p.y(), p.z());
         if (length > 0.0 && std::isfinite(length))
             p.set(p.x() / length, p.y() / length, p.z() / length);
         vertices[i] = p;
@@ -152,6 +154,9 @@ bool ClusterAnalyzer::greatCircleLinks(const std::vector<Point>& vertices,
                                           : cross(first, ornShared::Matrix_1(1.0, 0.0, 0.0));
         normal.normalize();
     }
+    // A plane of no direction orders nothing.
+    if (!std::isfinite(normal[0]) || !std::isfinite(normal[1]) || !std::isfinite(normal[2]))
+        return false;
     const ornShared::Matrix_1 across = cross(normal, first);
 
     std::vector<double> angle(vertices.size());

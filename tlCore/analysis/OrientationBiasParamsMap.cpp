@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <fstream>
-#include <iomanip>
+#include <istream>
 #include <locale>
 #include <string_view>
 
@@ -18,8 +18,8 @@ constexpr const char* Station_Header = "Station";
 constexpr const char* Attribute_Header = "Attribute";
 constexpr unsigned Num_Line_Tokens = 10;
 constexpr unsigned Num_Entry_Fields = 4;
-// Long enough to tell "Station" from any longer word.
-constexpr int Max_Header_Chars = 16;
+// What ends the first word: white space, as for a word read from a stream.
+constexpr const char* Word_Ends = " \t\n\v\f\r";
 
 // The whole token as a decimal integer, blanks around it allowed; "12x", ""
 // and "1e3" are not whole numbers.
@@ -105,15 +105,32 @@ bool OrientationBiasParamsMap::load(const std::string& file) {
         if (!in.is_open()) return false;
         in.imbue(std::locale::classic());
 
-        std::string header;
-        in >> std::setw(Max_Header_Chars) >> header;
-        m_compensateStation = header == Station_Header;
-
         ornShared::ieColumnOptions options;
         options.setColumnDelim(ornShared::ieColumnOptions::Tab_Delim);
         ornShared::FileParser parser(options);
         ornShared::TokenList tokens(Num_Line_Tokens);
         std::string line;
+        const auto store = [&] {
+            std::string name;
+            UniformOrientationBiasParams setting;
+            if (readEntry(tokens, name, setting)) m_storage.set(name, setting);
+        };
+
+        // The first word, read whole with its line: the rest of that line is
+        // read as any other. A first line too long to read is skipped whole,
+        // its word with it.
+        in >> std::ws;
+        if (parser.getLine(line, in)) {
+            const std::size_t wordEnd = line.find_first_of(Word_Ends);
+            m_compensateStation = line.compare(0, wordEnd, Station_Header) == 0;
+            if (wordEnd != std::string::npos) {
+                parser.tokenizeBuffer(line.c_str() + wordEnd, tokens);
+                store();
+            }
+        } else {
+            m_compensateStation = false;
+        }
+
         unsigned lines = 0;
         for (;;) {
             tokens.reset();
@@ -123,9 +140,7 @@ bool OrientationBiasParamsMap::load(const std::string& file) {
                 m_storage.clear();
                 return false;
             }
-            std::string name;
-            UniformOrientationBiasParams setting;
-            if (read && readEntry(tokens, name, setting)) m_storage.set(name, setting);
+            if (read) store();
         }
     } catch (...) {
         m_storage.clear();

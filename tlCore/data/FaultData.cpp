@@ -55,9 +55,19 @@ void FaultData::takeSlipDirections(unsigned short flags) {
     record->setSlipInStrikeDirection((flags & GDFlags::SlipInStrikeDirection) != 0);
 }
 
+// A copy equals its source: the source's slip label and directions were
+// settled when its values were set (worked out, or taken from a data file's
+// flags), and working them out again would change what the file kept. The
+// record's own copy leaves the directions out, so they are taken over here.
 FaultData::FaultData(const FaultData& other) : GeoDataKind(other) {
     finishRecords(GDTypes::GDType_Fault);
-    finishValues();
+    CompositeDataStruct* record = data();
+    const CompositeDataStruct* source = other.data();
+    if (record && source) {
+        record->setCCWSlip(source->hasCCWSlip());
+        record->setCWSlip(source->hasCWSlip());
+        record->setSlipInStrikeDirection(source->hasSlipInStrikeDirection());
+    }
 }
 
 void FaultData::finishValues() {

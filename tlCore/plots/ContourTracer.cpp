@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 #include <exception>
+#include <set>
+#include <utility>
 
 #include "ornGraphics/BoundingBox.h"
 #include "ornGraphics/ColorHelper.h"
@@ -151,6 +153,8 @@ bool ContourTracer::trace() {
         start = 1.0;
         interval = 1.0;
     }
+    // Levels that do not climb never reach the maximum.
+    if (!(interval > 0.0)) return false;
 
     // Refuse what cannot be drawn before anything is drawn or written.
     const double top = maximum + Smallest_Interval;
@@ -248,20 +252,38 @@ int ContourTracer::cellSegments(const TwoDPoint<double> corners[4], const double
 void ContourTracer::traceLevel(double level, const GraphicsStyle& style) {
     const ornGraphics::LocatedGrid<double>& grid = *m_grid;
     std::vector<Segment> segments;
+    // A level equal to both nodes of an edge runs along it, and both cells
+    // that share the edge find it: it is taken once, or the contour would
+    // run along it and back.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> cornerToCorner;
     TwoDPoint<double> ends[4];
     const auto single = [](const TwoDPoint<double>& p) {
         return TwoDPoint<float>(static_cast<float>(p.x()), static_cast<float>(p.y()));
     };
     for (int r = 0; r + 1 < grid.rows(); ++r) {
         for (int c = 0; c + 1 < grid.cols(); ++c) {
+            const double values[4] = {grid(r, c), grid(r + 1, c), grid(r + 1, c + 1),
+                                      grid(r, c + 1)};
+            // No level can be placed on an edge to a node of no value.
+            if (!std::all_of(std::begin(values), std::end(values),
+                             [](double v) { return std::isfinite(v); })) {
+                continue;
+            }
             const TwoDPoint<double> corners[4] = {
                 grid.nodeLocation(r, c), grid.nodeLocation(r + 1, c),
                 grid.nodeLocation(r + 1, c + 1), grid.nodeLocation(r, c + 1)};
-            const double values[4] = {grid(r, c), grid(r + 1, c), grid(r + 1, c + 1),
-                                      grid(r, c + 1)};
+            const auto isCorner = [&corners](const TwoDPoint<double>& p) {
+                return std::find(std::begin(corners), std::end(corners), p) != std::end(corners);
+            };
             const int count = cellSegments(corners, values, level, ends);
             for (int s = 0; s < count; ++s) {
-                segments.push_back({single(ends[2 * s]), single(ends[2 * s + 1])});
+                const Segment segment{single(ends[2 * s]), single(ends[2 * s + 1])};
+                if (isCorner(ends[2 * s]) && isCorner(ends[2 * s + 1])) {
+                    const std::uint64_t a = keyOf(segment.a);
+                    const std::uint64_t b = keyOf(segment.b);
+                    if (!cornerToCorner.emplace(std::min(a, b), std::max(a, b)).second) continue;
+                }
+                segments.push_back(segment);
             }
         }
     }

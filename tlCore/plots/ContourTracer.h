@@ -22,8 +22,9 @@ class ContourCounter;
 class ContourTracer {
 public:
     // More levels than this are a setting no one can read (a tiny interval
-    // against a high maximum): the run is refused instead of looping on.
-    static constexpr long Max_Contour_Levels = 1000;
+    // against a high maximum) and would take long to trace on a fine grid:
+    // the run is refused instead.
+    static constexpr long Max_Contour_Levels = 200;
 
     ContourTracer(ornGraphics::GraphicsPort* port, ornGraphics::LocatedGrid<double>* grid,
                   ContourParams* settings, ContourCounter* counter,
@@ -33,9 +34,11 @@ public:
     ~ContourTracer();
 
     // Draws every level. False, before anything is drawn or the legend levels
-    // change, when the levels or their colours cannot be made (more than
-    // Max_Contour_Levels, or a fixed interval whose first level lies more than
-    // an interval above the maximum); false too when drawing a level fails.
+    // change, when the levels or their colours cannot be made (an interval
+    // that is not positive, more than Max_Contour_Levels, or a fixed interval
+    // whose first level lies more than an interval above the maximum); false
+    // too when drawing a level fails. Cells with a node that is not finite
+    // are passed over.
     bool trace();
 
     // Where the level crosses the edge a -> b of a cell. A level equal to the

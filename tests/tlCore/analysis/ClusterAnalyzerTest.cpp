@@ -184,6 +184,48 @@ TEST_F(ClusterAnalysis, SetsWithoutAHullGetADecidedGrouping) {
     }
 }
 
+// A point stands for its direction whatever its length: huge, tiny or
+// uneven lengths group exactly as their unit vectors do, and a point and its
+// exact negation are one axis.
+TEST_F(ClusterAnalysis, PointsOfAnyLengthAreTheirDirections) {
+    const auto scaled = [](const Point& p, double factor) {
+        return Point(p.x() * factor, p.y() * factor, p.z() * factor);
+    };
+    const Point a = direction(30, 40);
+    const Point b = direction(200, 10);
+    const struct {
+        const char* name;
+        std::vector<Point> points;
+        int result;
+        std::vector<int> group;
+    } cases[] = {
+        {"an axis both ways, 1e300", {{1e300, 0, 0}, {-1e300, 0, 0}}, 1, {0, 0}},
+        {"an axis both ways, slanted",
+         {{1e300, 2e300, -1e300}, {-1e300, -2e300, 1e300}},
+         1,
+         {0, 0}},
+        {"an axis both ways, 1e-300", {{0, 1e-300, 0}, {0, -1e-300, 0}}, 1, {0, 0}},
+        {"on a great circle, 1e300",
+         {{1e300, 0, 0}, {0, 1e300, 0}, {-1e300, 0, 0}, {0, -1e300, 0}},
+         2,
+         {0, 1, 0, 1}},
+        {"on a great circle, 1e300 and 1",
+         {{1e300, 0, 0}, {0, 1, 0}, {-1e300, 0, 0}},
+         2,
+         {0, 1, 0}},
+        {"two axes, huge", {scaled(a, 1e300), scaled(b, -1e300), scaled(a, -1e300)}, 2, {0, 1, 0}},
+        {"uneven lengths",
+         {scaled(a, 1e300), scaled(b, 1e-300), scaled(a, 3.0), scaled(b, -1e200), direction(0, 90)},
+         3,
+         {0, 1, 0, 1, 2}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> group;
+        EXPECT_EQ(ClusterAnalyzer::findClusters(c.points, 5 * Degree, group), c.result) << c.name;
+        EXPECT_EQ(group, c.group) << c.name;
+    }
+}
+
 TEST_F(ClusterAnalysis, FilesOfThreeDirections) {
     // Two lines 3 degrees apart and a third far from both.
     const std::vector<Point> points{direction(0, 30), direction(0, 33), direction(90, 30)};

@@ -392,3 +392,36 @@ TEST(FisherStatistics, CustomConeAndConesWiderThanTheSphere) {
     EXPECT_EQ(spread.reported("Alpha-99 cone size (degrees): "), 180.0);
     EXPECT_EQ(spread.results.getResultString().find("nan"), std::string::npos);
 }
+
+// One plane weighted a little above 1 by the uniform compensation: its data
+// coincide, so every cone is 0, however large the exponent 1 / (W - 1) of the
+// cone formula grows. Every figure reported is a number.
+TEST(FisherStatistics, CoincidingDataWeighingJustOverOne) {
+    const struct { int strike, dip; } rows[] = {{0, 3}, {0, 5}, {90, 1}, {200, 2}};
+    for (const auto& r : rows) {
+        Request request({plane(r.strike, r.dip)});
+        request.params.types().planes(true);
+        request.fisher.orientationBiasType(kxCore::Orientation_Bias_Uniform);
+        request.fisher.computeAlpha99(true);
+        request.fisher.computeAlpha95(true);
+        request.fisher.computeAlpha63(true);
+        request.fisher.computeAlphaCustom(true);
+        request.analyzer.computeFisher(request.fisher);
+        ASSERT_FALSE(request.results.isError()) << r.dip;
+        const std::string& text = request.results.getResultString();
+        EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+        for (const char* heading :
+             {"Alpha-99 cone size (degrees): ", "Alpha-95 cone size (degrees): ",
+              "Alpha-63 cone size (degrees): ", "Alpha-50 cone size (degrees): ",
+              "Angular standard deviation (degrees): "}) {
+            EXPECT_EQ(request.reported(heading), 0.0) << heading << r.dip;
+        }
+        EXPECT_EQ(request.reported("Fisher K Value: "), -1.0);
+        EXPECT_EQ(request.results.plotDecorations().size(), 4u);
+        for (const auto& decoration : request.results.plotDecorations()) {
+            EXPECT_EQ(dynamic_cast<const kxCore::kxConfidenceConeDecoration&>(*decoration).angle(),
+                      0);
+        }
+    }
+}

@@ -203,3 +203,28 @@ TEST(OrientationBiasParamsMap, TooManyLinesLoadNothing) {
     EXPECT_FALSE(map.load(file.name()));
     EXPECT_TRUE(map.empty());
 }
+
+// The first word is read whole, however long: no tail of it is taken for a
+// line of its own, and a first line too long to read is skipped whole.
+TEST(OrientationBiasParamsMap, LongFirstWordsStayInTheirLine) {
+    struct Row {
+        const char* why;
+        std::string text;
+    };
+    const Row rows[] = {
+        {"17 characters", "Fracture_zone_north\t10\t20\t30\nA\t1\t2\t3\n"},
+        {"word of 400", std::string(397, 'S') + "rth\t10\t20\t30\nA\t1\t2\t3\n"},
+        {"line too long", std::string(600, 'S') + "rth\t10\t20\t30\nA\t1\t2\t3\n"},
+        {"\"Station\" and a long tail",
+         "Station" + std::string(600, 'x') + "\trth\t10\t20\t30\nA\t1\t2\t3\n"},
+    };
+    for (const Row& row : rows) {
+        const TempFile file;
+        write(file, row.text);
+        OrientationBiasParamsMap map;
+        ASSERT_TRUE(map.load(file.name())) << row.why;
+        EXPECT_FALSE(map.compensateStation()) << row.why;
+        EXPECT_EQ(map.orientationBiasParamsStorage().size(), 1u) << row.why;
+        EXPECT_EQ(setting(map, "A"), UniformOrientationBiasParams(1, 2, 3)) << row.why;
+    }
+}

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <list>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/core/CoreReset.h"
+#include "tests/support/core/DataFileBuilder.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/GDFlags.h"
+#include "tlCore/data/GDSlipTypes.h"
+#include "tlCore/data/TokenStruct.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxIEDataTypeOrder.h"
 
 namespace Error_Code = kxCore::Error_Code;
 
@@ -84,6 +90,49 @@ TEST_F(DataMergeTest, ItemsAreCopiedUnderNewIdsIntoTheirKindLists) {
     EXPECT_EQ(target.getPlanes().front()->data()->getStrike(), 10);
     EXPECT_EQ(source.size(), 3u);
     EXPECT_TRUE(script.shown().empty());
+}
+
+// A fault opened from a data file keeps the slip-direction flags the file
+// stored (here flags the geometry would not give: clockwise, not along the
+// strike); every copy a merge, a paste or an insert makes equals it.
+TEST_F(DataMergeTest, MergedFaultsEqualTheFaultsTheyWereCopiedFrom) {
+    constexpr unsigned short Stored = kxCore::GDFlags::SlipSet | kxCore::GDFlags::CWSlip;
+    testSupport::DataFileRecord normal =
+        testSupport::DataFileRecord::orientation(3, 120, 60, 210, 60);
+    normal.slip = kxCore::GDSlipTypes::GDSlipType_NormalSlip;
+    normal.tokens[6] = "Norm";
+    normal.flags = Stored;
+    testSupport::DataFileBuilder file(kxCore::FileHeader::Version_Trevlin_1_3);
+    file.emptyHeader().record(normal);
+    kxCore::kxIEColumnOptions options;
+    options.initBinary();
+    Data opened = dataset(3);
+    std::istringstream in(file.bytes());
+    ASSERT_EQ(opened.addData(options, kxCore::kxIEDataTypeOrder(), in), 1);
+    ASSERT_EQ(opened.getNumFaults(), 1u);
+    const GeoData& read = *opened.getFaults().front();
+    ASSERT_EQ(read.data()->getFlags().get(), Stored);
+
+    Data target = dataset(2);
+    target.addData(plane(1, 1));
+    target.addData(fault(10, 20, 100, 19, 90, 4));
+    ASSERT_EQ(target.addData(opened), 1);
+    ASSERT_EQ(target.getNumFaults(), 2u);
+    const std::shared_ptr<GeoData> copies[] = {target.getFaults().back(), read.cloneShared(),
+                                               std::shared_ptr<GeoData>(read.clone())};
+    DataStruct readValues;
+    read.get(readValues);
+    kxCore::TokenStruct readTexts;
+    read.get(readTexts);
+    for (const auto& copy : copies) {
+        EXPECT_EQ(copy->data()->getFlags().get(), Stored);
+        DataStruct values;
+        copy->get(values);
+        EXPECT_TRUE(values == readValues);
+        kxCore::TokenStruct texts;
+        copy->get(texts);
+        EXPECT_TRUE(texts == readTexts);
+    }
 }
 
 TEST_F(DataMergeTest, AttributesAreMatchedByLabel) {

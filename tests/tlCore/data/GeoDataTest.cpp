@@ -262,12 +262,27 @@ TEST(GeoData, SlipDirectionsCanBeTakenFromTheValues) {
     EXPECT_EQ(directions(FaultData(TokenStruct(), d)), CW | SlipSet);
 }
 
-TEST(GeoData, CopiesRecomputeTheSlipDirections) {
+// A copy has its source's directions, whether they were worked out or taken
+// from a data file's flags that the geometry would not give.
+TEST(GeoData, CopiesKeepTheSlipDirectionsOfTheirSource) {
     const FaultData f = fault(0, 60, 180, 60, 16);
     const FaultData copy(f);
     EXPECT_EQ(directions(copy), CW | SlipSet);
     const std::unique_ptr<GeoData> clone = f.clone();
     EXPECT_EQ(directions(static_cast<FaultData&>(*clone)), CW | SlipSet);
+
+    DataStruct d;
+    d.setStrike(0);
+    d.setDip(60);
+    d.setTrend(180);
+    d.setPlunge(60);
+    d.setSlipType(16);
+    d.setGDFlags(CCW | Along);
+    const FaultData read(TokenStruct(), d, FaultData::SlipDirections::FromFlags);
+    ASSERT_EQ(directions(read), CCW | Along | SlipSet);
+    EXPECT_EQ(directions(FaultData(read)), CCW | Along | SlipSet);
+    EXPECT_EQ(directions(static_cast<FaultData&>(*read.clone())), CCW | Along | SlipSet);
+    EXPECT_STREQ(FaultData(read).tokens()->getSlip(), "Norm");
 }
 
 TEST(GeoData, ModifyValuesReplacesBothRecords) {

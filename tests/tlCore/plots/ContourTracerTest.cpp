@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "ornGraphics/ColorHelper.h"
 #include "tests/support/graphics/RecordingPort.h"
+#include "tlCore/plots/ContourCounter.h"
 #include "tlCore/plots/ContourTracer.h"
 
 using kxCore::ContourInfo;
@@ -51,6 +54,35 @@ double largestRadius(const testSupport::RecordingPort& port, const std::string& 
             for (const auto& p : path)
                 largest = std::max(largest, static_cast<double>(std::hypot(p.x(), p.y())));
     return largest;
+}
+
+// Every vertex of the paths drawn by the calls of that name.
+std::vector<TwoDPoint<float>> verticesOf(const testSupport::RecordingPort& port,
+                                         const std::string& call) {
+    std::vector<TwoDPoint<float>> out;
+    for (const auto& c : port.callsNamed(call))
+        for (const auto& path : c.paths) out.insert(out.end(), path.begin(), path.end());
+    return out;
+}
+
+// The number of drawn paths that run along one of their own stretches again,
+// either way.
+int pathsRunningBack(const testSupport::RecordingPort& port, const std::string& call) {
+    int count = 0;
+    for (const auto& c : port.callsNamed(call)) {
+        for (const auto& path : c.paths) {
+            std::set<std::pair<std::pair<float, float>, std::pair<float, float>>> stretches;
+            bool again = false;
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+                auto a = std::make_pair(path[i].x(), path[i].y());
+                auto b = std::make_pair(path[i + 1].x(), path[i + 1].y());
+                if (b < a) std::swap(a, b);
+                if (!stretches.insert({a, b}).second) again = true;
+            }
+            count += again ? 1 : 0;
+        }
+    }
+    return count;
 }
 
 std::set<RGBColor, ornGraphics::RGBColorLess> coloursOf(const testSupport::RecordingPort& port,
@@ -238,4 +270,148 @@ TEST(ContourTracer, TooManyLevelsAreRefused) {
     EXPECT_FALSE(out.traced);
     EXPECT_TRUE(out.port.calls().empty());
     EXPECT_EQ(out.levels, std::vector<ContourInfo>{ContourInfo(7, RGBColor(1, 2, 3))});
+}
+
+// A level equal to both nodes of the edges along one row (or column) of the
+// grid, 1 on one side and 3 on the other, the line crossing the circle: the
+// edges are traced once, so the contour neither runs back over itself nor,
+// clipped, leaves the circle.
+TEST(ContourTracer, LevelAlongCellEdgesIsTracedOnce) {
+    const struct {
+        const char* why;
+        bool alongRow;
+        int line;
+        bool fill;
+    } rows[] = {{"row 40", true, 40, false},
+                {"row 9", true, 9, false},
+                {"column 38", false, 38, false},
+                {"column 25", false, 25, false},
+                {"row 40, filled", true, 40, true}};
+    for (const auto& r : rows) {
+        constexpr int N = 50;
+        Grid grid(N, {-1.0, 1.0}, {-1.0, 1.0}, 1.1);
+        for (int i = 0; i < N; ++i) {
+            for (int j = 0; j < N; ++j) {
+                const int at = r.alongRow ? j : i;
+                const bool border = i == 0 || j == 0 || i == N - 1 || j == N - 1;
+                grid(i, j) = border ? -1.0 : (at == r.line ? 2.0 : (at > r.line ? 3.0 : 1.0));
+            }
+        }
+        ContourParams settings;  // five levels from 2, the first through the line
+        settings.fillContourPaths(r.fill);
+        Traced out;
+        trace(grid, settings, out);
+        ASSERT_TRUE(out.traced) << r.why;
+        const std::string call = r.fill ? "filledPath" : "path";
+        ASSERT_GT(out.port.count(call), 0u) << r.why;
+        for (const auto& p : verticesOf(out.port, call)) {
+            EXPECT_LE(std::hypot(p.x(), p.y()), 1.0 + 1e-5)
+                << r.why << " (" << p.x() << ", " << p.y() << ")";
+        }
+        EXPECT_EQ(pathsRunningBack(out.port, call), 0) << r.why;
+    }
+}
+
+// Kamb counts without smoothing leave plateaus of equal counts, and the top
+// of five automatic levels from 2 is the maximum itself: it runs along the
+// plateau's edges, near the rim for data near it.
+TEST(ContourTracer, KambPlateausNearTheRimStayInsideTheNet) {
+    const struct {
+        int count, azimuth, plunge;
+    } rows[] = {{1, 0, 30}, {3, 333, 0}, {40, 74, 10}, {2, 148, 30}, {2, 185, 3}};
+    for (const auto& r : rows) {
+        ContourParams settings;
+        settings.contourMethod() = kxCore::Contour_Kamb;
+        settings.contourSmoothing() = kxCore::Smoothing_None;
+        kxCore::OrientedPlotData linear;
+        unsigned index = 1;
+        for (int i = 0; i < r.count; ++i)
+            linear[kxCore::PackedOrientation(r.azimuth, r.plunge)].emplace_back(
+                kxCore::GeoDataId(1, index++), 1.0f);
+        linear[kxCore::PackedOrientation((r.azimuth + 90) % 360, 40)].emplace_back(
+            kxCore::GeoDataId(1, index++), 1.0f);
+        const kxCore::OrientedPlotData planar;
+        const kxCore::StereoContourGeometry geometry(true, true);
+        std::vector<ContourInfo> levels;
+        kxCore::ContourCounter counter(&geometry, &settings, &linear, &planar, &levels);
+        testSupport::RecordingPort port;
+        ASSERT_TRUE(counter.generate(port)) << r.azimuth;
+        ASSERT_GT(port.count("path"), 0u) << r.azimuth;
+        EXPECT_LE(largestRadius(port, "path"), 1.0 + 1e-5) << r.count << " at " << r.azimuth;
+        EXPECT_EQ(pathsRunningBack(port, "path"), 0) << r.count << " at " << r.azimuth;
+    }
+}
+
+// A negative fixed interval never reaches the maximum: refused in the tracer
+// itself, before anything is drawn or the legend changes.
+TEST(ContourTracer, NonPositiveIntervalIsRefused) {
+    for (double interval : {-4.75, 0.0, -0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        Grid grid(2, {-1.0, 1.0}, {-1.0, 1.0}, 1.1);
+        grid.fill(-1.0);
+        ContourParams settings;
+        settings.useContourInterval(true);
+        settings.startingContour() = -5.25;
+        settings.contourInterval() = interval;
+        Traced out;
+        trace(grid, settings, out);
+        EXPECT_FALSE(out.traced) << interval;
+        EXPECT_TRUE(out.port.calls().empty()) << interval;
+        EXPECT_EQ(out.levels, std::vector<ContourInfo>{ContourInfo(7, RGBColor(1, 2, 3))});
+    }
+}
+
+// Cells with a node that is not a number, or infinitely low, are passed
+// over; the rest of the level is drawn, with finite vertices only.
+TEST(ContourTracer, CellsWithNonFiniteNodesAreSkipped) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double lowest = -std::numeric_limits<double>::infinity();
+    for (double bad : {nan, lowest}) {
+        for (bool fill : {false, true}) {
+            Grid grid = gridOf(20, [](double x, double y) { return 5.0 - 4.0 * std::hypot(x, y); });
+            grid(10, 10) = bad;
+            grid(5, 10) = bad;
+            ContourParams settings;
+            settings.fillContourPaths(fill);
+            Traced out;
+            trace(grid, settings, out);
+            ASSERT_TRUE(out.traced) << bad;
+            const std::string call = fill ? "filledPath" : "path";
+            const auto vertices = verticesOf(out.port, call);
+            EXPECT_FALSE(vertices.empty()) << bad;
+            for (const auto& p : vertices)
+                EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << bad << " " << fill;
+        }
+    }
+}
+
+// At most Max_Contour_Levels levels a run, by a fixed interval or by the
+// number of contours (n contours are n + 1 levels, the start and the
+// maximum among them): one more is refused before anything is traced.
+TEST(ContourTracer, LevelsPerRunAreCapped) {
+    constexpr long Cap = ContourTracer::Max_Contour_Levels;
+    EXPECT_EQ(Cap, 200);
+    const struct {
+        bool fixed;
+        long levels;
+        bool traced;
+    } rows[] = {
+        {true, Cap, true}, {true, Cap + 1, false}, {false, Cap, true}, {false, Cap + 1, false}};
+    for (const auto& r : rows) {
+        // One node above the border: by the fixed interval 1 from 1 the
+        // levels run 1, 2, ... up to it.
+        const double top = r.fixed ? static_cast<double>(r.levels) : 10.0;
+        Grid grid = gridOf(3, [top](double, double) { return top; });
+        ContourParams settings;
+        settings.useContourInterval(r.fixed);
+        settings.startingContour() = 1.0;
+        settings.contourInterval() = 1.0;
+        settings.numContours() = static_cast<unsigned>(r.levels - 1);
+        Traced out;
+        trace(grid, settings, out);
+        EXPECT_EQ(out.traced, r.traced) << r.fixed << " " << r.levels;
+        if (!r.traced) {
+            EXPECT_TRUE(out.port.calls().empty());
+            EXPECT_EQ(out.levels, std::vector<ContourInfo>{ContourInfo(7, RGBColor(1, 2, 3))});
+        }
+    }
 }
