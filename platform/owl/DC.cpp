@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/owl/Gdi.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/Window.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/Qt.h"
@@ -242,6 +243,7 @@ bool TDC::MoveTo(int x, int y) {
 }
 
 bool TDC::LineTo(int x, int y) {
+    const VectorStateGuard cleared;
     QPoint from = D->S.Current;
     D->S.Current = QPoint(x, y);
     if (D->InPath) {
@@ -263,6 +265,7 @@ bool TDC::LineTo(int x, int y) {
 }
 
 bool TDC::Rectangle(int left, int top, int right, int bottom) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     p->drawRect(detail::Outline(left, top, right, bottom));
@@ -270,6 +273,7 @@ bool TDC::Rectangle(int left, int top, int right, int bottom) {
 }
 
 bool TDC::Ellipse(int left, int top, int right, int bottom) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     p->drawEllipse(detail::Outline(left, top, right, bottom));
@@ -277,6 +281,7 @@ bool TDC::Ellipse(int left, int top, int right, int bottom) {
 }
 
 bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
@@ -289,6 +294,7 @@ bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
 }
 
 bool TDC::Pie(const TRect& box, const TPoint& start, const TPoint& end) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
@@ -302,6 +308,7 @@ bool TDC::Pie(const TRect& box, const TPoint& start, const TPoint& end) {
 }
 
 bool TDC::Polyline(const std::vector<TPoint>& points) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QPolygon poly;
@@ -311,6 +318,7 @@ bool TDC::Polyline(const std::vector<TPoint>& points) {
 }
 
 bool TDC::Polygon(const std::vector<TPoint>& points) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     QPolygon poly;
@@ -320,6 +328,7 @@ bool TDC::Polygon(const std::vector<TPoint>& points) {
 }
 
 bool TDC::FillRect(const TRect& r, const TBrush& brush) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
     if (!brush.IsHollow)
@@ -350,6 +359,7 @@ QPainterPath Closed(const QPainterPath& path) {
 }  // namespace
 
 bool TDC::StrokePath() {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     // Solid polylines go to the painter's line drawing, many times faster
@@ -375,6 +385,7 @@ bool TDC::StrokePath() {
 }
 
 bool TDC::FillPath() {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, true);
     if (!p) return false;
     p->drawPath(Closed(D->Path));
@@ -383,6 +394,7 @@ bool TDC::FillPath() {
 }
 
 bool TDC::StrokeAndFillPath() {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     p->drawPath(Closed(D->Path));
@@ -412,6 +424,7 @@ int TDC::SetROP2(int mode) {
 }
 
 bool TDC::TextOut(int x, int y, const std::string& text) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
     p->setFont(D->S.Font);
@@ -426,11 +439,13 @@ bool TDC::TextOut(int x, int y, const std::string& text) {
 }
 
 TSize TDC::GetTextExtent(const std::string& text) const {
+    const VectorStateGuard cleared;
     QFontMetrics fm(D->S.Font, D->Device);
     return {fm.horizontalAdvance(detail::ToQ(text)), fm.height()};
 }
 
 bool TDC::GetTextMetrics(TTextMetric& m) const {
+    const VectorStateGuard cleared;
     QFontMetrics fm(D->S.Font, D->Device);
     m.tmHeight = fm.height();
     m.tmAscent = fm.ascent();
@@ -442,6 +457,7 @@ bool TDC::GetTextMetrics(TTextMetric& m) const {
 
 bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int srcX, int srcY,
                  uint32) {
+    const VectorStateGuard cleared;
     auto* image = dynamic_cast<QImage*>(source.D->Device);
     QPainter* p = D->Prepare(false, false);
     if (!p || !image) return false;

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/owl/ModalHook.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DialogData.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -141,6 +142,7 @@ int TDialog::Execute() {
         throw;
     }
     if (!Ended) static_cast<QDialog*>(GetHandle())->exec();
+    ClearVectorState();
     Modal = false;
     TWindow::Destroy(0);
     DlgData->Items.clear();

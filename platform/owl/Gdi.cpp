@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "platform/owl/DC.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/Qt.h"
 
 namespace owl {
@@ -22,6 +23,7 @@ TBitmap::TBitmap(int width, int height)
     : Image(
           std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)) {
     Image->fill(Qt::black);
+    ClearVectorState();
 }
 TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
 TBitmap::~TBitmap() {

@@ -16,6 +16,7 @@
 #include "platform/owl/Application.h"
 #include "platform/owl/CommonDialogs.h"
 #include "platform/owl/DC.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -35,6 +36,7 @@ QApplication* EnsureApplication() {
     static std::unique_ptr<QApplication> app([] {
         auto* made = new QApplication(argc, argv);
         QInputDevice::primaryKeyboard();
+        ClearVectorState();
         return made;
     }());
     return app.get();
@@ -181,6 +183,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!call) return false;
     Current saved = Now();
     Now() = {watched, event};
+    ClearVectorState();
     call();
     Now() = saved;
     return true;
@@ -253,6 +256,7 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         }
         TPaintDC dc(*painter);
         TRect r(0, 0, width(), height());
+        ClearVectorState();
         w->Paint(dc, erase, r);
     }
     QPainter screen(this);
@@ -263,6 +267,7 @@ void WindowWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Backing();
     RequestPaint(true);
+    ClearVectorState();
     if (TWindow* w = OwnerOf(this)) w->EvSize(0, {width(), height()});
 }
 
@@ -276,6 +281,7 @@ void WindowWidget::dropEvent(QDropEvent* e) {
         if (url.isLocalFile()) names.push_back(FromQ(url.toLocalFile()));
     }
     e->acceptProposedAction();
+    ClearVectorState();
     if (TWindow* w = OwnerOf(this)) w->EvDropFiles(names);
 }
 
