@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPolygon>
 #include <cmath>
 
@@ -12,6 +13,8 @@
 #include "platform/owl/Window.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/Qt.h"
+#include "platform/owl/detail/ShapeStamps.h"
+#include "platform/owl/detail/WideLines.h"
 
 namespace owl {
 
@@ -53,6 +56,58 @@ QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
         p->setClipping(false);
     }
     return p;
+}
+
+QPainterPath TDCData::PainterPath() const {
+    QPainterPath path;
+    for (const TPathVertex& v : Path) {
+        if (v.Starts)
+            path.moveTo(v.At);
+        else
+            path.lineTo(v.At);
+    }
+    return path;
+}
+
+QImage* TDCData::PlainImage() const {
+    QPainter* p = Painter();
+    if (!p || !p->isActive() || !Device || Device->devType() != QInternal::Image ||
+        p->device() != Device || p->paintEngine()->type() != QPaintEngine::Raster ||
+        p->viewTransformEnabled() || p->opacity() != 1.0)
+        return nullptr;
+    // What Prepare would set: no transform (the origins agree), no clip, no
+    // raster operation.
+    if (S.MapMode != MM_TEXT || S.ViewportOrg != S.WindowOrg || S.ClipSet || S.Rop == R2_NOT)
+        return nullptr;
+    auto* image = static_cast<QImage*>(Device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    return image;
+}
+
+bool TDCData::DrawWideLinesDirectly(const QLineF* lines, int count) {
+    const QPen& pen = S.Pen;
+    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 ||
+        pen.capStyle() != Qt::SquareCap || pen.brush().style() != Qt::SolidPattern ||
+        pen.color().alpha() != 255)
+        return false;
+    QImage* image = PlainImage();
+    if (!image || !WideLinesFitIn(*image, lines, count, pen.widthF())) return false;
+    DrawWideLines(*image, lines, count, pen.widthF(), pen.color().rgba());
+    return true;
+}
+
+bool TDCData::DrawShape(TStampShape shape, const QRectF& rect) {
+    if (QImage* image = PlainImage(); image && DrawStamped(*image, S.Pen, S.Brush, shape, rect))
+        return true;
+    QPainter* p = Prepare();
+    if (!p) return false;
+    if (shape == TStampShape::Rectangle)
+        p->drawRect(rect);
+    else
+        p->drawEllipse(rect);
+    return true;
 }
 
 namespace {
@@ -166,11 +221,27 @@ QPainter* TDC::GetPainter() const {
     return D->Painter();
 }
 
+// A plot selects the same few pens and brushes for every shape: the last
+// one made is kept, so that selecting it again allocates nothing.
 void TDC::SelectObject(const TPen& pen) {
-    D->S.Pen = detail::MakePen(pen);
+    detail::TMadeObjects& made = D->Made;
+    if (!made.HasPen || made.Pen.Color != pen.Color || made.Pen.Width != pen.Width ||
+        made.Pen.Style != pen.Style) {
+        made.Pen = pen;
+        made.QtPen = detail::MakePen(pen);
+        made.HasPen = true;
+    }
+    D->S.Pen = made.QtPen;
 }
 void TDC::SelectObject(const TBrush& brush) {
-    D->S.Brush = detail::MakeBrush(brush);
+    detail::TMadeObjects& made = D->Made;
+    if (!made.HasBrush || made.Brush.Color != brush.Color ||
+        made.Brush.IsHollow != brush.IsHollow) {
+        made.Brush = brush;
+        made.QtBrush = detail::MakeBrush(brush);
+        made.HasBrush = true;
+    }
+    D->S.Brush = made.QtBrush;
 }
 void TDC::SelectObject(const TFont& font) {
     D->S.Font = detail::MakeFont(font.GetObject());
@@ -238,7 +309,7 @@ bool TDC::RestoreDC(int savedIndex) {
 
 bool TDC::MoveTo(int x, int y) {
     D->S.Current = QPoint(x, y);
-    if (D->InPath) D->Path.moveTo(x, y);
+    if (D->InPath) D->Path.push_back({QPoint(x, y), true});
     return true;
 }
 
@@ -247,8 +318,8 @@ bool TDC::LineTo(int x, int y) {
     QPoint from = D->S.Current;
     D->S.Current = QPoint(x, y);
     if (D->InPath) {
-        if (D->Path.elementCount() == 0) D->Path.moveTo(from);
-        D->Path.lineTo(x, y);
+        if (D->Path.empty()) D->Path.push_back({from, true});
+        D->Path.push_back({QPoint(x, y), false});
         return true;
     }
     QPainter* p = D->Prepare(true, false);
@@ -266,18 +337,12 @@ bool TDC::LineTo(int x, int y) {
 
 bool TDC::Rectangle(int left, int top, int right, int bottom) {
     const VectorStateGuard cleared;
-    QPainter* p = D->Prepare();
-    if (!p) return false;
-    p->drawRect(detail::Outline(left, top, right, bottom));
-    return true;
+    return D->DrawShape(detail::TStampShape::Rectangle, detail::Outline(left, top, right, bottom));
 }
 
 bool TDC::Ellipse(int left, int top, int right, int bottom) {
     const VectorStateGuard cleared;
-    QPainter* p = D->Prepare();
-    if (!p) return false;
-    p->drawEllipse(detail::Outline(left, top, right, bottom));
-    return true;
+    return D->DrawShape(detail::TStampShape::Ellipse, detail::Outline(left, top, right, bottom));
 }
 
 bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
@@ -338,7 +403,7 @@ bool TDC::FillRect(const TRect& r, const TBrush& brush) {
 
 bool TDC::BeginPath() {
     D->InPath = true;
-    D->Path = QPainterPath();
+    D->Path.clear();
     return D->Painter() != nullptr;
 }
 
@@ -360,27 +425,30 @@ QPainterPath Closed(const QPainterPath& path) {
 
 bool TDC::StrokePath() {
     const VectorStateGuard cleared;
-    QPainter* p = D->Prepare(true, false);
-    if (!p) return false;
+    if (!D->Painter()) return false;
     // Solid polylines go to the painter's line drawing, many times faster
     // than stroking a general path (a plot strokes thousands of them). Not
     // when inverting or dashing: segments overlap at their joins and each
     // would start its own dash pattern.
-    std::vector<QLineF> lines;
-    lines.reserve(D->Path.elementCount());
-    bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
-    for (int i = 1; i < D->Path.elementCount() && straight; ++i) {
-        const QPainterPath::Element& e = D->Path.elementAt(i);
-        if (e.isLineTo())
-            lines.emplace_back(D->Path.elementAt(i - 1), e);
-        else
-            straight = e.isMoveTo();
+    const bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
+    std::vector<QLineF>& lines = D->Lines;
+    lines.clear();
+    for (std::size_t i = 1; i < D->Path.size() && straight; ++i) {
+        // A painter path drops a line to where it already is.
+        const QPoint from = D->Path[i - 1].At;
+        const QPoint to = D->Path[i].At;
+        if (!D->Path[i].Starts && to != from) lines.emplace_back(from, to);
     }
-    if (straight)
-        p->drawLines(lines.data(), int(lines.size()));
-    else
-        p->drawPath(D->Path);
-    D->Path = QPainterPath();
+    bool drawn = straight && D->DrawWideLinesDirectly(lines.data(), int(lines.size()));
+    if (!drawn) {
+        QPainter* p = D->Prepare(true, false);
+        if (!p) return false;
+        if (straight)
+            p->drawLines(lines.data(), int(lines.size()));
+        else
+            p->drawPath(D->PainterPath());
+    }
+    D->Path.clear();
     return true;
 }
 
@@ -388,8 +456,8 @@ bool TDC::FillPath() {
     const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, true);
     if (!p) return false;
-    p->drawPath(Closed(D->Path));
-    D->Path = QPainterPath();
+    p->drawPath(Closed(D->PainterPath()));
+    D->Path.clear();
     return true;
 }
 
@@ -397,8 +465,8 @@ bool TDC::StrokeAndFillPath() {
     const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
-    p->drawPath(Closed(D->Path));
-    D->Path = QPainterPath();
+    p->drawPath(Closed(D->PainterPath()));
+    D->Path.clear();
     return true;
 }
 

@@ -8,7 +8,8 @@ namespace owl {
 
 namespace {
 
-thread_local unsigned long long Clears = 0;
+// The facade runs on the GUI thread only.
+unsigned long long Clears = 0;
 
 #if defined(__x86_64__) || defined(__i386__)
 const bool HasAvx = [] {

@@ -14,7 +14,7 @@ namespace owl {
 // (but count) elsewhere.
 void ClearVectorState();
 
-// How many times ClearVectorState ran on this thread, on any processor: lets
+// How many times ClearVectorState ran, on any processor: lets
 // a test see that the clearing runs where it must.
 unsigned long long VectorStateClears();
 
