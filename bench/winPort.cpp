@@ -51,6 +51,8 @@ void redraw(benchmark::State& state, bool accurateGreatCircles) {
     for (auto _ : state) {
         dc.FillRect(owl::TRect(0, 0, Image_Size, Image_Size), owl::TBrush(owl::TColor::White));
         plot->generatePlot();
+        // The window then shows the image: everything drawn is in it.
+        benchmark::DoNotOptimize(dc.GetPixel(0, 0));
     }
     if (silentPortSeconds > 0)
         state.counters["vs silent port"] = meanSeconds(state, start) / silentPortSeconds;

@@ -36,6 +36,8 @@ QTransform TDCData::Transform() const {
 }
 
 QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
+    // Lines gathered for direct writing go in before anything else is drawn.
+    FlushWideLines();
     QPainter* p = Painter();
     if (!p || !p->isActive()) return nullptr;
     // Only what differs is set: each setting costs the painter more than a
@@ -86,19 +88,40 @@ QImage* TDCData::PlainImage() const {
     return image;
 }
 
-bool TDCData::DrawWideLinesDirectly(const QLineF* lines, int count) {
+bool TDCData::StrokeWidePathDirectly() {
     const QPen& pen = S.Pen;
     if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 ||
         pen.capStyle() != Qt::SquareCap || pen.brush().style() != Qt::SolidPattern ||
-        pen.color().alpha() != 255)
+        pen.color().alpha() != 255 || Path.empty())
         return false;
     QImage* image = PlainImage();
-    if (!image || !WideLinesFitIn(*image, lines, count, pen.widthF())) return false;
-    DrawWideLines(*image, lines, count, pen.widthF(), pen.color().rgba());
+    if (!image) return false;
+    int left = Path.front().At.x(), right = left, top = Path.front().At.y(), bottom = top;
+    for (const TPathVertex& v : Path) {
+        left = std::min(left, v.At.x());
+        right = std::max(right, v.At.x());
+        top = std::min(top, v.At.y());
+        bottom = std::max(bottom, v.At.y());
+    }
+    if (!WideLinesFitIn(*image, QRect(QPoint(left, top), QPoint(right, bottom)), pen.widthF()))
+        return false;
+    // Each run of LineTo after a MoveTo, without the lines a painter path
+    // drops (to where it already is).
+    std::vector<QPoint>& points = Points;
+    const QRgb pixel = pen.color().rgba();
+    for (std::size_t i = 0; i < Path.size();) {
+        points.clear();
+        points.push_back(Path[i].At);
+        for (++i; i < Path.size() && !Path[i].Starts; ++i) {
+            if (Path[i].At != points.back()) points.push_back(Path[i].At);
+        }
+        DrawWidePolyline(*image, points.data(), int(points.size()), pen.widthF(), pixel);
+    }
     return true;
 }
 
 bool TDCData::DrawShape(TStampShape shape, const QRectF& rect) {
+    FlushWideLines();
     if (QImage* image = PlainImage(); image && DrawStamped(*image, S.Pen, S.Brush, shape, rect))
         return true;
     QPainter* p = Prepare();
@@ -190,7 +213,9 @@ double Span(double start, double end) {
 using detail::TDCData;
 
 TDC::TDC() : D(std::make_unique<TDCData>()) {}
-TDC::~TDC() = default;
+TDC::~TDC() {
+    detail::FlushWideLines();
+}
 
 void TDC::BeginOn(QPaintDevice* device) {
     End();
@@ -211,6 +236,7 @@ void TDC::BeginOn(QPainter& painter) {
 }
 
 void TDC::End() {
+    detail::FlushWideLines();
     if (D->Own) D->Own->end();
     D->Own.reset();
     D->Borrowed = nullptr;
@@ -218,6 +244,7 @@ void TDC::End() {
 }
 
 QPainter* TDC::GetPainter() const {
+    detail::FlushWideLines();
     return D->Painter();
 }
 
@@ -231,7 +258,8 @@ void TDC::SelectObject(const TPen& pen) {
         made.QtPen = detail::MakePen(pen);
         made.HasPen = true;
     }
-    D->S.Pen = made.QtPen;
+    // Only a different pen is copied in: a copy costs two atomic counts.
+    if (!(D->S.Pen == made.QtPen)) D->S.Pen = made.QtPen;
 }
 void TDC::SelectObject(const TBrush& brush) {
     detail::TMadeObjects& made = D->Made;
@@ -241,7 +269,7 @@ void TDC::SelectObject(const TBrush& brush) {
         made.QtBrush = detail::MakeBrush(brush);
         made.HasBrush = true;
     }
-    D->S.Brush = made.QtBrush;
+    if (!(D->S.Brush == made.QtBrush)) D->S.Brush = made.QtBrush;
 }
 void TDC::SelectObject(const TFont& font) {
     D->S.Font = detail::MakeFont(font.GetObject());
@@ -262,7 +290,7 @@ void TDC::SelectStockObject(int index) {
             D->S.Brush = QBrush(Qt::black);
             break;
         case NULL_BRUSH:
-            D->S.Brush = QBrush(Qt::NoBrush);
+            if (!(D->S.Brush == D->NoBrush)) D->S.Brush = D->NoBrush;
             break;
         case WHITE_PEN:
             D->S.Pen = detail::MakePen(TPen(TColor::White));
@@ -284,13 +312,13 @@ void TDC::RestoreObjects() {
     RestoreFont();
 }
 void TDC::RestorePen() {
-    D->S.Pen = D->Initial.Pen;
+    if (!(D->S.Pen == D->Initial.Pen)) D->S.Pen = D->Initial.Pen;
 }
 void TDC::RestoreBrush() {
-    D->S.Brush = D->Initial.Brush;
+    if (!(D->S.Brush == D->Initial.Brush)) D->S.Brush = D->Initial.Brush;
 }
 void TDC::RestoreFont() {
-    D->S.Font = D->Initial.Font;
+    if (!(D->S.Font == D->Initial.Font)) D->S.Font = D->Initial.Font;
 }
 
 int TDC::SaveDC() {
@@ -427,26 +455,27 @@ bool TDC::StrokePath() {
     const VectorStateGuard cleared;
     if (!D->Painter()) return false;
     // Solid polylines go to the painter's line drawing, many times faster
-    // than stroking a general path (a plot strokes thousands of them). Not
-    // when inverting or dashing: segments overlap at their joins and each
-    // would start its own dash pattern.
+    // than stroking a general path (a plot strokes thousands of them); wide
+    // ones on a plain image are written straight to its pixels. Not when
+    // inverting or dashing: segments overlap at their joins and each would
+    // start its own dash pattern.
     const bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
-    std::vector<QLineF>& lines = D->Lines;
-    lines.clear();
-    for (std::size_t i = 1; i < D->Path.size() && straight; ++i) {
-        // A painter path drops a line to where it already is.
-        const QPoint from = D->Path[i - 1].At;
-        const QPoint to = D->Path[i].At;
-        if (!D->Path[i].Starts && to != from) lines.emplace_back(from, to);
-    }
-    bool drawn = straight && D->DrawWideLinesDirectly(lines.data(), int(lines.size()));
-    if (!drawn) {
+    if (!straight || !D->StrokeWidePathDirectly()) {
         QPainter* p = D->Prepare(true, false);
         if (!p) return false;
-        if (straight)
+        if (straight) {
+            std::vector<QLineF>& lines = D->Lines;
+            lines.clear();
+            for (std::size_t i = 1; i < D->Path.size(); ++i) {
+                // A painter path drops a line to where it already is.
+                const QPoint from = D->Path[i - 1].At;
+                const QPoint to = D->Path[i].At;
+                if (!D->Path[i].Starts && to != from) lines.emplace_back(from, to);
+            }
             p->drawLines(lines.data(), int(lines.size()));
-        else
+        } else {
             p->drawPath(D->PainterPath());
+        }
     }
     D->Path.clear();
     return true;
@@ -552,6 +581,7 @@ int TDC::GetDeviceCaps(int index) const {
 }
 
 TColor TDC::GetPixel(int x, int y) const {
+    detail::FlushWideLines();
     auto* image = dynamic_cast<QImage*>(D->Device);
     if (!image) return TColor::Black;
     QPoint dp = D->Transform().map(QPoint(x, y));

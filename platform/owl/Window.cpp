@@ -19,6 +19,7 @@
 #include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/TWindowData.h"
+#include "platform/owl/detail/WideLines.h"
 
 namespace owl {
 
@@ -208,6 +209,7 @@ WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent) {
 }
 
 WindowWidget::~WindowWidget() {
+    FlushWideLines();
     if (Painter) Painter->end();
 }
 
@@ -220,6 +222,7 @@ QPainter* WindowWidget::BackingPainter() {
 QImage& WindowWidget::Backing() {
     QSize s = size().expandedTo(QSize(1, 1));
     if (Image.size() != s) {
+        FlushWideLines();
         if (Painter) Painter->end();
         Painter.reset();
         QImage fresh(s, QImage::Format_RGB32);
@@ -259,6 +262,7 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         ClearVectorState();
         w->Paint(dc, erase, r);
     }
+    FlushWideLines();
     QPainter screen(this);
     screen.drawImage(0, 0, image);
 }

@@ -63,7 +63,8 @@ struct TDCData {
         bool Starts;  // a MoveTo: no line leads here
     };
     std::vector<TPathVertex> Path;
-    std::vector<QLineF> Lines;  // StrokePath's scratch, kept for its capacity
+    std::vector<QLineF> Lines;   // StrokePath's scratch, kept for its capacity
+    std::vector<QPoint> Points;  // likewise
 
     QPainter* Painter() const {
         if (Source) return Source();
@@ -79,9 +80,9 @@ struct TDCData {
     // transform, clip, opacity or raster operation. Its pixels may then be
     // written straight, without setting the painter up.
     QImage* PlainImage() const;
-    // Solid wide lines in the selected pen straight into a plain image when
-    // they stay inside it; false leaves them to the painter.
-    bool DrawWideLinesDirectly(const QLineF* lines, int count);
+    // The path in the selected pen, when it is solid and wide, straight into
+    // a plain image that it stays inside; false leaves it to the painter.
+    bool StrokeWidePathDirectly();
     // A rectangle or ellipse in the selected pen and brush: from a stamp
     // when it is a small one on a plain image, else by the painter.
     bool DrawShape(TStampShape shape, const QRectF& rect);

@@ -1,5 +1,6 @@
 #include "platform/owl/detail/WideLines.h"
 
+#include <QtAlgorithms>
 #include <QtNumeric>
 #include <algorithm>
 #include <climits>
@@ -171,11 +172,13 @@ public:
         } else {
             for (; FirstRow + Rows < y - Y0; ++Rows) Runs.push_back({0, 0});
         }
+        Fitted = Fitted && x - X0 >= -128 && x - X0 <= 127 && length <= 255;
         Runs.push_back({static_cast<signed char>(x - X0), static_cast<unsigned char>(length)});
         ++Rows;
     }
     int FirstRow = 0;
     int Rows = 0;
+    bool Fitted = true;  // every offset and length fits a byte
 
 private:
     std::vector<RowRun>& Runs;
@@ -190,41 +193,55 @@ private:
 // kept small enough to stay in the processor's nearest caches.
 class ExtentRuns {
 public:
-    static constexpr int Reach = 32;
+    static constexpr int Reach = 40;
     // Runs are stored in bytes: offsets reach Reach plus the pen's width.
     static constexpr double Widest = 16;
 
-    explicit ExtentRuns(double width) : Width(width), Entries((2 * Reach + 1) * (2 * Reach + 1)) {}
+    explicit ExtentRuns(double width)
+        : Width(width), Entries((2 * Reach + 1) * (2 * Reach + 1), Entry{0, Unknown, 0}) {}
 
     double PenWidth() const { return Width; }
 
     struct Rows {
         const RowRun* First;
-        int Count;
+        int Count;  // -1: not kept, to be drawn directly
         int FirstRow;
     };
 
     // The runs of the line from (0, 0) to (dx, dy); |dx|, |dy| <= Reach.
     Rows Of(int dx, int dy) {
         Entry& entry = Entries[(dy + Reach) * (2 * Reach + 1) + (dx + Reach)];
-        if (entry.Count < 0) {
-            entry.First = static_cast<unsigned>(Pool.size());
-            // Worked out away from the image's edges, then made relative.
-            constexpr int Origin = 4 * Reach;
-            RowRecorder recorder(Pool, Origin, Origin);
-            DrawLine(recorder, QPointF(Origin, Origin), QPointF(Origin + dx, Origin + dy), Width);
-            entry.Count = static_cast<short>(recorder.Rows);
-            entry.FirstRow = static_cast<short>(recorder.FirstRow);
-        }
-        return {Pool.data() + entry.First, entry.Count, entry.FirstRow};
+        if (entry.Count == Unknown) Work(entry, dx, dy);
+        if (entry.Count == Unkept) return {nullptr, -1, 0};
+        return {Pool.data() + entry.First, int(entry.Count), -int(entry.Above)};
     }
 
 private:
+    // Four bytes an extent, so that the table stays in the nearest cache.
     struct Entry {
-        unsigned First = 0;
-        short Count = -1;  // not worked out yet
-        short FirstRow = 0;
+        unsigned First : 20;
+        unsigned Count : 6;
+        unsigned Above : 6;  // rows above the first end point
     };
+    static constexpr unsigned Unknown = 63, Unkept = 62;
+
+    void Work(Entry& entry, int dx, int dy) {
+        const std::size_t first = Pool.size();
+        // Worked out away from the image's edges, then made relative.
+        constexpr int Origin = 4 * Reach;
+        RowRecorder recorder(Pool, Origin, Origin);
+        DrawLine(recorder, QPointF(Origin, Origin), QPointF(Origin + dx, Origin + dy), Width);
+        if (first >= (1u << 20) || recorder.Rows >= int(Unkept) || -recorder.FirstRow < 0 ||
+            -recorder.FirstRow >= 64 || !recorder.Fitted) {
+            Pool.resize(first);
+            entry.Count = Unkept;
+            return;
+        }
+        entry.First = static_cast<unsigned>(first);
+        entry.Count = static_cast<unsigned>(recorder.Rows);
+        entry.Above = static_cast<unsigned>(-recorder.FirstRow);
+    }
+
     double Width;
     std::vector<Entry> Entries;
     std::vector<RowRun> Pool;
@@ -242,80 +259,154 @@ ExtentRuns& RunsFor(double width) {
     return *tables.back();
 }
 
-bool IsWhole(double v) {
-    return v == static_cast<double>(static_cast<int>(v));
-}
-
-class SpanWriter {
+// The pixels a batch of lines covers, one bit each: a mask of a plot image
+// stays in the processor's nearest cache where the image does not, and
+// hundreds of great circles cross every pixel of a busy plot.
+class CoverageMask {
 public:
-    SpanWriter(QImage& image, QRgb pixel)
-        // The painter's own buffer, shared or not: it must not detach.
-        : Bits(const_cast<uchar*>(image.constBits())),
-          Stride(image.bytesPerLine()),
-          Pixel(pixel),
-          Pair(static_cast<quint64>(pixel) << 32 | pixel) {}
-
-    void Span(int x, int length, int y) const { Fill(Row(y) + x, length); }
-    void Fill(QRgb* to, int length) const {
-        // Mostly two to four pixels: two pixel-pair stores that may overlap
-        // (the same colour twice) cover them without a loop.
-        if (length >= 2 && length <= 4) {
-            std::memcpy(to, &Pair, sizeof Pair);
-            std::memcpy(to + length - 2, &Pair, sizeof Pair);
-        } else {
-            for (int i = 0; i < length; ++i) to[i] = Pixel;
-        }
+    void Reset(int width, int height) {
+        // One word more than the pixels need: runs are set through unaligned
+        // eight-byte stores that may reach past the row's last pixel.
+        WordsPerRow = (width + 63) / 64 + 1;
+        Rows = height;
+        Words.assign(static_cast<std::size_t>(WordsPerRow) * height, 0);
+        Top = height;
+        Bottom = -1;
     }
-    void Runs(const ExtentRuns::Rows& rows, int x0, int y0) const {
-        QRgb* row = Row(y0 + rows.FirstRow) + x0;
-        for (int i = 0; i < rows.Count; ++i) {
-            Fill(row + rows.First[i].X, rows.First[i].Length);
-            row = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(row) + Stride);
+    bool Fits(int width, int height) const {
+        return WordsPerRow == (width + 63) / 64 + 1 && Rows == height;
+    }
+
+    void Span(int x, int length, int y) {
+        Top = std::min(Top, y);
+        Bottom = std::max(Bottom, y);
+        Set(Row(y), x, length);
+    }
+    void Runs(const ExtentRuns::Rows& rows, int x0, int y0) {
+        const int first = y0 + rows.FirstRow;
+        Top = std::min(Top, first);
+        Bottom = std::max(Bottom, first + rows.Count - 1);
+        quint64* row = Row(first);
+        const int stride = WordsPerRow;
+        for (int i = 0; i < rows.Count; ++i, row += stride)
+            Set(row, x0 + rows.First[i].X, rows.First[i].Length);
+    }
+
+    // Writes pixel into image wherever a bit is set, and clears the bits.
+    void WriteTo(QImage& image, QRgb pixel) {
+        // The painter's own buffer, shared or not: it must not detach.
+        uchar* bits = const_cast<uchar*>(image.constBits());
+        const qsizetype stride = image.bytesPerLine();
+        for (int y = Top; y <= Bottom; ++y) {
+            auto* to = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride);
+            quint64* row = Row(y);
+            for (int w = 0; w + 1 < WordsPerRow; ++w) {
+                for (quint64 word = row[w]; word != 0; word &= word - 1)
+                    to[w * 64 + qCountTrailingZeroBits(word)] = pixel;
+                row[w] = 0;
+            }
         }
+        Top = Rows;
+        Bottom = -1;
     }
 
 private:
-    QRgb* Row(int y) const {
-        return reinterpret_cast<QRgb*>(Bits + static_cast<qsizetype>(y) * Stride);
+    quint64* Row(int y) { return Words.data() + static_cast<std::size_t>(y) * WordsPerRow; }
+    static void Set(quint64* row, int x, int length) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // Most runs are short: one unaligned read-modify-write of the eight
+        // bytes from the run's first byte covers them.
+        if (length <= 56) {
+            uchar* at = reinterpret_cast<uchar*>(row) + (x >> 3);
+            quint64 bits;
+            std::memcpy(&bits, at, sizeof bits);
+            bits |= ((quint64(1) << length) - 1) << (x & 7);
+            std::memcpy(at, &bits, sizeof bits);
+            return;
+        }
+#endif
+        while (length > 0) {
+            const int bit = x & 63;
+            const int n = std::min(length, 64 - bit);
+            const quint64 ones = n == 64 ? ~quint64(0) : ((quint64(1) << n) - 1);
+            row[x >> 6] |= ones << bit;
+            x += n;
+            length -= n;
+        }
     }
-    uchar* Bits;
-    qsizetype Stride;
-    QRgb Pixel;
-    quint64 Pair;
+
+    int WordsPerRow = 0;
+    int Rows = 0;
+    int Top = 0;
+    int Bottom = -1;
+    std::vector<quint64> Words;
 };
+
+// The lines drawn but not yet written: one colour on one image. The facade
+// draws on the GUI thread only.
+struct PendingLines {
+    QImage* Image = nullptr;
+    QRgb Pixel = 0;
+    CoverageMask Mask;
+};
+
+PendingLines& Pending() {
+    static PendingLines pending;
+    return pending;
+}
 
 }  // namespace
 
-bool WideLinesFitIn(const QImage& image, const QLineF* lines, int count, double width) {
-    // The outline reaches at most width/2 * sqrt(2) beyond an end point.
+bool WideLinesFitIn(const QImage& image, const QRect& bounds, double width) {
     const double margin = width + 2.0;
-    const double maxX = image.width() - margin;
-    const double maxY = image.height() - margin;
-    for (int i = 0; i < count; ++i) {
-        for (const QPointF& p : {lines[i].p1(), lines[i].p2()}) {
-            if (!(p.x() >= margin && p.x() <= maxX && p.y() >= margin && p.y() <= maxY))
-                return false;
-        }
-    }
-    return true;
+    return bounds.left() >= margin && bounds.top() >= margin &&
+           bounds.right() <= image.width() - margin && bounds.bottom() <= image.height() - margin;
 }
 
-void DrawWideLines(QImage& image, const QLineF* lines, int count, double width, QRgb pixel) {
-    SpanWriter out(image, pixel);
-    ExtentRuns& extents = RunsFor(width);
-    const bool cached = width <= ExtentRuns::Widest;
-    for (int i = 0; i < count; ++i) {
-        const QPointF a = lines[i].p1();
-        const QPointF b = lines[i].p2();
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        if (cached && IsWhole(a.x()) && IsWhole(a.y()) && IsWhole(b.x()) && IsWhole(b.y()) &&
-            std::fabs(dx) <= ExtentRuns::Reach && std::fabs(dy) <= ExtentRuns::Reach) {
-            out.Runs(extents.Of(int(dx), int(dy)), int(a.x()), int(a.y()));
-        } else {
-            DrawLine(out, a, b, width);
-        }
+namespace {
+
+// The mask the lines are gathered in, the gathered ones of another image or
+// colour written first.
+CoverageMask& MaskFor(QImage& image, QRgb pixel) {
+    PendingLines& pending = Pending();
+    if (pending.Image != &image || pending.Pixel != pixel) {
+        FlushWideLines();
+        if (!pending.Mask.Fits(image.width(), image.height()))
+            pending.Mask.Reset(image.width(), image.height());
+        pending.Image = &image;
+        pending.Pixel = pixel;
     }
+    return pending.Mask;
+}
+
+}  // namespace
+
+void DrawWidePolyline(QImage& image, const QPoint* points, int count, double width, QRgb pixel) {
+    CoverageMask& out = MaskFor(image, pixel);
+    if (width > ExtentRuns::Widest) {
+        for (int i = 1; i < count; ++i)
+            DrawLine(out, QPointF(points[i - 1]), QPointF(points[i]), width);
+        return;
+    }
+    ExtentRuns& extents = RunsFor(width);
+    for (int i = 1; i < count; ++i) {
+        const QPoint a = points[i - 1];
+        const QPoint d = points[i] - a;
+        if (std::abs(d.x()) <= ExtentRuns::Reach && std::abs(d.y()) <= ExtentRuns::Reach) {
+            if (const ExtentRuns::Rows rows = extents.Of(d.x(), d.y()); rows.Count >= 0) {
+                out.Runs(rows, a.x(), a.y());
+                continue;
+            }
+        }
+        DrawLine(out, QPointF(a), QPointF(points[i]), width);
+    }
+}
+
+void FlushWideLines() {
+    PendingLines& pending = Pending();
+    if (!pending.Image) return;
+    pending.Mask.WriteTo(*pending.Image, pending.Pixel);
+    pending.Image = nullptr;
 }
 
 }  // namespace owl::detail

@@ -8,16 +8,24 @@
 // thousands of great circles pay many times over.
 
 #include <QImage>
-#include <QLineF>
+#include <QPoint>
+#include <QRect>
 
 namespace owl::detail {
 
-// True when every line's outline stays inside the image with a margin, so
-// that no clipping is needed; the painter draws the others.
-bool WideLinesFitIn(const QImage& image, const QLineF* lines, int count, double width);
+// True when lines between points within bounds stay inside the image with a
+// margin, so that no clipping is needed; the painter draws the others.
+bool WideLinesFitIn(const QImage& image, const QRect& bounds, double width);
 
-// Draws the lines in the opaque colour pixel (0xffRRGGBB). The image must be
-// RGB32 or (A)RGB32 premultiplied and the lines must fit in it.
-void DrawWideLines(QImage& image, const QLineF* lines, int count, double width, QRgb pixel);
+// Draws the lines from each point to the next in the opaque colour pixel
+// (0xffRRGGBB). The image must be RGB32 or (A)RGB32 premultiplied and the
+// lines must fit in it. Lines of one colour on one image are gathered and
+// written when FlushWideLines runs.
+void DrawWidePolyline(QImage& image, const QPoint* points, int count, double width, QRgb pixel);
+
+// Writes the gathered lines into their image. Whatever else draws on, reads,
+// copies, resizes or frees an image that lines may have been drawn on calls
+// this first.
+void FlushWideLines();
 
 }  // namespace owl::detail
