@@ -75,11 +75,23 @@ void BM_StereoPlotOnSilentPort(benchmark::State& state) {
 }
 BENCHMARK(BM_StereoPlotOnSilentPort)->Unit(benchmark::kMillisecond);
 
+// The program's default, then with the line drawing shared by 1, 2 and 4
+// threads.
 void BM_StereoPlotIntoImage(benchmark::State& state) {
     benchSupport::afterPainting();
+    state.counters["threads"] = owl::TDC::GetDrawingThreads();
     redraw(state, true);
 }
 BENCHMARK(BM_StereoPlotIntoImage)->Unit(benchmark::kMillisecond);
+
+void BM_StereoPlotIntoImageThreads(benchmark::State& state) {
+    benchSupport::afterPainting();
+    const int before = owl::TDC::GetDrawingThreads();
+    owl::TDC::SetDrawingThreads(static_cast<int>(state.range(0)));
+    redraw(state, true);
+    owl::TDC::SetDrawingThreads(before);
+}
+BENCHMARK(BM_StereoPlotIntoImageThreads)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The planes as arcs of the port instead of polylines.
 void BM_StereoPlotIntoImageArcGreatCircles(benchmark::State& state) {

@@ -90,10 +90,17 @@ QImage* TDCData::PlainImage() const {
 
 bool TDCData::StrokeWidePathDirectly() {
     const QPen& pen = S.Pen;
-    if (pen.style() != Qt::SolidLine || pen.isCosmetic() || pen.widthF() <= 1 ||
-        pen.capStyle() != Qt::SquareCap || pen.brush().style() != Qt::SolidPattern ||
-        pen.color().alpha() != 255 || Path.empty())
-        return false;
+    if (Path.empty()) return false;
+    // The pen is judged once for all the paths drawn with it.
+    if (!(pen == Wide.Pen)) {
+        Wide.Pen = pen;
+        Wide.Solid = pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1 &&
+                     pen.capStyle() == Qt::SquareCap && pen.brush().style() == Qt::SolidPattern &&
+                     pen.color().alpha() == 255;
+        Wide.Pixel = pen.color().rgba();
+        Wide.Width = pen.widthF();
+    }
+    if (!Wide.Solid) return false;
     QImage* image = PlainImage();
     if (!image) return false;
     int left = Path.front().At.x(), right = left, top = Path.front().At.y(), bottom = top;
@@ -103,19 +110,18 @@ bool TDCData::StrokeWidePathDirectly() {
         top = std::min(top, v.At.y());
         bottom = std::max(bottom, v.At.y());
     }
-    if (!WideLinesFitIn(*image, QRect(QPoint(left, top), QPoint(right, bottom)), pen.widthF()))
+    if (!WideLinesFitIn(*image, QRect(QPoint(left, top), QPoint(right, bottom)), Wide.Width))
         return false;
     // Each run of LineTo after a MoveTo, without the lines a painter path
     // drops (to where it already is).
     std::vector<QPoint>& points = Points;
-    const QRgb pixel = pen.color().rgba();
     for (std::size_t i = 0; i < Path.size();) {
         points.clear();
         points.push_back(Path[i].At);
         for (++i; i < Path.size() && !Path[i].Starts; ++i) {
             if (Path[i].At != points.back()) points.push_back(Path[i].At);
         }
-        DrawWidePolyline(*image, points.data(), int(points.size()), pen.widthF(), pixel);
+        DrawWidePolyline(*image, points.data(), int(points.size()), Wide.Width, Wide.Pixel);
     }
     return true;
 }
@@ -241,6 +247,14 @@ void TDC::End() {
     D->Own.reset();
     D->Borrowed = nullptr;
     D->Device = nullptr;
+}
+
+void TDC::SetDrawingThreads(int threads) {
+    detail::SetWideLineThreads(threads);
+}
+
+int TDC::GetDrawingThreads() {
+    return detail::WideLineThreads();
 }
 
 QPainter* TDC::GetPainter() const {

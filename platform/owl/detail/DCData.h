@@ -43,6 +43,14 @@ struct TMadeObjects {
     QBrush QtBrush;
 };
 
+// The pen last judged for drawing wide lines directly.
+struct TWidePen {
+    QPen Pen{Qt::NoPen};
+    bool Solid = false;
+    QRgb Pixel = 0;
+    double Width = 0;
+};
+
 struct TDCData {
     QPaintDevice* Device = nullptr;
     std::unique_ptr<QPainter> Own;
@@ -52,6 +60,7 @@ struct TDCData {
     TDCState S;
     std::vector<TDCState> Saved;
     TMadeObjects Made;
+    TWidePen Wide;
     const QPen NoPen{Qt::NoPen};
     const QBrush NoBrush{Qt::NoBrush};
     bool InPath = false;

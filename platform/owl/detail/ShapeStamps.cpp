@@ -84,7 +84,9 @@ std::vector<Run> RunsOf(const QPen& pen, const QBrush& brush, TStampShape shape,
     return runs;
 }
 
-const Stamp& StampFor(const QPen& pen, const QBrush& brush, TStampShape shape, double width,
+// The stamp of the shape, made when the pen and brush are opaque; null when
+// they are not.
+const Stamp* StampFor(const QPen& pen, const QBrush& brush, TStampShape shape, double width,
                       double height) {
     // The facade draws on the GUI thread only.
     static std::vector<std::unique_ptr<Stamp>> stamps;
@@ -93,14 +95,16 @@ const Stamp& StampFor(const QPen& pen, const QBrush& brush, TStampShape shape, d
         if (s.Shape == shape && s.Width == width && s.Height == height && s.Pen == pen &&
             s.Brush == brush) {
             // Keep the ones in use at the front.
-            if (i > 0) std::swap(stamps[i], stamps[i - 1]);
-            return *stamps[i > 0 ? i - 1 : 0];
+            if (i == 0) return stamps[0].get();
+            std::swap(stamps[i], stamps[i - 1]);
+            return stamps[i - 1].get();
         }
     }
+    if (!Opaque(pen) || !Opaque(brush)) return nullptr;
     if (stamps.size() >= Cache_Size) stamps.pop_back();
     stamps.push_back(std::make_unique<Stamp>(
         Stamp{pen, brush, shape, width, height, RunsOf(pen, brush, shape, width, height)}));
-    return *stamps.back();
+    return stamps.back().get();
 }
 
 }  // namespace
@@ -109,18 +113,19 @@ bool DrawStamped(QImage& image, const QPen& pen, const QBrush& brush, TStampShap
                  const QRectF& rect) {
     if (!IsWhole(rect.x()) || !IsWhole(rect.y()) || !IsWhole(rect.width()) ||
         !IsWhole(rect.height()) || rect.width() < 0 || rect.height() < 0 ||
-        rect.width() > Largest || rect.height() > Largest || !Opaque(pen) || !Opaque(brush))
+        rect.width() > Largest || rect.height() > Largest)
         return false;
     const int x0 = static_cast<int>(rect.x());
     const int y0 = static_cast<int>(rect.y());
     if (x0 < Margin || y0 < Margin || x0 + Largest + Margin + 2 > image.width() ||
         y0 + Largest + Margin + 2 > image.height())
         return false;
-    const Stamp& stamp = StampFor(pen, brush, shape, rect.width(), rect.height());
+    const Stamp* stamp = StampFor(pen, brush, shape, rect.width(), rect.height());
+    if (!stamp) return false;
     // The painter's own buffer, shared or not: it must not detach.
     uchar* bits = const_cast<uchar*>(image.constBits());
     const qsizetype stride = image.bytesPerLine();
-    for (const Run& run : stamp.Runs) {
+    for (const Run& run : stamp->Runs) {
         QRgb* to = reinterpret_cast<QRgb*>(bits + (y0 + run.Y) * stride) + x0 + run.X;
         for (int i = 0; i < run.Length; ++i) to[i] = run.Pixel;
     }

@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -247,18 +251,6 @@ private:
     std::vector<RowRun> Pool;
 };
 
-ExtentRuns& RunsFor(double width) {
-    // One table per width in use; a program uses a handful of pen widths.
-    // The facade draws on the GUI thread only.
-    static std::vector<std::unique_ptr<ExtentRuns>> tables;
-    for (auto& table : tables) {
-        if (table->PenWidth() == width) return *table;
-    }
-    if (tables.size() >= 8) tables.erase(tables.begin());
-    tables.push_back(std::make_unique<ExtentRuns>(width));
-    return *tables.back();
-}
-
 // The pixels a batch of lines covers, one bit each: a mask of a plot image
 // stays in the processor's nearest cache where the image does not, and
 // hundreds of great circles cross every pixel of a busy plot.
@@ -342,18 +334,159 @@ private:
     std::vector<quint64> Words;
 };
 
+// One thread's share of the drawing: its mask and its runs per pen width.
+class LineDrawer {
+public:
+    CoverageMask Mask;
+
+    void Polyline(const QPoint* points, int count, double width) {
+        if (width > ExtentRuns::Widest) {
+            for (int i = 1; i < count; ++i)
+                DrawLine(Mask, QPointF(points[i - 1]), QPointF(points[i]), width);
+            return;
+        }
+        ExtentRuns& extents = RunsFor(width);
+        for (int i = 1; i < count; ++i) {
+            const QPoint a = points[i - 1];
+            const QPoint d = points[i] - a;
+            if (std::abs(d.x()) <= ExtentRuns::Reach && std::abs(d.y()) <= ExtentRuns::Reach) {
+                if (const ExtentRuns::Rows rows = extents.Of(d.x(), d.y()); rows.Count >= 0) {
+                    Mask.Runs(rows, a.x(), a.y());
+                    continue;
+                }
+            }
+            DrawLine(Mask, QPointF(a), QPointF(points[i]), width);
+        }
+    }
+
+private:
+    ExtentRuns& RunsFor(double width) {
+        // A program uses a handful of pen widths.
+        for (auto& table : Tables) {
+            if (table->PenWidth() == width) return *table;
+        }
+        if (Tables.size() >= 8) Tables.erase(Tables.begin());
+        Tables.push_back(std::make_unique<ExtentRuns>(width));
+        return *Tables.back();
+    }
+    std::vector<std::unique_ptr<ExtentRuns>> Tables;
+};
+
+// Polylines handed to a helper thread at once: their points one after the
+// other, and where each ends with its pen width.
+struct Chunk {
+    std::vector<QPoint> Points;
+    std::vector<std::pair<int, double>> Ends;
+    void Clear() {
+        Points.clear();
+        Ends.clear();
+    }
+};
+
+// Helper threads that work out the coverage of handed-over polylines, each
+// in its own mask; the drawing thread writes the masks into the image.
+class LineHelpers {
+public:
+    // Points a chunk is made with room for.
+    static constexpr std::size_t Reserve = 8192;
+
+    ~LineHelpers() { Stop(); }
+
+    void Start(int count) {
+        Stop();
+        Stopping = false;
+        for (int i = 0; i < count; ++i) Drawers.push_back(std::make_unique<LineDrawer>());
+        for (int i = 0; i < count; ++i) Threads.emplace_back([this, i] { Run(*Drawers[i]); });
+    }
+    void Stop() {
+        {
+            std::lock_guard<std::mutex> lock(M);
+            Stopping = true;
+        }
+        Work.notify_all();
+        for (std::thread& t : Threads) t.join();
+        Threads.clear();
+        Drawers.clear();
+        Queue.clear();
+    }
+    bool Running() const { return !Threads.empty(); }
+    const std::vector<std::unique_ptr<LineDrawer>>& AllDrawers() const { return Drawers; }
+
+    // Hands the chunk's polylines over; the chunk comes back empty.
+    void Submit(Chunk& chunk) {
+        {
+            std::lock_guard<std::mutex> lock(M);
+            Queue.push_back(std::move(chunk));
+            if (Spare.empty()) {
+                chunk = Chunk();
+                chunk.Points.reserve(Reserve);
+            } else {
+                chunk = std::move(Spare.back());
+                Spare.pop_back();
+            }
+        }
+        chunk.Clear();
+        Work.notify_one();
+    }
+    // Until every handed-over polyline is in a mask.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(M);
+        Done.wait(lock, [this] { return Queue.empty() && Busy == 0; });
+    }
+
+private:
+    void Run(LineDrawer& drawer) {
+        std::unique_lock<std::mutex> lock(M);
+        for (;;) {
+            Work.wait(lock, [this] { return Stopping || !Queue.empty(); });
+            if (Stopping) return;
+            Chunk chunk = std::move(Queue.front());
+            Queue.pop_front();
+            ++Busy;
+            lock.unlock();
+            int begin = 0;
+            for (const auto& [end, width] : chunk.Ends) {
+                drawer.Polyline(chunk.Points.data() + begin, end - begin, width);
+                begin = end;
+            }
+            chunk.Clear();
+            lock.lock();
+            Spare.push_back(std::move(chunk));
+            --Busy;
+            if (Queue.empty() && Busy == 0) Done.notify_all();
+        }
+    }
+
+    std::mutex M;
+    std::condition_variable Work;
+    std::condition_variable Done;
+    std::deque<Chunk> Queue;
+    std::vector<Chunk> Spare;
+    int Busy = 0;
+    bool Stopping = false;
+    std::vector<std::unique_ptr<LineDrawer>> Drawers;
+    std::vector<std::thread> Threads;
+};
+
 // The lines drawn but not yet written: one colour on one image. The facade
-// draws on the GUI thread only.
+// draws on the GUI thread only; helpers only fill their own masks.
 struct PendingLines {
     QImage* Image = nullptr;
     QRgb Pixel = 0;
-    CoverageMask Mask;
+    int Threads = 0;  // 0 until chosen
+    LineDrawer Own;
+    Chunk Current;
+    LineHelpers Helpers;
 };
 
 PendingLines& Pending() {
     static PendingLines pending;
     return pending;
 }
+
+// Points handed to a helper at a time: enough that handing over costs little
+// against the drawing, few enough that the helpers start early.
+constexpr std::size_t Chunk_Points = 4096;
 
 }  // namespace
 
@@ -363,49 +496,57 @@ bool WideLinesFitIn(const QImage& image, const QRect& bounds, double width) {
            bounds.right() <= image.width() - margin && bounds.bottom() <= image.height() - margin;
 }
 
-namespace {
-
-// The mask the lines are gathered in, the gathered ones of another image or
-// colour written first.
-CoverageMask& MaskFor(QImage& image, QRgb pixel) {
+void SetWideLineThreads(int threads) {
     PendingLines& pending = Pending();
+    FlushWideLines();
+    pending.Helpers.Stop();
+    pending.Threads = std::max(1, threads);
+    if (pending.Threads > 1) pending.Helpers.Start(pending.Threads - 1);
+}
+
+int WideLineThreads() {
+    PendingLines& pending = Pending();
+    if (pending.Threads == 0) {
+        // A helper where the machine has a core to spare.
+        SetWideLineThreads(std::thread::hardware_concurrency() >= 2 ? 2 : 1);
+    }
+    return pending.Threads;
+}
+
+void DrawWidePolyline(QImage& image, const QPoint* points, int count, double width, QRgb pixel) {
+    PendingLines& pending = Pending();
+    WideLineThreads();
     if (pending.Image != &image || pending.Pixel != pixel) {
         FlushWideLines();
-        if (!pending.Mask.Fits(image.width(), image.height()))
-            pending.Mask.Reset(image.width(), image.height());
+        const auto fit = [&](CoverageMask& mask) {
+            if (!mask.Fits(image.width(), image.height()))
+                mask.Reset(image.width(), image.height());
+        };
+        fit(pending.Own.Mask);
+        for (const auto& drawer : pending.Helpers.AllDrawers()) fit(drawer->Mask);
         pending.Image = &image;
         pending.Pixel = pixel;
     }
-    return pending.Mask;
-}
-
-}  // namespace
-
-void DrawWidePolyline(QImage& image, const QPoint* points, int count, double width, QRgb pixel) {
-    CoverageMask& out = MaskFor(image, pixel);
-    if (width > ExtentRuns::Widest) {
-        for (int i = 1; i < count; ++i)
-            DrawLine(out, QPointF(points[i - 1]), QPointF(points[i]), width);
+    if (!pending.Helpers.Running()) {
+        pending.Own.Polyline(points, count, width);
         return;
     }
-    ExtentRuns& extents = RunsFor(width);
-    for (int i = 1; i < count; ++i) {
-        const QPoint a = points[i - 1];
-        const QPoint d = points[i] - a;
-        if (std::abs(d.x()) <= ExtentRuns::Reach && std::abs(d.y()) <= ExtentRuns::Reach) {
-            if (const ExtentRuns::Rows rows = extents.Of(d.x(), d.y()); rows.Count >= 0) {
-                out.Runs(rows, a.x(), a.y());
-                continue;
-            }
-        }
-        DrawLine(out, QPointF(a), QPointF(points[i]), width);
-    }
+    Chunk& chunk = pending.Current;
+    chunk.Points.insert(chunk.Points.end(), points, points + count);
+    chunk.Ends.emplace_back(static_cast<int>(chunk.Points.size()), width);
+    if (chunk.Points.size() >= Chunk_Points) pending.Helpers.Submit(chunk);
 }
 
 void FlushWideLines() {
     PendingLines& pending = Pending();
     if (!pending.Image) return;
-    pending.Mask.WriteTo(*pending.Image, pending.Pixel);
+    if (pending.Helpers.Running()) {
+        if (!pending.Current.Points.empty()) pending.Helpers.Submit(pending.Current);
+        pending.Helpers.Wait();
+        for (const auto& drawer : pending.Helpers.AllDrawers())
+            drawer->Mask.WriteTo(*pending.Image, pending.Pixel);
+    }
+    pending.Own.Mask.WriteTo(*pending.Image, pending.Pixel);
     pending.Image = nullptr;
 }
 

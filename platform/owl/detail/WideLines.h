@@ -28,4 +28,11 @@ void DrawWidePolyline(QImage& image, const QPoint* points, int count, double wid
 // this first.
 void FlushWideLines();
 
+// Threads that work out which pixels the lines cover: 1 is the drawing
+// thread alone; more start helpers, each gathering its share in a mask of
+// its own (the drawing thread still writes every pixel). Two by default where
+// the machine has two cores or more.
+void SetWideLineThreads(int threads);
+int WideLineThreads();
+
 }  // namespace owl::detail

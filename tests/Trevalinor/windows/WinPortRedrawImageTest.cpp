@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "Trevalinor/windows/WinPort.h"
 #include "platform/owl/DC.h"
@@ -49,10 +50,23 @@ std::shared_ptr<ornGraphics::WinPort> portOn(const kxCore::StereoPlot& plot, owl
                                                   &dc, "test");
 }
 
-class RedrawImage : public ::testing::TestWithParam<bool> {};
+struct Case {
+    bool accurate;  // great circles traced, else as arcs
+    int threads;    // sharing the line drawing
+};
+
+class RedrawImage : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override {
+        before = owl::TDC::GetDrawingThreads();
+        owl::TDC::SetDrawingThreads(GetParam().threads);
+    }
+    void TearDown() override { owl::TDC::SetDrawingThreads(before); }
+    int before = 1;
+};
 
 TEST_P(RedrawImage, IsThePaintersPictureInEveryPixel) {
-    const auto plot = plotOfManyData(6000, GetParam());
+    const auto plot = plotOfManyData(6000, GetParam().accurate);
 
     // The window's way: a memory context on its bitmap.
     owl::TMemoryDC dc;
@@ -87,7 +101,12 @@ TEST_P(RedrawImage, IsThePaintersPictureInEveryPixel) {
     EXPECT_GT(inked, 60000);
 }
 
-INSTANTIATE_TEST_SUITE_P(GreatCircles, RedrawImage, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Traced" : "AsArcs"; });
+INSTANTIATE_TEST_SUITE_P(GreatCircles, RedrawImage,
+                         ::testing::Values(Case{true, 1}, Case{true, 2}, Case{true, 4},
+                                           Case{false, 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.accurate ? "Traced" : "AsArcs") +
+                                    std::to_string(info.param.threads) + "Threads";
+                         });
 
 }  // namespace
