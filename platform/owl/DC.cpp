@@ -356,7 +356,6 @@ bool TDC::MoveTo(int x, int y) {
 }
 
 bool TDC::LineTo(int x, int y) {
-    const VectorStateGuard cleared;
     QPoint from = D->S.Current;
     D->S.Current = QPoint(x, y);
     if (D->InPath) {
@@ -364,6 +363,7 @@ bool TDC::LineTo(int x, int y) {
         D->Path.push_back({QPoint(x, y), false});
         return true;
     }
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QLineF line(from, QPointF(x, y));

@@ -480,8 +480,10 @@ struct PendingLines {
 };
 
 PendingLines& Pending() {
-    static PendingLines pending;
-    return pending;
+    // Never destroyed: images freed during the program's exit still flush
+    // through it, and its helpers simply end with the process.
+    static PendingLines* const pending = new PendingLines;
+    return *pending;
 }
 
 // Points handed to a helper at a time: enough that handing over costs little
