@@ -168,9 +168,9 @@ void BM_ParseBinaryRecords(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
-// The memory a loaded dataset holds, per datum: heap and pool mappings.
-void loadedBytesPerDatum(benchmark::State& state, bool comments) {
-    const std::string& bytes = file(comments);
+// The memory a dataset loaded from bytes holds, per datum: heap and pool
+// mappings.
+void loadedBytesPerDatum(benchmark::State& state, const std::string& bytes) {
     double perDatum = 0;
     for (auto _ : state) {
         malloc_trim(0);
@@ -187,29 +187,16 @@ void loadedBytesPerDatum(benchmark::State& state, bool comments) {
 }
 
 void BM_LoadedDatasetMemory_NoComments(benchmark::State& state) {
-    loadedBytesPerDatum(state, false);
+    loadedBytesPerDatum(state, file(false));
 }
 
 void BM_LoadedDatasetMemory_ShortComments(benchmark::State& state) {
-    loadedBytesPerDatum(state, true);
+    loadedBytesPerDatum(state, file(true));
 }
 
-// A fault-heavy mix (35% faults, no comments) loaded from its file: what the
-// dataset holds per datum.
+// A fault-heavy mix: 35% faults, no comments.
 void BM_LoadedDatasetMemory_ManyFaults(benchmark::State& state) {
-    const std::string bytes = fileOf(*bench::mixedDataset(Data_Count, false, 35));
-    double perDatum = 0;
-    for (auto _ : state) {
-        malloc_trim(0);
-        const std::size_t before = bench::heldBytes();
-        auto data = emptyDataset();
-        if (load(*data, bytes) != 1) state.SkipWithError("import failed");
-        perDatum = static_cast<double>(bench::heldBytes() - before) / data->size();
-        state.PauseTiming();
-        data.reset();
-        state.ResumeTiming();
-    }
-    state.counters["bytes_per_datum"] = perDatum;
+    loadedBytesPerDatum(state, fileOf(*bench::mixedDataset(Data_Count, false, 35)));
 }
 
 // One load in a child process: its seconds, count, bytes held per datum and

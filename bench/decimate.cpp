@@ -83,6 +83,23 @@ double walkAndBuildSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType t
     return seconds;
 }
 
+// One timed decimation through the data manager: the new dataset's id, bad
+// (and the state told) on a failure. Adds its wall and thread seconds.
+kxCore::DatasetId timedDecimation(benchmark::State& state, kxCore::DatasetId sourceId,
+                                  const kxCore::DecimateParams& params, double& seconds,
+                                  double& cpuSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
+    const kxCore::DatasetId id = kxCore::DataManager::instance().decimateData(sourceId, params);
+    cpuSeconds += bench::threadSeconds() - cpuStart;
+    const double run =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(run);
+    seconds += run;
+    if (!id.good()) state.SkipWithError("decimation failed");
+    return id;
+}
+
 void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_Type method) {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
     kxCore::DatasetId sourceId;
@@ -104,18 +121,8 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
     double anchorCpu = 0;
     std::size_t made = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = bench::threadSeconds();
-        const kxCore::DatasetId id = manager.decimateData(sourceId, params);
-        cpuSeconds += bench::threadSeconds() - cpuStart;
-        const double run =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(run);
-        seconds += run;
-        if (!id.good()) {
-            state.SkipWithError("decimation failed");
-            break;
-        }
+        const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
+        if (!id.good()) break;
         made = manager.getDatasetFromId(id)->size();
         manager.deleteDataset(id);
         anchor += walkAndBuildSeconds(*source, kxCore::GDTypes::GDType_Plane, anchorCpu);
@@ -151,8 +158,8 @@ kxCore::DatasetId wellDataset() {
     return id;
 }
 
-// Decimation of the planes of the well dataset, beside its anchor: a copy of
-// what it is measured against (anchorOf: the result, or the planes merged).
+// Decimation of the well dataset's data of one type, beside its anchor: a
+// copy of the result (anchorIsResult), or of every datum of the type.
 void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
                   bool anchorIsResult) {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
@@ -162,27 +169,20 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
         return;
     }
     const auto source = manager.getDatasetFromId(sourceId);
-    kxCore::Data::DataList planes;
+    kxCore::Data::DataList ofType;
     for (const auto& item : source->getDataList()) {
-        if (item->data()->getType() == params.dataType()) planes.push_back(item);
+        if (item->data()->getType() == params.dataType()) ofType.push_back(item);
     }
     double seconds = 0;
+    double cpuSeconds = 0;
     double anchor = 0;
     std::size_t made = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const kxCore::DatasetId id = manager.decimateData(sourceId, params);
-        const double run =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(run);
-        seconds += run;
-        if (!id.good()) {
-            state.SkipWithError("decimation failed");
-            break;
-        }
+        const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
+        if (!id.good()) break;
         const auto result = manager.getDatasetFromId(id);
         made = result->size();
-        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : planes);
+        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType);
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
