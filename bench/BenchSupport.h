@@ -26,6 +26,7 @@
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/FaultData.h"
 #include "tlCore/data/GeoData.h"
+#include "tlCore/data/GeoDataPool.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
@@ -158,8 +159,10 @@ private:
 
 // count mixed data: 40% planes, 30% lines, 20% faults with slip, 10% special
 // data, each with a station of 100, attributes of 8 and a location; with
-// comments, every fourth datum has a short one.
-inline std::unique_ptr<kxCore::Data> mixedDataset(std::size_t count, bool comments) {
+// comments, every fourth datum has a short one. Another share of faults
+// (percent) takes from or gives to the planes and lines, four to three.
+inline std::unique_ptr<kxCore::Data> mixedDataset(std::size_t count, bool comments,
+                                                  int faultPercent = 20) {
     constexpr int Station_Count = 100;
     auto data = std::make_unique<kxCore::Data>(
         kxCore::DatasetId(1), ornShared::ComplexFileName(std::string("b.kxd")), "Bench");
@@ -177,13 +180,22 @@ inline std::unique_ptr<kxCore::Data> mixedDataset(std::size_t count, bool commen
     std::uniform_int_distribution<int> azimuth(0, 359);
     std::uniform_int_distribution<int> plunge(0, 90);
     std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> percent(0, 99);
     std::uniform_int_distribution<int> station(0, Station_Count - 1);
     std::uniform_int_distribution<unsigned int> mask(0, 255);
     const unsigned char slips[] = {2, 4, 16, 32};
     for (std::size_t i = 0; i < count; ++i) {
         kxCore::DataStruct d;
         const kxCore::TokenStruct tokens;
-        const int k = kind(random);
+        int k = 0;
+        if (faultPercent == 20) {
+            k = kind(random);
+        } else {
+            // The same four kinds from a finer draw: planes, lines, faults, special.
+            const int p = percent(random);
+            const int planesAndLines = 90 - faultPercent;
+            k = p < planesAndLines * 4 / 7 ? 0 : p < planesAndLines ? 4 : p < 90 ? 7 : 9;
+        }
         std::shared_ptr<kxCore::GeoData> item;
         if (k < 4) {
             d.setStrike(azimuth(random));
@@ -231,24 +243,16 @@ inline double threadSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-// The process's private data mappings in bytes (heap, malloc's own mappings
-// and any other anonymous memory): what a load adds here is what it holds,
-// whoever mapped it.
-inline std::size_t dataMappingBytes() {
-    std::size_t pages[7] = {};
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        for (std::size_t& value : pages) {
-            if (std::fscanf(statm, "%zu", &value) != 1) break;
-        }
-        std::fclose(statm);
-    }
-    return pages[5] * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Bytes in use on the heap, large blocks that malloc maps on their own included.
 inline std::size_t heapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
+}
+
+// What the data hold: the heap in use and the memory the datum pools map
+// outside malloc.
+inline std::size_t heldBytes() {
+    return heapInUse() + kxCore::GeoDataPool::mappedBytes();
 }
 
 // A file in the program's private temporary folder, removed with the object.

@@ -168,36 +168,41 @@ void BM_ParseBinaryRecords(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * count));
 }
 
-// The heap a loaded dataset holds, per datum.
-void loadedBytesPerDatum(benchmark::State& state, bool comments) {
-    const std::string& bytes = file(comments);
+// The memory a dataset loaded from bytes holds, per datum: heap and pool
+// mappings.
+void loadedBytesPerDatum(benchmark::State& state, const std::string& bytes) {
     double perDatum = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        const std::size_t before = bench::heapInUse();
+        const std::size_t before = bench::heldBytes();
         auto data = emptyDataset();
         if (load(*data, bytes) != 1) state.SkipWithError("import failed");
-        const std::size_t after = bench::heapInUse();
+        const std::size_t after = bench::heldBytes();
         perDatum = static_cast<double>(after - before) / data->size();
         state.PauseTiming();
         data.reset();
         state.ResumeTiming();
     }
-    state.counters["heap_bytes_per_datum"] = perDatum;
+    state.counters["bytes_per_datum"] = perDatum;
 }
 
 void BM_LoadedDatasetMemory_NoComments(benchmark::State& state) {
-    loadedBytesPerDatum(state, false);
+    loadedBytesPerDatum(state, file(false));
 }
 
 void BM_LoadedDatasetMemory_ShortComments(benchmark::State& state) {
-    loadedBytesPerDatum(state, true);
+    loadedBytesPerDatum(state, file(true));
 }
 
-// One load in a child process: its seconds, count, heap bytes per datum and
+// A fault-heavy mix: 35% faults, no comments.
+void BM_LoadedDatasetMemory_ManyFaults(benchmark::State& state) {
+    loadedBytesPerDatum(state, fileOf(*bench::mixedDataset(Data_Count, false, 35)));
+}
+
+// One load in a child process: its seconds, count, bytes held per datum and
 // the checksum of what it loaded, on one line.
 int childLoad(const std::string& path) {
-    const std::size_t heapBefore = bench::dataMappingBytes();
+    const std::size_t heapBefore = bench::heldBytes();
     const auto start = std::chrono::steady_clock::now();
     const double cpuStart = bench::threadSeconds();
     std::ifstream in(path, std::ios::binary);
@@ -208,7 +213,7 @@ int childLoad(const std::string& path) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpu = bench::threadSeconds() - cpuStart;
-    const std::size_t heapAfter = bench::dataMappingBytes();
+    const std::size_t heapAfter = bench::heldBytes();
     if (result != 1) return 1;
     std::cout << seconds << " " << cpu << " " << data->size() << " "
               << static_cast<double>(heapAfter - heapBefore) / data->size() << " "
@@ -266,7 +271,7 @@ void BM_LoadFreshProcess(benchmark::State& state) {
     state.counters["load_ms"] = 1000 * loadSeconds / runs;
     state.counters["ratio_to_anchor"] = loadSeconds / anchorSeconds;
     state.counters["cpu_ratio_to_anchor"] = loadCpu / anchorCpu;
-    state.counters["heap_bytes_per_datum"] = bytesPerDatum;
+    state.counters["bytes_per_datum"] = bytesPerDatum;
     state.counters["items_per_second"] = source.size() * runs / loadSeconds;
 }
 
@@ -278,6 +283,7 @@ BENCHMARK(BM_ReadBinaryFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ParseBinaryRecords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadedDatasetMemory_NoComments)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadedDatasetMemory_ShortComments)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadedDatasetMemory_ManyFaults)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "--child") {

@@ -4,6 +4,8 @@
 // worst case, every one of 200,000 points a corner.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -111,18 +113,23 @@ void analyze(benchmark::State& state, const std::vector<Point>& points) {
 }
 
 void BM_FindClusters_Fisher100k(benchmark::State& state) {
+    benchSupport::afterPainting();
     findClusters(state, fisherDirections());
 }
 void BM_Analyze_Fisher100k(benchmark::State& state) {
+    benchSupport::afterPainting();
     analyze(state, fisherDirections());
 }
 void BM_FindClusters_Uniform100k(benchmark::State& state) {
+    benchSupport::afterPainting();
     findClusters(state, uniformDirections());
 }
 void BM_Analyze_Uniform100k(benchmark::State& state) {
+    benchSupport::afterPainting();
     analyze(state, uniformDirections());
 }
 void BM_FindClusters_Distinct100k(benchmark::State& state) {
+    benchSupport::afterPainting();
     findClusters(state, distinctDirections());
 }
 

@@ -3,6 +3,8 @@
 // that defines it; grid 200 and a whole run for interactivity.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <cmath>
 #include <random>
 #include <string>
@@ -140,21 +142,26 @@ void direct(benchmark::State& state, kxCore::Contour_Smoothing smoothing) {
 }
 
 void BM_ContourCountKamb(benchmark::State& state) {
+    benchSupport::afterPainting();
     count(state, kxCore::Smoothing_None);
 }
 void BM_ContourCountExponential(benchmark::State& state) {
+    benchSupport::afterPainting();
     count(state, kxCore::Smoothing_Exponential);
 }
 void BM_DirectLoopKamb(benchmark::State& state) {
+    benchSupport::afterPainting();
     direct(state, kxCore::Smoothing_None);
 }
 void BM_DirectLoopExponential(benchmark::State& state) {
+    benchSupport::afterPainting();
     direct(state, kxCore::Smoothing_Exponential);
 }
 
 // 100,000 distinct directions, as complex bias compensation counts them (one
 // vector per datum, not per whole-degree orientation).
 void BM_DensityDistinctVectors(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto smoothing = static_cast<kxCore::Contour_Smoothing>(state.range(0));
     std::mt19937 random(5);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -215,6 +222,7 @@ void BM_DensityDistinctVectors(benchmark::State& state) {
 
 // A whole run onto a port that draws nothing: count, levels, tracing, clipping.
 void BM_ContourGenerate(benchmark::State& state) {
+    benchSupport::afterPainting();
     Fixture fx(static_cast<kxCore::Contour_Smoothing>(state.range(1)),
                static_cast<unsigned>(state.range(0)), true);
     benchSupport::SilentPort port;

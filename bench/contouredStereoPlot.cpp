@@ -5,6 +5,8 @@
 // drawn without contours, measured in the same run.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -75,17 +77,20 @@ void contoured(benchmark::State& state, kxCore::Contour_Smoothing smoothing) {
 }
 
 void BM_ContouredStereoPlotKamb(benchmark::State& state) {
+    benchSupport::afterPainting();
     contoured(state, kxCore::Smoothing_None);
 }
 BENCHMARK(BM_ContouredStereoPlotKamb)->Unit(benchmark::kMillisecond);
 
 void BM_ContouredStereoPlotExponential(benchmark::State& state) {
+    benchSupport::afterPainting();
     contoured(state, kxCore::Smoothing_Exponential);
 }
 BENCHMARK(BM_ContouredStereoPlotExponential)->Unit(benchmark::kMillisecond);
 
 // The anchor: the same plot without contours.
 void BM_UncontouredStereoPlot(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto plot = plotOfPoles();
     for (auto _ : state) plot->generatePlot();
     state.counters["entries"] = static_cast<double>(plot->planes().size());

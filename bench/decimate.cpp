@@ -3,6 +3,9 @@
 // BM_DecimateDataset thins a dataset of 1,000,000 mixed data through the data
 // manager, beside its anchor in the same run: one walk over the source that
 // copies the data to keep into a new dataset (every 10th datum of the type).
+// BM_DecimateWell thins the same data given depths in file order: windows in
+// measured depth against a copy of the result, and groups of 10 merged
+// against a copy of the groups.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,6 +83,23 @@ double walkAndBuildSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType t
     return seconds;
 }
 
+// One timed decimation through the data manager: the new dataset's id, bad
+// (and the state told) on a failure. Adds its wall and thread seconds.
+kxCore::DatasetId timedDecimation(benchmark::State& state, kxCore::DatasetId sourceId,
+                                  const kxCore::DecimateParams& params, double& seconds,
+                                  double& cpuSeconds) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
+    const kxCore::DatasetId id = kxCore::DataManager::instance().decimateData(sourceId, params);
+    cpuSeconds += bench::threadSeconds() - cpuStart;
+    const double run =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(run);
+    seconds += run;
+    if (!id.good()) state.SkipWithError("decimation failed");
+    return id;
+}
+
 void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_Type method) {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
     kxCore::DatasetId sourceId;
@@ -101,18 +121,8 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
     double anchorCpu = 0;
     std::size_t made = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = bench::threadSeconds();
-        const kxCore::DatasetId id = manager.decimateData(sourceId, params);
-        cpuSeconds += bench::threadSeconds() - cpuStart;
-        const double run =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.SetIterationTime(run);
-        seconds += run;
-        if (!id.good()) {
-            state.SkipWithError("decimation failed");
-            break;
-        }
+        const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
+        if (!id.good()) break;
         made = manager.getDatasetFromId(id)->size();
         manager.deleteDataset(id);
         anchor += walkAndBuildSeconds(*source, kxCore::GDTypes::GDType_Plane, anchorCpu);
@@ -122,6 +132,93 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
     state.counters["ratio_to_anchor"] = seconds / anchor;
     state.counters["cpu_ratio_to_anchor"] = cpuSeconds / anchorCpu;
     state.counters["data_made"] = static_cast<double>(made);
+}
+
+// Copies every datum of the list into a new dataset like source: seconds.
+double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& items) {
+    const auto start = std::chrono::steady_clock::now();
+    auto target = std::make_shared<kxCore::Data>(kxCore::DatasetId(9), source,
+                                                 source.originalName(), "Anchor", false, nullptr);
+    for (const auto& item : items) target->addData(*item);
+    benchmark::DoNotOptimize(target->size());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The mixed data of a well, in depth order: measured depth 0.25 apart.
+kxCore::DatasetId wellDataset() {
+    kxCore::DataManager& manager = kxCore::DataManager::instance();
+    kxCore::DatasetId id;
+    if (manager.createDataset(id, "well.kxd", false, kxCore::DatasetId::badId()) != 1) return id;
+    const auto source = manager.getDatasetFromId(id);
+    auto data = bench::mixedDataset(Data_Count, false);
+    std::size_t i = 0;
+    for (const auto& item : data->getDataList())
+        item->data()->setMD(0.25 * static_cast<double>(i++));
+    source->addData(*data);
+    return id;
+}
+
+// Decimation of the well dataset's data of one type, beside its anchor: a
+// copy of the result (anchorIsResult), or of every datum of the type.
+void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
+                  bool anchorIsResult) {
+    kxCore::DataManager& manager = kxCore::DataManager::instance();
+    const kxCore::DatasetId sourceId = wellDataset();
+    if (!sourceId.good()) {
+        state.SkipWithError("no dataset");
+        return;
+    }
+    const auto source = manager.getDatasetFromId(sourceId);
+    kxCore::Data::DataList ofType;
+    for (const auto& item : source->getDataList()) {
+        if (item->data()->getType() == params.dataType()) ofType.push_back(item);
+    }
+    double seconds = 0;
+    double cpuSeconds = 0;
+    double anchor = 0;
+    std::size_t made = 0;
+    for (auto _ : state) {
+        const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
+        if (!id.good()) break;
+        const auto result = manager.getDatasetFromId(id);
+        made = result->size();
+        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType);
+        manager.deleteDataset(id);
+    }
+    manager.deleteDataset(sourceId);
+    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
+    state.counters["ratio_to_anchor"] = seconds / anchor;
+    state.counters["data_made"] = static_cast<double>(made);
+}
+
+// Windows of 10 in measured depth (about 16 planes each), against a copy of
+// the merged data it makes.
+void BM_DecimateWell_DepthWindows(benchmark::State& state) {
+    kxCore::DecimateParams params;
+    params.type() = kxCore::DecimateParams::Decimate_Distance;
+    params.distanceType() = kxCore::DecimateParams::Distance_MD;
+    params.interval() = 10.0;
+    params.order() = kxCore::DecimateParams::Data_Order_Current;
+    params.dataType(kxCore::GDTypes::GDType_Plane);
+    decimateWell(state, params, true);
+}
+
+// Groups of 10 merged into one, against a copy of the groups.
+void mergeGroupsOfTen(benchmark::State& state, kxCore::GDTypes::GDType type) {
+    kxCore::DecimateParams params;
+    params.type() = kxCore::DecimateParams::Decimate_Count;
+    params.interval() = 10.0;
+    params.order() = kxCore::DecimateParams::Data_Order_Current;
+    params.dataType(type);
+    decimateWell(state, params, false);
+}
+
+void BM_MergeGroupsOfTen_Planes(benchmark::State& state) {
+    mergeGroupsOfTen(state, kxCore::GDTypes::GDType_Plane);
+}
+
+void BM_MergeGroupsOfTen_Lines(benchmark::State& state) {
+    mergeGroupsOfTen(state, kxCore::GDTypes::GDType_Line);
 }
 
 void BM_DecimateDataset_KthData(benchmark::State& state) {
@@ -139,5 +236,14 @@ BENCHMARK(BM_DecimateDataset_KthData)
     ->UseManualTime()
     ->Iterations(5);
 BENCHMARK(BM_DecimateDataset_Count)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_DecimateWell_DepthWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_MergeGroupsOfTen_Planes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_MergeGroupsOfTen_Lines)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_DecimateByDepthWindows)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();
 BENCHMARK(BM_DecimateByCount)->RangeMultiplier(4)->Range(1 << 10, 1 << 16)->Complexity();

@@ -5,6 +5,8 @@
 // sum over the data per candidate is measured beside it for comparison.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -42,6 +44,7 @@ ornShared::DESolverParams settings() {
 
 // A whole run: the cost built over the data, then the solver.
 void BM_LeastSquaresRun(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto previous = ornShared::RandomGenerator::setClock(&pinnedClock);
     const std::vector<ornShared::Matrix_1> data = lines(state.range(0));
     const ornShared::DESolverParams params = settings();
@@ -56,6 +59,7 @@ void BM_LeastSquaresRun(benchmark::State& state) {
 
 // The solver alone.
 void BM_LeastSquaresSolve(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto previous = ornShared::RandomGenerator::setClock(&pinnedClock);
     const kxCore::LeastSquaresCost cost(lines(state.range(0)));
     const ornShared::DESolverParams params = settings();
@@ -68,6 +72,7 @@ void BM_LeastSquaresSolve(benchmark::State& state) {
 }
 
 void BM_CostPerCandidate(benchmark::State& state) {
+    benchSupport::afterPainting();
     const kxCore::LeastSquaresCost cost(lines(state.range(0)));
     std::vector<float> candidate = {123.4f, 37.8f};
     for (auto _ : state) {
@@ -78,6 +83,7 @@ void BM_CostPerCandidate(benchmark::State& state) {
 
 // The sum over the data, one pass per candidate.
 void BM_DirectSumPerCandidate(benchmark::State& state) {
+    benchSupport::afterPainting();
     const std::vector<ornShared::Matrix_1> data = lines(state.range(0));
     double azimuth = 123.4;
     for (auto _ : state) {

@@ -5,6 +5,8 @@
 // beyond the one pass that reads the data.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <cmath>
 #include <cstdint>
 #include <list>
@@ -42,6 +44,7 @@ kxCore::AnalyzeParams::DataList lines(std::int64_t count) {
 }
 
 void BM_LeastSquaresAnalysis(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto previous = ornShared::RandomGenerator::setClock(&pinnedClock);
     kxCore::AnalyzeParams::DataList data = lines(state.range(0));
     kxCore::AnalyzeParams params(data);

@@ -4,6 +4,8 @@
 // are drawn once; the counters report the entries drawn.
 #include <benchmark/benchmark.h>
 
+#include "bench/AfterPainting.h"
+
 #include <memory>
 #include <string>
 
@@ -25,6 +27,7 @@ std::size_t entries(const kxCore::StereoPlot& plot) {
 }
 
 void BM_StereoPlotOnNullPort(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     plot->port(std::make_shared<SilentPort>());
     for (auto _ : state) plot->generatePlot();
@@ -35,6 +38,7 @@ void BM_StereoPlotOnNullPort(benchmark::State& state) {
 BENCHMARK(BM_StereoPlotOnNullPort)->Unit(benchmark::kMillisecond);
 
 void BM_StereoPlotOnRecordingPort(benchmark::State& state) {
+    benchSupport::afterPainting();
     const auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     auto port =
         std::make_shared<testSupport::RecordingPort>(TwoDPoint<float>(222, 222), 200.0f, 200.0f);
@@ -50,6 +54,7 @@ BENCHMARK(BM_StereoPlotOnRecordingPort)->Unit(benchmark::kMillisecond);
 
 // The same data with every great circle drawn as a point symbol instead.
 void BM_StereoPlotPointsOnlyOnNullPort(benchmark::State& state) {
+    benchSupport::afterPainting();
     auto plot = benchSupport::stereoPlotOfManyData(Data_Count);
     plot->plotParams().getPlotSymbols().setPlaneSymbol(ornGraphics::Symbol_Cross);
     kxCore::PlotState symbols(kxCore::PlotState::Plane_Symbol_Changed);

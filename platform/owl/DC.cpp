@@ -4,13 +4,17 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPolygon>
 #include <cmath>
 
 #include "platform/owl/Gdi.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/Window.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/Qt.h"
+#include "platform/owl/detail/ShapeStamps.h"
+#include "platform/owl/detail/WideLines.h"
 
 namespace owl {
 
@@ -32,6 +36,8 @@ QTransform TDCData::Transform() const {
 }
 
 QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
+    // Lines gathered for direct writing go in before anything else is drawn.
+    FlushWideLines();
     QPainter* p = Painter();
     if (!p || !p->isActive()) return nullptr;
     // Only what differs is set: each setting costs the painter more than a
@@ -52,6 +58,85 @@ QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
         p->setClipping(false);
     }
     return p;
+}
+
+QPainterPath TDCData::PainterPath() const {
+    QPainterPath path;
+    for (const TPathVertex& v : Path) {
+        if (v.Starts)
+            path.moveTo(v.At);
+        else
+            path.lineTo(v.At);
+    }
+    return path;
+}
+
+QImage* TDCData::PlainImage() const {
+    QPainter* p = Painter();
+    if (!p || !p->isActive() || !Device || Device->devType() != QInternal::Image ||
+        p->device() != Device || p->paintEngine()->type() != QPaintEngine::Raster ||
+        p->viewTransformEnabled() || p->opacity() != 1.0)
+        return nullptr;
+    // What Prepare would set: no transform (the origins agree), no clip, no
+    // raster operation.
+    if (S.MapMode != MM_TEXT || S.ViewportOrg != S.WindowOrg || S.ClipSet || S.Rop == R2_NOT)
+        return nullptr;
+    auto* image = static_cast<QImage*>(Device);
+    if (image->format() != QImage::Format_RGB32 &&
+        image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    return image;
+}
+
+bool TDCData::StrokeWidePathDirectly() {
+    const QPen& pen = S.Pen;
+    if (Path.empty()) return false;
+    // The pen is judged once for all the paths drawn with it.
+    if (!(pen == Wide.Pen)) {
+        Wide.Pen = pen;
+        Wide.Solid = pen.style() == Qt::SolidLine && !pen.isCosmetic() && pen.widthF() > 1 &&
+                     pen.capStyle() == Qt::SquareCap && pen.brush().style() == Qt::SolidPattern &&
+                     pen.color().alpha() == 255;
+        Wide.Pixel = pen.color().rgba();
+        Wide.Width = pen.widthF();
+    }
+    if (!Wide.Solid) return false;
+    QImage* image = PlainImage();
+    if (!image) return false;
+    int left = Path.front().At.x(), right = left, top = Path.front().At.y(), bottom = top;
+    for (const TPathVertex& v : Path) {
+        left = std::min(left, v.At.x());
+        right = std::max(right, v.At.x());
+        top = std::min(top, v.At.y());
+        bottom = std::max(bottom, v.At.y());
+    }
+    if (!WideLinesFitIn(*image, QRect(QPoint(left, top), QPoint(right, bottom)), Wide.Width))
+        return false;
+    // Each run of LineTo after a MoveTo, without the lines a painter path
+    // drops (to where it already is).
+    std::vector<QPoint>& points = Points;
+    for (std::size_t i = 0; i < Path.size();) {
+        points.clear();
+        points.push_back(Path[i].At);
+        for (++i; i < Path.size() && !Path[i].Starts; ++i) {
+            if (Path[i].At != points.back()) points.push_back(Path[i].At);
+        }
+        DrawWidePolyline(*image, points.data(), int(points.size()), Wide.Width, Wide.Pixel);
+    }
+    return true;
+}
+
+bool TDCData::DrawShape(TStampShape shape, const QRectF& rect) {
+    FlushWideLines();
+    if (QImage* image = PlainImage(); image && DrawStamped(*image, S.Pen, S.Brush, shape, rect))
+        return true;
+    QPainter* p = Prepare();
+    if (!p) return false;
+    if (shape == TStampShape::Rectangle)
+        p->drawRect(rect);
+    else
+        p->drawEllipse(rect);
+    return true;
 }
 
 namespace {
@@ -134,7 +219,9 @@ double Span(double start, double end) {
 using detail::TDCData;
 
 TDC::TDC() : D(std::make_unique<TDCData>()) {}
-TDC::~TDC() = default;
+TDC::~TDC() {
+    detail::FlushWideLines();
+}
 
 void TDC::BeginOn(QPaintDevice* device) {
     End();
@@ -155,21 +242,48 @@ void TDC::BeginOn(QPainter& painter) {
 }
 
 void TDC::End() {
+    detail::FlushWideLines();
     if (D->Own) D->Own->end();
     D->Own.reset();
     D->Borrowed = nullptr;
     D->Device = nullptr;
 }
 
+void TDC::SetDrawingThreads(int threads) {
+    detail::SetWideLineThreads(threads);
+}
+
+int TDC::GetDrawingThreads() {
+    return detail::WideLineThreads();
+}
+
 QPainter* TDC::GetPainter() const {
+    detail::FlushWideLines();
     return D->Painter();
 }
 
+// A plot selects the same few pens and brushes for every shape: the last
+// one made is kept, so that selecting it again allocates nothing.
 void TDC::SelectObject(const TPen& pen) {
-    D->S.Pen = detail::MakePen(pen);
+    detail::TMadeObjects& made = D->Made;
+    if (!made.HasPen || made.Pen.Color != pen.Color || made.Pen.Width != pen.Width ||
+        made.Pen.Style != pen.Style) {
+        made.Pen = pen;
+        made.QtPen = detail::MakePen(pen);
+        made.HasPen = true;
+    }
+    // Only a different pen is copied in: a copy costs two atomic counts.
+    if (!(D->S.Pen == made.QtPen)) D->S.Pen = made.QtPen;
 }
 void TDC::SelectObject(const TBrush& brush) {
-    D->S.Brush = detail::MakeBrush(brush);
+    detail::TMadeObjects& made = D->Made;
+    if (!made.HasBrush || made.Brush.Color != brush.Color ||
+        made.Brush.IsHollow != brush.IsHollow) {
+        made.Brush = brush;
+        made.QtBrush = detail::MakeBrush(brush);
+        made.HasBrush = true;
+    }
+    if (!(D->S.Brush == made.QtBrush)) D->S.Brush = made.QtBrush;
 }
 void TDC::SelectObject(const TFont& font) {
     D->S.Font = detail::MakeFont(font.GetObject());
@@ -190,7 +304,7 @@ void TDC::SelectStockObject(int index) {
             D->S.Brush = QBrush(Qt::black);
             break;
         case NULL_BRUSH:
-            D->S.Brush = QBrush(Qt::NoBrush);
+            if (!(D->S.Brush == D->NoBrush)) D->S.Brush = D->NoBrush;
             break;
         case WHITE_PEN:
             D->S.Pen = detail::MakePen(TPen(TColor::White));
@@ -212,13 +326,13 @@ void TDC::RestoreObjects() {
     RestoreFont();
 }
 void TDC::RestorePen() {
-    D->S.Pen = D->Initial.Pen;
+    if (!(D->S.Pen == D->Initial.Pen)) D->S.Pen = D->Initial.Pen;
 }
 void TDC::RestoreBrush() {
-    D->S.Brush = D->Initial.Brush;
+    if (!(D->S.Brush == D->Initial.Brush)) D->S.Brush = D->Initial.Brush;
 }
 void TDC::RestoreFont() {
-    D->S.Font = D->Initial.Font;
+    if (!(D->S.Font == D->Initial.Font)) D->S.Font = D->Initial.Font;
 }
 
 int TDC::SaveDC() {
@@ -237,7 +351,7 @@ bool TDC::RestoreDC(int savedIndex) {
 
 bool TDC::MoveTo(int x, int y) {
     D->S.Current = QPoint(x, y);
-    if (D->InPath) D->Path.moveTo(x, y);
+    if (D->InPath) D->Path.push_back({QPoint(x, y), true});
     return true;
 }
 
@@ -245,10 +359,11 @@ bool TDC::LineTo(int x, int y) {
     QPoint from = D->S.Current;
     D->S.Current = QPoint(x, y);
     if (D->InPath) {
-        if (D->Path.elementCount() == 0) D->Path.moveTo(from);
-        D->Path.lineTo(x, y);
+        if (D->Path.empty()) D->Path.push_back({from, true});
+        D->Path.push_back({QPoint(x, y), false});
         return true;
     }
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QLineF line(from, QPointF(x, y));
@@ -263,20 +378,17 @@ bool TDC::LineTo(int x, int y) {
 }
 
 bool TDC::Rectangle(int left, int top, int right, int bottom) {
-    QPainter* p = D->Prepare();
-    if (!p) return false;
-    p->drawRect(detail::Outline(left, top, right, bottom));
-    return true;
+    const VectorStateGuard cleared;
+    return D->DrawShape(detail::TStampShape::Rectangle, detail::Outline(left, top, right, bottom));
 }
 
 bool TDC::Ellipse(int left, int top, int right, int bottom) {
-    QPainter* p = D->Prepare();
-    if (!p) return false;
-    p->drawEllipse(detail::Outline(left, top, right, bottom));
-    return true;
+    const VectorStateGuard cleared;
+    return D->DrawShape(detail::TStampShape::Ellipse, detail::Outline(left, top, right, bottom));
 }
 
 bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
@@ -289,6 +401,7 @@ bool TDC::Arc(const TRect& box, const TPoint& start, const TPoint& end) {
 }
 
 bool TDC::Pie(const TRect& box, const TPoint& start, const TPoint& end) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     QRectF r = detail::Outline(box.left, box.top, box.right, box.bottom);
@@ -302,6 +415,7 @@ bool TDC::Pie(const TRect& box, const TPoint& start, const TPoint& end) {
 }
 
 bool TDC::Polyline(const std::vector<TPoint>& points) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(true, false);
     if (!p) return false;
     QPolygon poly;
@@ -311,6 +425,7 @@ bool TDC::Polyline(const std::vector<TPoint>& points) {
 }
 
 bool TDC::Polygon(const std::vector<TPoint>& points) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
     QPolygon poly;
@@ -320,6 +435,7 @@ bool TDC::Polygon(const std::vector<TPoint>& points) {
 }
 
 bool TDC::FillRect(const TRect& r, const TBrush& brush) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
     if (!brush.IsHollow)
@@ -329,7 +445,7 @@ bool TDC::FillRect(const TRect& r, const TBrush& brush) {
 
 bool TDC::BeginPath() {
     D->InPath = true;
-    D->Path = QPainterPath();
+    D->Path.clear();
     return D->Painter() != nullptr;
 }
 
@@ -350,43 +466,50 @@ QPainterPath Closed(const QPainterPath& path) {
 }  // namespace
 
 bool TDC::StrokePath() {
-    QPainter* p = D->Prepare(true, false);
-    if (!p) return false;
+    const VectorStateGuard cleared;
+    if (!D->Painter()) return false;
     // Solid polylines go to the painter's line drawing, many times faster
-    // than stroking a general path (a plot strokes thousands of them). Not
-    // when inverting or dashing: segments overlap at their joins and each
-    // would start its own dash pattern.
-    std::vector<QLineF> lines;
-    lines.reserve(D->Path.elementCount());
-    bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
-    for (int i = 1; i < D->Path.elementCount() && straight; ++i) {
-        const QPainterPath::Element& e = D->Path.elementAt(i);
-        if (e.isLineTo())
-            lines.emplace_back(D->Path.elementAt(i - 1), e);
-        else
-            straight = e.isMoveTo();
+    // than stroking a general path (a plot strokes thousands of them); wide
+    // ones on a plain image are written straight to its pixels. Not when
+    // inverting or dashing: segments overlap at their joins and each would
+    // start its own dash pattern.
+    const bool straight = D->S.Rop != R2_NOT && D->S.Pen.style() == Qt::SolidLine;
+    if (!straight || !D->StrokeWidePathDirectly()) {
+        QPainter* p = D->Prepare(true, false);
+        if (!p) return false;
+        if (straight) {
+            std::vector<QLineF>& lines = D->Lines;
+            lines.clear();
+            for (std::size_t i = 1; i < D->Path.size(); ++i) {
+                // A painter path drops a line to where it already is.
+                const QPoint from = D->Path[i - 1].At;
+                const QPoint to = D->Path[i].At;
+                if (!D->Path[i].Starts && to != from) lines.emplace_back(from, to);
+            }
+            p->drawLines(lines.data(), int(lines.size()));
+        } else {
+            p->drawPath(D->PainterPath());
+        }
     }
-    if (straight)
-        p->drawLines(lines.data(), int(lines.size()));
-    else
-        p->drawPath(D->Path);
-    D->Path = QPainterPath();
+    D->Path.clear();
     return true;
 }
 
 bool TDC::FillPath() {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, true);
     if (!p) return false;
-    p->drawPath(Closed(D->Path));
-    D->Path = QPainterPath();
+    p->drawPath(Closed(D->PainterPath()));
+    D->Path.clear();
     return true;
 }
 
 bool TDC::StrokeAndFillPath() {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare();
     if (!p) return false;
-    p->drawPath(Closed(D->Path));
-    D->Path = QPainterPath();
+    p->drawPath(Closed(D->PainterPath()));
+    D->Path.clear();
     return true;
 }
 
@@ -412,6 +535,7 @@ int TDC::SetROP2(int mode) {
 }
 
 bool TDC::TextOut(int x, int y, const std::string& text) {
+    const VectorStateGuard cleared;
     QPainter* p = D->Prepare(false, false);
     if (!p) return false;
     p->setFont(D->S.Font);
@@ -426,11 +550,13 @@ bool TDC::TextOut(int x, int y, const std::string& text) {
 }
 
 TSize TDC::GetTextExtent(const std::string& text) const {
+    const VectorStateGuard cleared;
     QFontMetrics fm(D->S.Font, D->Device);
     return {fm.horizontalAdvance(detail::ToQ(text)), fm.height()};
 }
 
 bool TDC::GetTextMetrics(TTextMetric& m) const {
+    const VectorStateGuard cleared;
     QFontMetrics fm(D->S.Font, D->Device);
     m.tmHeight = fm.height();
     m.tmAscent = fm.ascent();
@@ -442,6 +568,7 @@ bool TDC::GetTextMetrics(TTextMetric& m) const {
 
 bool TDC::BitBlt(int x, int y, int width, int height, const TDC& source, int srcX, int srcY,
                  uint32) {
+    const VectorStateGuard cleared;
     auto* image = dynamic_cast<QImage*>(source.D->Device);
     QPainter* p = D->Prepare(false, false);
     if (!p || !image) return false;
@@ -468,6 +595,7 @@ int TDC::GetDeviceCaps(int index) const {
 }
 
 TColor TDC::GetPixel(int x, int y) const {
+    detail::FlushWideLines();
     auto* image = dynamic_cast<QImage*>(D->Device);
     if (!image) return TColor::Black;
     QPoint dp = D->Transform().map(QPoint(x, y));

@@ -112,6 +112,13 @@ public:
     // The painter underneath (for the facade's own drawing).
     QPainter* GetPainter() const;
 
+    // Threads that share the drawing of wide solid lines on images (a plot's
+    // great circles): 1 is the drawing thread alone; more hand the work out
+    // to helpers, with the pixels the same. Two where the machine has two
+    // cores or more.
+    static void SetDrawingThreads(int threads);
+    static int GetDrawingThreads();
+
 protected:
     TDC();
     // Starts drawing on device; the painter is owned when made here.

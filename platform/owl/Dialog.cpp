@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/owl/ModalHook.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DialogData.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -245,6 +246,7 @@ int TDialog::Execute() {
         throw;
     }
     if (!Ended) static_cast<QDialog*>(GetHandle())->exec();
+    ClearVectorState();
     Modal = false;
     TWindow::Destroy(0);
     DlgData->Items.clear();

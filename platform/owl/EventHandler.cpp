@@ -1,5 +1,7 @@
 #include "platform/owl/EventHandler.h"
 
+#include "platform/owl/VectorState.h"
+
 namespace owl {
 namespace {
 
@@ -35,6 +37,7 @@ bool TEventHandler::Dispatch(int id, int code, TLwNotify* info) {
         Find(code == 0 && !info ? TEntryKind::Command : TEntryKind::Notify, id, code);
     if (!e && code == 0) e = Find(TEntryKind::Notify, id, 0);
     if (!e) return false;
+    ClearVectorState();
     TEventArgs args;
     args.Id = id;
     args.Code = code;
@@ -50,6 +53,7 @@ bool TEventHandler::DispatchEnable(TCommandEnabler& ce) {
     args.Id = ce.GetId();
     args.Enabler = &ce;
     ce.SetHandled();
+    ClearVectorState();
     e->Handler(*this, args);
     return true;
 }

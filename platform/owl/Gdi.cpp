@@ -3,7 +3,9 @@
 #include <QImage>
 
 #include "platform/owl/DC.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/Qt.h"
+#include "platform/owl/detail/WideLines.h"
 
 namespace owl {
 
@@ -22,13 +24,19 @@ TBitmap::TBitmap(int width, int height)
     : Image(
           std::make_unique<QImage>(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32)) {
     Image->fill(Qt::black);
+    ClearVectorState();
 }
 TBitmap::TBitmap(const TDC&, int width, int height) : TBitmap(width, height) {}
+// Lines gathered for direct writing go into the image before it is read,
+// copied or freed.
 TBitmap::~TBitmap() {
+    detail::FlushWideLines();
     if (SelectedInto) SelectedInto->ReleaseBitmap();
 }
-TBitmap::TBitmap(const TBitmap& other) : Image(std::make_unique<QImage>(other.Image->copy())) {}
+TBitmap::TBitmap(const TBitmap& other)
+    : Image((detail::FlushWideLines(), std::make_unique<QImage>(other.Image->copy()))) {}
 TBitmap& TBitmap::operator=(const TBitmap& other) {
+    detail::FlushWideLines();
     if (this != &other) *Image = other.Image->copy();
     return *this;
 }
@@ -39,12 +47,15 @@ int TBitmap::Height() const {
     return Image->height();
 }
 TColor TBitmap::GetPixel(int x, int y) const {
+    detail::FlushWideLines();
     return Image->rect().contains(x, y) ? detail::FromQ(Image->pixelColor(x, y)) : TColor::Black;
 }
 QImage& TBitmap::GetImage() {
+    detail::FlushWideLines();
     return *Image;
 }
 const QImage& TBitmap::GetImage() const {
+    detail::FlushWideLines();
     return *Image;
 }
 

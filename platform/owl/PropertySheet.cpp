@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/owl/ModalHook.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/Qt.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -296,6 +297,7 @@ int TPropertySheet::Execute() {
     Result = 0;
     Create();
     if (!Ended) static_cast<QDialog*>(GetHandle())->exec();
+    ClearVectorState();
     Modal = false;
     Destroy(0);
     return Result;

@@ -18,8 +18,10 @@
 #include "platform/owl/Application.h"
 #include "platform/owl/CommonDialogs.h"
 #include "platform/owl/DC.h"
+#include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DCData.h"
 #include "platform/owl/detail/TWindowData.h"
+#include "platform/owl/detail/WideLines.h"
 
 namespace owl {
 
@@ -37,6 +39,7 @@ QApplication* EnsureApplication() {
     static std::unique_ptr<QApplication> app([] {
         auto* made = new QApplication(argc, argv);
         QInputDevice::primaryKeyboard();
+        ClearVectorState();
         return made;
     }());
     return app.get();
@@ -183,6 +186,7 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (!call) return false;
     Current saved = Now();
     Now() = {watched, event, w};
+    ClearVectorState();
     call();
     Now() = saved;
     return true;
@@ -207,6 +211,7 @@ WindowWidget::WindowWidget(QWidget* parent) : QWidget(parent) {
 }
 
 WindowWidget::~WindowWidget() {
+    FlushWideLines();
     if (Painter) Painter->end();
 }
 
@@ -219,6 +224,7 @@ QPainter* WindowWidget::BackingPainter() {
 QImage& WindowWidget::Backing() {
     QSize s = size().expandedTo(QSize(1, 1));
     if (Image.size() != s) {
+        FlushWideLines();
         if (Painter) Painter->end();
         Painter.reset();
         QImage fresh(s, QImage::Format_RGB32);
@@ -255,8 +261,10 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         }
         TPaintDC dc(*painter);
         TRect r(0, 0, width(), height());
+        ClearVectorState();
         w->Paint(dc, erase, r);
     }
+    FlushWideLines();
     QPainter screen(this);
     screen.drawImage(0, 0, image);
     if (w) {
@@ -269,6 +277,7 @@ void WindowWidget::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Backing();
     RequestPaint(true);
+    ClearVectorState();
     if (TWindow* w = OwnerOf(this)) w->EvSize(0, {width(), height()});
 }
 
@@ -282,6 +291,7 @@ void WindowWidget::dropEvent(QDropEvent* e) {
         if (url.isLocalFile()) names.push_back(FromQ(url.toLocalFile()));
     }
     e->acceptProposedAction();
+    ClearVectorState();
     if (TWindow* w = OwnerOf(this)) w->EvDropFiles(names);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <numeric>
+#include <vector>
 
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/analysis/Decimator.h"
@@ -53,11 +55,28 @@ bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
     if (this->input().empty()) return false;
     List& work = this->workList();
     work.clear();
+    std::vector<double> values;
     for (const auto& item : this->input()) {
+        if (!item || !m_has(item)) continue;
         // A value that is not a number would break the ordering.
-        if (item && m_has(item) && std::isfinite(m_get(item))) work.push_back(item);
+        const double value = m_get(item);
+        if (!std::isfinite(value)) continue;
+        work.push_back(item);
+        values.push_back(value);
     }
-    std::stable_sort(work.begin(), work.end(), m_comp);
+    // The order the comparison gives, which for these finite values is that
+    // of the values: each read once rather than at every comparison. Well
+    // data mostly come in depth order, with nothing left to sort.
+    if (!std::is_sorted(values.begin(), values.end())) {
+        std::vector<std::size_t> order(work.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(),
+                         [&values](std::size_t a, std::size_t b) { return values[a] < values[b]; });
+        List sorted;
+        sorted.reserve(work.size());
+        for (std::size_t i : order) sorted.push_back(std::move(work[i]));
+        work.swap(sorted);
+    }
     return !work.empty();
 }
 

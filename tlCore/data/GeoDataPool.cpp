@@ -4,10 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "tlCore/data/HugePages.h"
 
 namespace kxCore {
+
+namespace {
+
+std::atomic<std::size_t> mappedTotal{0};
+
+}  // namespace
 
 // One mapping of memory holding data made one after the other. The size of
 // each datum, in units, is kept to destroy them in turn.
@@ -15,6 +22,7 @@ class GeoDataPool::Block {
 public:
     explicit Block(std::size_t bytes) {
         m_mapping = mapAligned(bytes, m_mappedBytes);
+        mappedTotal += m_mappedBytes;
         m_capacity = bytes;
         m_units.reserve(bytes / (16 * Unit));
     }
@@ -25,6 +33,7 @@ public:
             offset += units * Unit;
         }
         munmap(m_mapping, m_mappedBytes);
+        mappedTotal -= m_mappedBytes;
     }
     Block(const Block&) = delete;
     Block& operator=(const Block&) = delete;
@@ -42,6 +51,7 @@ public:
         const std::size_t keep = (m_used + page - 1) / page * page;
         if (keep < m_mappedBytes) {
             munmap(m_mapping + keep, m_mappedBytes - keep);
+            mappedTotal -= m_mappedBytes - keep;
             m_mappedBytes = keep;
         }
         m_capacity = m_used;
@@ -106,6 +116,10 @@ void GeoDataPool::made(GeoData& item, std::size_t size) {
 
 void GeoDataPool::trim() {
     if (m_block) m_block->trim();
+}
+
+std::size_t GeoDataPool::mappedBytes() {
+    return mappedTotal.load();
 }
 
 }  // namespace kxCore

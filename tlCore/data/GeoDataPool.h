@@ -40,6 +40,10 @@ public:
     // a new one. For the end of a large import.
     void trim();
 
+    // Bytes every pool of the process holds mapped now: memory that malloc's
+    // own statistics do not see.
+    static std::size_t mappedBytes();
+
 private:
     static constexpr std::size_t Unit = 8;
     class Block;

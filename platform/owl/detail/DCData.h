@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/owl/DC.h"
+#include "platform/owl/detail/ShapeStamps.h"
 
 namespace owl::detail {
 
@@ -32,6 +33,24 @@ struct TDCState {
     QRegion Clip;  // device units
 };
 
+// The pen and brush last made from the facade's objects.
+struct TMadeObjects {
+    bool HasPen = false;
+    TPen Pen{TColor::Black};
+    QPen QtPen;
+    bool HasBrush = false;
+    TBrush Brush{TColor::White};
+    QBrush QtBrush;
+};
+
+// The pen last judged for drawing wide lines directly.
+struct TWidePen {
+    QPen Pen{Qt::NoPen};
+    bool Solid = false;
+    QRgb Pixel = 0;
+    double Width = 0;
+};
+
 struct TDCData {
     QPaintDevice* Device = nullptr;
     std::unique_ptr<QPainter> Own;
@@ -40,18 +59,42 @@ struct TDCData {
     TDCState Initial;
     TDCState S;
     std::vector<TDCState> Saved;
+    TMadeObjects Made;
+    TWidePen Wide;
     const QPen NoPen{Qt::NoPen};
     const QBrush NoBrush{Qt::NoBrush};
     bool InPath = false;
-    QPainterPath Path;
+    // The path between BeginPath and EndPath, kept as its vertices: a plot
+    // builds tens of thousands of paths, and a painter path allocates and
+    // checks at every vertex.
+    struct TPathVertex {
+        QPoint At;
+        bool Starts;  // a MoveTo: no line leads here
+    };
+    std::vector<TPathVertex> Path;
+    std::vector<QLineF> Lines;   // StrokePath's scratch, kept for its capacity
+    std::vector<QPoint> Points;  // likewise
 
     QPainter* Painter() const {
         if (Source) return Source();
         return Own ? Own.get() : Borrowed;
     }
     QTransform Transform() const;
+    // The path as the painter takes it.
+    QPainterPath PainterPath() const;
     // The painter with this context's state on it, or null.
     QPainter* Prepare(bool withPen = true, bool withBrush = true);
+    // The image the painter draws on, when this context's drawing reaches
+    // it plainly: raster engine, 32-bit pixels, and a state that asks for no
+    // transform, clip, opacity or raster operation. Its pixels may then be
+    // written straight, without setting the painter up.
+    QImage* PlainImage() const;
+    // The path in the selected pen, when it is solid and wide, straight into
+    // a plain image that it stays inside; false leaves it to the painter.
+    bool StrokeWidePathDirectly();
+    // A rectangle or ellipse in the selected pen and brush: from a stamp
+    // when it is a small one on a plain image, else by the painter.
+    bool DrawShape(TStampShape shape, const QRectF& rect);
 };
 
 // A context on a painter that the caller owns (paint and print passes).
