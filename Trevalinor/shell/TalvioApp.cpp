@@ -2,10 +2,11 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/ToolBar.h"
 #include "Trevalinor/shell/InstallCrashReporter.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "ornShared/Path.h"
 #include "ornShared/System.h"
 #include "platform/owl/DecoratedMDIFrame.h"

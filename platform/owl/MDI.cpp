@@ -100,7 +100,8 @@ TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, "", module) {}
 TMDIClient::~TMDIClient() {
     if (GetHandle()) GetHandle()->disconnect();
     LastActive = nullptr;
-    for (TMDIChild* child : GetMDIChildren()) delete child;
+    // The children go while the client is still whole: each looks at LastActive.
+    DeleteChildren();
 }
 
 THandle TMDIClient::MakeWidget(THandle parentWidget) {

@@ -290,10 +290,14 @@ TWindow::TWindow(TWindow* parent, const std::string& title, TModule* module)
 }
 
 TWindow::~TWindow() {
-    for (TWindow* child : Children) child->Parent = nullptr;
-    Children.clear();
+    DeleteChildren();
     if (Parent) Parent->RemoveChild(this);
     DetachWidget();
+}
+
+void TWindow::DeleteChildren() {
+    // Each child removes itself from the list as it goes.
+    while (!Children.empty()) delete Children.back();
 }
 
 void TWindow::AddChild(TWindow* child) {

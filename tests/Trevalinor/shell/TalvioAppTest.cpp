@@ -13,10 +13,11 @@
 #include <fstream>
 #include <optional>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/InstallCrashReporter.h"
 #include "Trevalinor/shell/OwlMain.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "platform/crash/CrashReporter.h"
 #include "platform/owl/Menu.h"
 #include "tests/Trevalinor/shell/ShellFixtures.h"
@@ -208,7 +209,7 @@ TEST_F(TalvioAppTest, AboutRunsInsideTheModalBracket) {
     app.InitMainWindow();
     app.GetMainWindow()->Create();
     auto& client = dynamic_cast<TTalvioMDIClient&>(*app.GetMainWindow()->GetClientWindow());
-    auto* window = new TestWindow(client, 2, 2);
+    auto* window = new TestWindow(client, 2, TWindowKind::Data);
     window->Create();
     bool suspended = false;
     owl::testing::Driver driver;
@@ -233,7 +234,8 @@ TEST_F(TalvioAppTest, ExitRefusedByAWindowKeepsTheProgramRunningWithNothingLost)
     QTimer::singleShot(0, [&] {
         owl::TFrameWindow* frame = app.GetMainWindow();
         auto& client = dynamic_cast<TTalvioMDIClient&>(*frame->GetClientWindow());
-        window = new TestWindow(client, 2, 2, kxCore::DataManager::instance().getCurrDatasetId());
+        window = new TestWindow(client, 2, TWindowKind::Data,
+                                kxCore::DataManager::instance().getCurrDatasetId());
         window->Create();
         window->AllowClose = false;
         frame->EvCommand(CM_EXIT);

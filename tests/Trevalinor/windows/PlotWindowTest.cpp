@@ -56,7 +56,7 @@ TEST_F(PlotWindowTest, ANewWindowFitsTheDefaultPlot) {
     const owl::TRect outer = window->GetWindowRect();
     EXPECT_EQ(outer.Width(), 454);
     EXPECT_EQ(outer.Height(), 473);
-    EXPECT_EQ(window->GetWindowKind(), 5);
+    EXPECT_EQ(window->GetWindowKind(), TWindowKind::Stereo);
     EXPECT_EQ(window->GetCaption(), "Dataset 1 (Plot)");
     EXPECT_EQ(window->GetTitle(), "Dataset 1");
     ASSERT_NE(window->Image(), nullptr);
