@@ -3,8 +3,8 @@
 // Qt's exit handlers. The fault showed on a real X server only, so the run
 // happens on a virtual one (Xvfb), and the test is skipped where there is none.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,13 +43,13 @@ public:
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {xvfb, "-displayfd", fd, "-screen", "0", "800x600x24",
-                                         "-nolisten", "tcp"};
+        std::vector<std::string> args = {xvfb, "-displayfd", fd,          "-screen",
+                                         "0",  "800x600x24", "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (std::string& arg : args) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        const bool started = posix_spawn(&Server, xvfb.c_str(), &actions, nullptr, argv.data(),
-                                         environ) == 0;
+        const bool started =
+            posix_spawn(&Server, xvfb.c_str(), &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
         std::string number;
@@ -74,10 +74,14 @@ TEST(Application, ARunThatShowedAFileDialogEndsCleanly) {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no Xvfb to run on";
     const std::string program = TREVALINOR_APPLICATION_EXIT_CHECK;
-    std::vector<std::string> env = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb"};
+    // The desktop services the X platform starts (D-Bus) leave blocks that the
+    // leak checker would count against the run; the exit status is what counts.
+    std::vector<std::string> env = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
+                                    "ASAN_OPTIONS=detect_leaks=0"};
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0)
+        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            entry.rfind("ASAN_OPTIONS=", 0) != 0)
             env.push_back(entry);
     }
     std::vector<char*> envp;
