@@ -61,6 +61,13 @@ void TTalvioApp::SetStatusText(const char* text) {
     if (StatusText) StatusText->SetText(text ? text : "");
 }
 
+void TTalvioApp::InitInstance() {
+    owl::TApplication::InitInstance();
+    owl::TFrameWindow* frame = GetMainWindow();
+    if (auto* client = dynamic_cast<TTalvioMDIClient*>(frame ? frame->GetClientWindow() : nullptr))
+        client->OpenStartFile();
+}
+
 void TTalvioApp::InitMainWindow() {
     // Minimised without activation stays so; any other request opens the frame normally.
     const int show = GetCmdShow();

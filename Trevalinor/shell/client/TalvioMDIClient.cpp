@@ -144,11 +144,13 @@ void TTalvioMDIClient::SetupWindow() {
         data.clipboardId(kxCore::Clipboard_Text, static_cast<int>(owl::CF_TEXT));
         clipboard.Close();
     }
-    if (!StartFile.empty()) {
-        OpenFile(StartFile, true);
-        if (TGenericMDIChild* child = GetActiveChild()) child->ShowWindow(owl::SW_SHOW);
-    }
     DragAcceptFiles(true);
+}
+
+void TTalvioMDIClient::OpenStartFile() {
+    if (StartFile.empty()) return;
+    OpenFile(StartFile, true);
+    if (TGenericMDIChild* child = GetActiveChild()) child->ShowWindow(owl::SW_SHOW);
 }
 
 void TTalvioMDIClient::EvDropFiles(const std::vector<std::string>& fileNames) {

@@ -93,6 +93,9 @@ public:
     virtual void ChildActivated(owl::THandle child);
     unsigned GetClipboardFormat() const { return ClipboardFormat; }
     void SetStatusText(const char* text);
+    // Opens the file named on the command line, if any; the application
+    // calls it once the main window shows, so its messages have a window.
+    void OpenStartFile();
     // True while a dialog of the client (or of a child window) runs.
     bool InModalBracket() const { return ModalDepth > 0; }
 
