@@ -92,6 +92,7 @@ public:
     TPoint ScreenToClient(const TPoint& p) const;
     // Position (in the parent's client coordinates) and outer size.
     void SetWindowPos(int x, int y, int width, int height, uint flags = 0);
+    // Invalidates when the colour changes (and not during the window's own paint).
     void SetBkgndColor(const TColor& color);
     TColor GetBkgndColor() const { return Bkgnd; }
     void SetFocus();
