@@ -334,10 +334,6 @@ void TDecoratedMDIFrame::SetupWindow() {
     TFrameWindow::SetupWindow();
 }
 
-bool TDecoratedMDIFrame::CanClose() {
-    return Client.CanClose() && TFrameWindow::CanClose();
-}
-
 void TDecoratedMDIFrame::BuildMenu() {
     const TMenuTemplate* tmpl = FindMenu(MenuId);
     if (!tmpl) return;

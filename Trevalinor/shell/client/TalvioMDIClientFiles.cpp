@@ -60,21 +60,29 @@ bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool export
     }
     ColumnOptions->unsetIEOption(Option::Binary_File);
     ColumnOptions->setIEOption(Option::Text_File);
+    bool preset = true;
     switch (format) {
         case kxCore::FaultKin_Format:
             ColumnOptions->initFaultKin();
-            return true;
+            break;
         case kxCore::Brute3_Format:
             ColumnOptions->initBrute3();
-            return true;
+            break;
         case kxCore::Stereonet_Format:
             ColumnOptions->initStereonet();
-            return true;
+            break;
         case kxCore::ShaleBin_Format:
             ColumnOptions->initShalebin();
-            return true;
-        default:
             break;
+        default:
+            preset = false;
+            break;
+    }
+    if (preset) {
+        // A preset file's refused lines are collected, so that the dataset
+        // information can say so (only the custom format offers to suppress it).
+        ColumnOptions->setIEOption(Option::Report_Errors);
+        return true;
     }
     // Column text of the user's own layout needs the custom format dialog.
     kxCore::ErrorManager::instance().notify(

@@ -62,6 +62,8 @@ public:
     explicit TestApp(const std::string& startFile = "",
                      const std::string& programPath = "/opt/trevalinor/bin/Trevalinor");
 
+    std::string StorageFile() const { return Recent.name(); }
+
 private:
     testSupport::TempFile Recent{".ini"};
 };

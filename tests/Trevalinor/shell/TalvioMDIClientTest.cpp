@@ -19,6 +19,7 @@
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "platform/owl/Application.h"
 #include "platform/owl/Clipboard.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tests/Trevalinor/shell/ShellFixtures.h"
@@ -415,6 +416,17 @@ TEST_F(ClientCommands, TheWindowListCollectsAKindOrEveryPlotAndSelectsByIndex) {
     EXPECT_THAT(client->WindowList.Windows, ::testing::ElementsAre(data));
 }
 
+// Closing the main window through the window manager asks each window once,
+// as File > Exit does.
+TEST_F(ClientCommands, ClosingTheMainWindowAsksEachWindowOnce) {
+    TestWindow* window = Open(TWindowKind::Data);
+    frame->EvCommand(CM_EXIT);
+    EXPECT_EQ(window->CloseAsked, 1);
+    frame->GetHandle()->close();
+    EXPECT_EQ(window->CloseAsked, 2);
+    EXPECT_FALSE(frame->IsWindowVisible());
+}
+
 // --- Set-up ---
 
 TEST_F(ClientCommands, SetUpEmptiesTheClipboardRegistersTheFormatAndTakesDrops) {
@@ -433,15 +445,28 @@ TEST_F(ClientCommands, SetUpEmptiesTheClipboardRegistersTheFormatAndTakesDrops) 
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
-TEST_F(ClientCommands, AStartFileIsOpenedAtSetUp) {
+// Notes whether the main window showed when each message box came.
+class WindowWatchingDriver : public owl::testing::Driver {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, owl::uint type) override {
+        owl::TApplication* app = owl::GetApplicationObject();
+        MainWindowShown.push_back(app && app->GetMainWindow() &&
+                                  app->GetMainWindow()->IsWindowVisible());
+        return Driver::MessageBox(text, caption, type);
+    }
+    std::vector<bool> MainWindowShown;
+};
+
+// The start file's message comes over the main window, not alone before it.
+TEST_F(ClientCommands, AStartFileOpensOnceTheMainWindowShows) {
     DataFile file;
-    owl::testing::Driver driver;
+    WindowWatchingDriver driver;
     driver.ExpectMessage(owl::IDOK);
-    auto* started = new TTalvioMDIClient(file.Name());
-    owl::TDecoratedMDIFrame second("Trevalinor", IDM_MAIN, *started);
-    second.Create();
+    shellTest::TestApp app(file.Name());
+    app.InitInstance();
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
+    EXPECT_THAT(driver.MainWindowShown, ::testing::ElementsAre(true));
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 1u);
 }
 
@@ -500,6 +525,18 @@ TEST_F(ClientCommands, AFileThatCannotBeReadMakesNoDataset) {
         EXPECT_THAT(driver.Messages()[0].Text, HasSubstr(c.text));
         EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
     }
+}
+
+// An import that refused a line says so in its dataset information.
+TEST_F(ClientCommands, ARefusedLineShowsErrorsOccurredInTheDatasetInformation) {
+    testSupport::TempFile file(".txt");
+    std::ofstream(file.name()) << "AD\n 120 30\n 400 30\n 130 40\n";
+    owl::testing::Driver driver;
+    driver.ExpectMessage(owl::IDOK);
+    EXPECT_TRUE(client->OpenDataFile(file.name(), true, kxCore::Stereonet_Format));
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
+    EXPECT_THAT(driver.Messages()[0].Text, HasSubstr("Num Attributes: 0\nErrors occurred!"));
 }
 
 TEST_F(ClientCommands, OpenImportReadsTheChosenFileInTheChosenFormat) {
