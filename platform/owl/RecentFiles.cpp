@@ -119,8 +119,12 @@ void TRecentFiles::CeExit(TCommandEnabler& ce) {
     Listed = Files;
     for (int i = 0; i < 10; ++i) menu->DeleteMenu(CM_MRU_FIRST + i);
     for (int i = 0; i < int(Files.size()); ++i) {
-        menu->InsertMenu(ce.GetId(), MF_STRING, CM_MRU_FIRST + i,
-                         "&" + std::to_string(i + 1) + " " + Files[i]);
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on "&" + string.
+        std::string text = "&";
+        text += std::to_string(i + 1);
+        text += ' ';
+        text += Files[i];
+        menu->InsertMenu(ce.GetId(), MF_STRING, CM_MRU_FIRST + i, text);
     }
 }
 
