@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ornShared/Singleton.h"
-#include "tests/support/Join.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
@@ -107,8 +106,7 @@ TEST_F(DataTextImportTest, BadLineIsReportedAndTheImportGoesOn) {
 
 TEST_F(DataTextImportTest, BlankAndOverLongLines) {
     using namespace kxCore;
-    const std::string text =
-        testSupport::Join({"\n10\t20\n\n   \n", std::string(700, '7'), "\n30\t40\n\n"});
+    const std::string text = "\n10\t20\n\n   \n" + std::string(700, '7') + "\n30\t40\n\n";
     ASSERT_EQ(import(columns({IE_Strike, IE_Dip}), text), 1);
     EXPECT_EQ(orientations(), (Pairs{{10, 20}, {30, 40}}));
     // Empty lines and lines of blanks are neither counted nor reported; the
@@ -227,8 +225,7 @@ TEST_F(DataTextImportTest, AttributesCreatedButNotLinked) {
 
 TEST_F(DataTextImportTest, FullAttributeListStopsNewLabelsButNotKnownOnes) {
     using namespace kxCore;
-    for (int i = 0; i < 32; ++i)
-        ASSERT_TRUE(data.createAttribute(testSupport::Join({"t", std::to_string(i)})));
+    for (int i = 0; i < 32; ++i) ASSERT_TRUE(data.createAttribute("t" + std::to_string(i)));
     script.queueAnswer(6);  // yes to the first new label; it cannot be made
     script.queueAnswer(1);  // the message saying so
     const std::string text = "10\t20\tnew1\tt0\n30\t40\tnew2\tt1\n50\t60\tnew1\tt2\n";

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ornShared/FileParser.h"
-#include "tests/support/Join.h"
 #include "tests/support/graphics/TempFile.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/PlaneData.h"
@@ -110,17 +109,16 @@ TEST(TextOutput, SettersReplaceDelimiterAndPositionCount) {
 }
 
 TEST(TextOutput, LongTokensAreCutTo255BytesWithoutSplittingACharacter) {
-    using testSupport::Join;
     const std::string plain(300, 'x');
-    EXPECT_EQ(line({plain, "end"}, 2), Join({std::string(255, 'x'), ",end\r\n"}));
+    EXPECT_EQ(line({plain, "end"}, 2), std::string(255, 'x') + ",end\r\n");
     // "é" is two bytes in UTF-8 and would straddle the 255th byte.
-    const std::string accented = Join({std::string(254, 'a'), "\xC3\xA9", "tail"});
-    EXPECT_EQ(line({accented}, 1), Join({std::string(254, 'a'), "\r\n"}));
-    const std::string fits = Join({std::string(253, 'a'), "\xC3\xA9"});
-    EXPECT_EQ(line({fits}, 1), Join({fits, "\r\n"}));
+    const std::string accented = std::string(254, 'a') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(line({accented}, 1), std::string(254, 'a') + "\r\n");
+    const std::string fits = std::string(253, 'a') + "\xC3\xA9";
+    EXPECT_EQ(line({fits}, 1), fits + "\r\n");
     // Text in a single-byte code page is no UTF-8: its high bytes are whole characters.
     const std::string degrees(300, '\xB0');
-    EXPECT_EQ(line({degrees}, 1), Join({degrees.substr(0, 255), "\r\n"}));
+    EXPECT_EQ(line({degrees}, 1), degrees.substr(0, 255) + "\r\n");
 }
 
 TEST(TextOutput, LineBreaksInsideATokenBecomeBlanks) {

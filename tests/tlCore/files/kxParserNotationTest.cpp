@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/Join.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/ErrorCodes.h"
 #include "tlCore/data/NoValue.h"
@@ -430,7 +429,7 @@ TEST(kxParserNotation, GeneralNumbers) {
     EXPECT_EQ(p.ParseNumberGeneric(value, longText.c_str()), Error_Code::Bad_Input_Value);
     EXPECT_EQ(p.ParseNumberGeneric(longText.c_str(), value), Error_Code::Bad_Input_Value);
     EXPECT_EQ(value, 7);
-    const std::string longAngle = testSupport::Join({std::string(300, '0'), "45"});
+    const std::string longAngle = std::string(300, '0') + "45";
     EXPECT_EQ(p.ParseStrike(value, longAngle.c_str()), Error_Code::Invalid_Strike);
     EXPECT_EQ(p.ParseDip(value, value, longAngle.c_str()), Error_Code::Invalid_Dip);
     EXPECT_EQ(p.ParsePlunge(0, value, longAngle.c_str()), Error_Code::Bad_Plunge);
