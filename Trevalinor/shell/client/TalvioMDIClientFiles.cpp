@@ -79,8 +79,10 @@ bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool export
             break;
     }
     if (preset) {
-        // A preset file's refused lines are collected, so that the dataset
-        // information can say so (only the custom format offers to suppress it).
+        // The presets start their options afresh: the file stays a text file,
+        // and its refused lines are collected, so that the dataset information
+        // can say so (only the custom format offers to suppress that).
+        ColumnOptions->setIEOption(Option::Text_File);
         ColumnOptions->setIEOption(Option::Report_Errors);
         return true;
     }

@@ -537,6 +537,8 @@ TEST_F(ClientCommands, ARefusedLineShowsErrorsOccurredInTheDatasetInformation) {
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
     EXPECT_THAT(driver.Messages()[0].Text, HasSubstr("Num Attributes: 0\nErrors occurred!"));
+    // Read as text, as the data window will show it (untitled and changed).
+    EXPECT_TRUE(client->ColumnOptions->getIEOption(kxCore::kxIEColumnOptions::Text_File));
 }
 
 TEST_F(ClientCommands, OpenImportReadsTheChosenFileInTheChosenFormat) {
