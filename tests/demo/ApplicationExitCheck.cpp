@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/owl/Application.h"
 #include "platform/owl/CommonDialogs.h"
@@ -36,6 +37,8 @@ void CancelNextModal() {
 
 int main() {
     ExitCheckApp app;
+    // A run that never ends tells so by its status.
+    QTimer::singleShot(30000, [] { std::_Exit(3); });
     QTimer::singleShot(0, [&app] {
         CancelNextModal();
         owl::TOpenSaveDialog::TData data;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -52,9 +53,13 @@ public:
             posix_spawn(&Server, xvfb.c_str(), &actions, nullptr, argv.data(), environ) == 0;
         posix_spawn_file_actions_destroy(&actions);
         close(fds[1]);
+        // The server writes its display number once it listens; one that does
+        // not within ten seconds is given up.
         std::string number;
         char c;
-        while (started && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        pollfd ready{fds[0], POLLIN, 0};
+        while (started && poll(&ready, 1, 10000) == 1 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
         if (!number.empty()) Name = ":" + number;
     }
@@ -74,15 +79,19 @@ TEST(Application, ARunThatShowedAFileDialogEndsCleanly) {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no Xvfb to run on";
     const std::string program = TREVALINOR_APPLICATION_EXIT_CHECK;
-    // The desktop services the X platform starts (D-Bus) leave blocks that the
-    // leak checker would count against the run; the exit status is what counts.
-    std::vector<std::string> env = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
-                                    "ASAN_OPTIONS=detect_leaks=0"};
+    // No desktop session bus: it could keep the run waiting, and what it
+    // leaves the leak checker would count against the run; the exit status is
+    // what counts.
+    const std::vector<std::string> own = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
+                                          "ASAN_OPTIONS=detect_leaks=0",
+                                          "DBUS_SESSION_BUS_ADDRESS=disabled:", "NO_AT_BRIDGE=1"};
+    std::vector<std::string> env = own;
     for (char** e = environ; *e; ++e) {
         const std::string entry = *e;
-        if (entry.rfind("DISPLAY=", 0) != 0 && entry.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            entry.rfind("ASAN_OPTIONS=", 0) != 0)
-            env.push_back(entry);
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& mine : own) replaced = replaced || mine.rfind(name, 0) == 0;
+        if (!replaced) env.push_back(entry);
     }
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
@@ -90,8 +99,19 @@ TEST(Application, ARunThatShowedAFileDialogEndsCleanly) {
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t child = 0;
     ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    // A run that hangs fails the test rather than holding the suite.
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    pid_t ended = 0;
+    for (int tenths = 0; tenths < 600 && ended == 0; ++tenths) {
+        ended = waitpid(child, &status, WNOHANG);
+        if (ended == 0) usleep(100000);
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the run did not end within a minute";
+    }
+    ASSERT_EQ(ended, child);
     EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
