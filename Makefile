@@ -3,6 +3,7 @@
 
 JOBS ?= $(shell nproc)
 TEST_DIR := build/test
+TEST_RELEASE_DIR := build/test-release
 RUN_DIR := build/release
 PROGRAM := $(RUN_DIR)/bin/Trevalinor
 
@@ -26,6 +27,12 @@ test: deps format-check
 	# One rerun of a failed program: the leak checker's own thread-stopping
 	# tracer now and then dies at exit on a loaded machine ("Tracer caught signal").
 	cd $(TEST_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS) --repeat until-pass:2
+	# The same programs optimised as `make run` builds them and without
+	# sanitizers, warnings as errors here too: a fault that shows only when
+	# optimised, or only in another order of the cases, cannot hide.
+	cmake -S . -B $(TEST_RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_WERROR=ON
+	cmake --build $(TEST_RELEASE_DIR) -j $(JOBS)
+	cd $(TEST_RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 $(RUN_DIR)/CMakeCache.txt:
 	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_TESTS=OFF

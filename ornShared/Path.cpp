@@ -73,9 +73,8 @@ bool Path::createable(const Path& path) {
     struct stat info {};
     if (statPath(name, info)) return S_ISREG(info.st_mode) && allowed(name, info, Write_Bits, W_OK);
     if (name.empty()) return false;
-    fs::path parent = path.m_path.parent_path();
-    if (parent.empty()) parent = ".";
-    const std::string parentName = parent.string();
+    const fs::path parent = path.m_path.parent_path();
+    const std::string parentName = parent.empty() ? std::string(".") : parent.string();
     return statPath(parentName, info) && S_ISDIR(info.st_mode) &&
            allowed(parentName, info, Write_Bits, W_OK | X_OK);
 }

@@ -1,6 +1,7 @@
 // Accelerator table 1000 of the main window: each key runs its command as
 // the menu item would.
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "platform/owl/Resources.h"
 

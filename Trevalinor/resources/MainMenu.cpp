@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "platform/owl/Resources.h"
 

@@ -2,17 +2,18 @@
 // the classic dialog (the automatic layout would pair the line with the gauge
 // on one row, where a longer message squeezes the gauge).
 
-#include "Trevalinor/shell/ProgressDialog.h"
+#include "Trevalinor/resources/ProgressIds.h"
 #include "platform/owl/Resources.h"
 
 namespace {
 using owl::TControlKind;
 using owl::TLayout::Absolute;
 const bool registered = owl::RegisterDialogTemplate(
-    {DlgProgress,
+    {ProgressIds::Dialog,
      "Progress",
      200,
      46,
-     {{3381, TControlKind::Static, "Please wait ...:", 0, false, Absolute, 8, 8, 184, 10},
-      {3382, TControlKind::Gauge, "", 0, false, Absolute, 8, 22, 184, 12}}});
+     {{ProgressIds::Message, TControlKind::Static, "Please wait ...:", 0, false, Absolute, 8, 8,
+       184, 10},
+      {ProgressIds::Gauge, TControlKind::Gauge, "", 0, false, Absolute, 8, 22, 184, 12}}});
 }  // namespace

@@ -1,17 +1,17 @@
 // Dialog 921 "Enter Label": the one-line text entry.
 
-#include "Trevalinor/shell/GenericStringInputDlg.h"
+#include "Trevalinor/resources/StringInputIds.h"
 #include "platform/owl/Resources.h"
 
 namespace {
 using owl::TControlKind;
 const bool registered = owl::RegisterDialogTemplate(
-    {DlgStringInput,
+    {StringInputIds::Dialog,
      "Enter Label",
      180,
      50,
-     {{923, TControlKind::Static, "Enter new label:"},
-      {922, TControlKind::Edit, "", owl::ES_AUTOHSCROLL},
+     {{StringInputIds::Prompt, TControlKind::Static, "Enter new label:"},
+      {StringInputIds::Edit, TControlKind::Edit, "", owl::ES_AUTOHSCROLL},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

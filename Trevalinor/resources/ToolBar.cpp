@@ -1,5 +1,6 @@
 #include "Trevalinor/resources/ToolBar.h"
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 
 const std::vector<ToolBarEntry>& ToolBarLayout() {

@@ -1,15 +1,12 @@
 #include "Trevalinor/shell/GenericMDIChild.h"
 
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "tlCore/data/DataManager.h"
 
-namespace {
-constexpr int CmExamineAttributesId = 1307;
-constexpr int CmExamineAttributesClient = 3002;
-}  // namespace
-
 DEFINE_RESPONSE_TABLE1(TGenericMDIChild, owl::TMDIChild)
-EV_COMMAND(CmExamineAttributesId, CmExamineAttributes), END_RESPONSE_TABLE;
+EV_COMMAND(CM_EXAMINEATTRIBUTES, CmExamineAttributes), END_RESPONSE_TABLE;
 
 TGenericMDIChild::TGenericMDIChild(TTalvioMDIClient& client, const kxCore::DocumentId& id,
                                    owl::TWindow* clientWnd, owl::TModule* module)
@@ -46,7 +43,7 @@ kxCore::DatasetId TGenericMDIChild::GetDatasetId() {
 }
 
 void TGenericMDIChild::SendCommandToClient(int id) {
-    Client.SendCommand(id);
+    Client.ReceiveCommandFrom(*this, id);
 }
 
 void TGenericMDIChild::ResizeWindow(int width, int height) {
@@ -69,7 +66,7 @@ void TGenericMDIChild::EvSetFocus(owl::THandle lostFocus) {
 }
 
 void TGenericMDIChild::CmExamineAttributes() {
-    SendCommandToClient(CmExamineAttributesClient);
+    SendCommandToClient(CM_EXAMINEATTRIBUTESCLIENT);
 }
 
 void SetMDIChildSuspended(owl::TWindow& child, bool suspended) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/resources/WindowKind.h"
 #include "platform/owl/MDIChild.h"
 #include "platform/owl/Printer.h"
 #include "tlCore/data/DatasetContains.h"
@@ -32,10 +33,12 @@ public:
     virtual std::vector<kxCore::DatasetId> GetDatasetsInUse();
     virtual bool UsesDataset(const kxCore::DatasetId& id) = 0;
     virtual kxCore::DatasetId GetDatasetId();
-    virtual int GetWindowKind() = 0;
+    virtual TWindowKind GetWindowKind() = 0;
 
     kxCore::DocumentId GetDocumentId() const { return DocId; }
-    // Runs command id in the MDI client; the client's handler has finished on return.
+    // Runs command id in the MDI client with this window as its sender (the
+    // client's handler reads it through CaptureTarget); the handler has
+    // finished on return.
     void SendCommandToClient(int id);
     // The new outer size, keeping the window's place in the client.
     void ResizeWindow(int width, int height);

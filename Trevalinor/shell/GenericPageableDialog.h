@@ -2,13 +2,11 @@
 
 // GenericPageableDialog: the base of every option page in a property sheet.
 // The page's own OK (1) and Cancel (2) buttons are hidden unless asked for;
-// command 3050, which the option mix-ins send after every change, marks the
-// page changed in its sheet.
+// command 3050 (CM_OPTIONCHANGED), which the option mix-ins send after every
+// change, marks the page changed in its sheet.
 
 #include "platform/owl/Controls.h"
 #include "platform/owl/PropertySheet.h"
-
-constexpr int CmOptionChanged = 3050;
 
 class GenericPageableDialog : public owl::TPropertyPage {
 public:
@@ -23,8 +21,8 @@ public:
 protected:
     void SetupWindow() override;
 
-    owl::TButton* OkButton;
-    owl::TButton* CancelButton;
+    owl::TButton OkButton;
+    owl::TButton CancelButton;
     bool ShowOk;
     bool ShowCancel;
 

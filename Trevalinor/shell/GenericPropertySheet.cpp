@@ -4,10 +4,7 @@ GenericPropertySheet::GenericPropertySheet(owl::TWindow* parent, const char* tit
                                            owl::uint startPage, bool isWizard, owl::uint32 flags,
                                            owl::TModule* module)
     : owl::TPropertySheet(parent, title ? title : "", startPage, isWizard, flags, module),
-      ApplyButton(new owl::TButton(this, owl::ID_APPLY_NOW)),
-      OkButton(new owl::TButton(this, owl::IDOK)) {}
+      ApplyButton(this, owl::ID_APPLY_NOW),
+      OkButton(this, owl::IDOK) {}
 
-GenericPropertySheet::~GenericPropertySheet() {
-    delete ApplyButton;
-    delete OkButton;
-}
+GenericPropertySheet::~GenericPropertySheet() = default;

@@ -14,6 +14,6 @@ public:
     ~GenericPropertySheet() override;
 
 protected:
-    owl::TButton* ApplyButton;
-    owl::TButton* OkButton;
+    owl::TButton ApplyButton;
+    owl::TButton OkButton;
 };

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int MessageId = 3381, GaugeId = 3382;
-
 owl::TWindow* ParentOrMainWindow(owl::TWindow* parent) {
     if (parent) return parent;
     owl::TApplication* app = owl::GetApplicationObject();
@@ -18,27 +16,24 @@ owl::TWindow* ParentOrMainWindow(owl::TWindow* parent) {
 ProgressDialog::ProgressDialog(owl::TWindow* parent, const owl::TResId& resource,
                                owl::TModule* module)
     : owl::TDialog(ParentOrMainWindow(parent), resource, module),
-      MessageText(std::make_unique<owl::TStatic>(this, MessageId)),
-      Gauge(std::make_unique<owl::TGauge>(this, GaugeId)) {}
+      MessageText(this, ProgressIds::Message),
+      Gauge(this, ProgressIds::Gauge) {}
 
-ProgressDialog::~ProgressDialog() {
-    Gauge.reset();
-    MessageText.reset();
-}
+ProgressDialog::~ProgressDialog() = default;
 
 void ProgressDialog::SetupWindow() {
     owl::TDialog::SetupWindow();
-    Gauge->SetRange(0, 100);
-    Gauge->SetStep(1);
-    Gauge->SetValue(0);
+    Gauge.SetRange(0, 100);
+    Gauge.SetStep(1);
+    Gauge.SetValue(0);
 }
 
 void ProgressDialog::clearImpl() {
-    if (MessageText->IsWindow()) MessageText->SetText("");
+    if (MessageText.IsWindow()) MessageText.SetText("");
 }
 
 void ProgressDialog::messageImpl(const std::string& text) {
-    if (MessageText->IsWindow()) MessageText->SetText(text);
+    if (MessageText.IsWindow()) MessageText.SetText(text);
 }
 
 void ProgressDialog::titleImpl(const std::string& text) {
@@ -50,9 +45,9 @@ unsigned ProgressDialog::executeImpl() {
 }
 
 void ProgressDialog::progressImpl() {
-    if (!Gauge->IsWindow()) return;
-    Gauge->SetValue(static_cast<int>(progress()));
-    Gauge->UpdateWindow();
+    if (!Gauge.IsWindow()) return;
+    Gauge.SetValue(static_cast<int>(progress()));
+    Gauge.UpdateWindow();
 }
 
 ProgressDialogFactory::ProgressDialogFactory() {

@@ -12,18 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "Trevalinor/resources/ProgressIds.h"
 #include "platform/ornGui/ModalProgressService.h"
 #include "platform/ornGui/ModalServiceFactory.h"
 #include "platform/owl/Controls.h"
 #include "platform/owl/Dialog.h"
 
-constexpr int DlgProgress = 3380;
-
 class ProgressDialog : public owl::TDialog, public ornGui::ModalProgressService {
 public:
     // A null parent means the application's main window (when there is one).
     explicit ProgressDialog(owl::TWindow* parent = nullptr,
-                            const owl::TResId& resource = DlgProgress,
+                            const owl::TResId& resource = ProgressIds::Dialog,
                             owl::TModule* module = nullptr);
     ~ProgressDialog() override;
 
@@ -37,8 +36,8 @@ private:
     unsigned executeImpl() override;
     void progressImpl() override;
 
-    std::unique_ptr<owl::TStatic> MessageText;
-    std::unique_ptr<owl::TGauge> Gauge;
+    owl::TStatic MessageText;
+    owl::TGauge Gauge;
 };
 
 class ProgressDialogFactory : public ornGui::ModalServiceFactory {

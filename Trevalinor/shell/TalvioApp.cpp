@@ -2,10 +2,11 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/ToolBar.h"
 #include "Trevalinor/shell/InstallCrashReporter.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "ornShared/Path.h"
 #include "ornShared/System.h"
 #include "platform/owl/DecoratedMDIFrame.h"
@@ -58,6 +59,13 @@ long TTalvioApp::OpenRecentFile(int id, long) {
 
 void TTalvioApp::SetStatusText(const char* text) {
     if (StatusText) StatusText->SetText(text ? text : "");
+}
+
+void TTalvioApp::InitInstance() {
+    owl::TApplication::InitInstance();
+    owl::TFrameWindow* frame = GetMainWindow();
+    if (auto* client = dynamic_cast<TTalvioMDIClient*>(frame ? frame->GetClientWindow() : nullptr))
+        client->OpenStartFile();
 }
 
 void TTalvioApp::InitMainWindow() {

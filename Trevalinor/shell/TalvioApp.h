@@ -27,6 +27,8 @@ public:
     ~TTalvioApp() override;
 
     void InitMainWindow() override;
+    // The main window shows first, then the start file opens.
+    void InitInstance() override;
     // The program folder, and the core's folder for temporary files: the
     // program's private folder inside the system temporary folder.
     void InitFolders(const std::string& programPath);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "Trevalinor/windows/WinPort.h"
 #include "ornShared/FloatToInt.h"
@@ -21,8 +23,6 @@ namespace {
 
 using kxCore::kxPlotDefaults;
 
-constexpr int CmChildClosing = 700;
-constexpr int CmSaveAsExport = 24334;
 constexpr int Frame_Extra_X = 11;  // outer width beyond the plot and its offsets
 constexpr int Frame_Extra_Y = 25;
 constexpr int Legend_Allowance_Set = 100;
@@ -39,10 +39,11 @@ std::string portName(const std::string& name) {
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TPlotMDIChild, TGenericMDIChild)
-EV_COMMAND(1804, CmRefresh), EV_COMMAND(1799, CmIgnore), EV_COMMAND(1351, CmClearContours),
-    EV_COMMAND(1973, CmClearOverlays), EV_COMMAND(1350, CmContourPlot),
-    EV_COMMAND(1503, CmPlotOptions), EV_COMMAND(1510, CmPlotSize),
-    EV_COMMAND_ENABLE(1351, CeClearContours), END_RESPONSE_TABLE;
+EV_COMMAND(CM_REFRESHDISPLAY, CmRefresh), EV_COMMAND(CM_PLOTIGNORE, CmIgnore),
+    EV_COMMAND(CM_CLEARCONTOURS, CmClearContours), EV_COMMAND(CM_CLEAROVERLAYS, CmClearOverlays),
+    EV_COMMAND(CM_CONTOUR, CmContourPlot), EV_COMMAND(CM_PLOTOPTIONS, CmPlotOptions),
+    EV_COMMAND(CM_PLOTSIZE, CmPlotSize),
+    EV_COMMAND_ENABLE(CM_CLEARCONTOURS, CeClearContours), END_RESPONSE_TABLE;
 
 TPlotMDIChild::TPlotMDIChild(TTalvioMDIClient& parent, const kxCore::DocumentId& id,
                              std::shared_ptr<kxCore::Plot> plot,
@@ -301,15 +302,15 @@ void TPlotMDIChild::CmClearOverlays() {
 }
 
 void TPlotMDIChild::CmContourPlot() {
-    SendCommandToClient(1350);
+    SendCommandToClient(CM_CONTOUR);
 }
 
 void TPlotMDIChild::CmPlotOptions() {
-    SendCommandToClient(1503);
+    SendCommandToClient(CM_PLOTOPTIONS);
 }
 
 void TPlotMDIChild::CmPlotSize() {
-    SendCommandToClient(1510);
+    SendCommandToClient(CM_PLOTSIZE);
 }
 
 void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
@@ -327,13 +328,13 @@ bool TPlotMDIChild::QuerySave() {
     const int answer = kxCore::ErrorManager::instance().query(
         "Plot image has changed", "Do you want to save the plot?\n\"" + GetTitle() + "\"", "YesNo");
     if (answer == 2) return false;
-    if (answer == 6) SendCommandToClient(CmSaveAsExport);
+    if (answer == 6) SendCommandToClient(CM_SAVEAS);
     return true;
 }
 
 bool TPlotMDIChild::CanClose() {
     if (Changed && DisplayParams && DisplayParams->getQueryOnClose() && !QuerySave()) return false;
-    SendCommandToClient(CmChildClosing);
+    SendCommandToClient(CM_CHILDCLOSING);
     return TGenericMDIChild::CanClose();
 }
 
@@ -365,15 +366,15 @@ bool TPlotMDIChild::UsesDataset(const kxCore::DatasetId& id) {
     return WindowPlot->datasetInUse(id);
 }
 
-int TPlotMDIChild::GetWindowKind() {
-    if (!WindowPlot) return 3;
+TWindowKind TPlotMDIChild::GetWindowKind() {
+    if (!WindowPlot) return TWindowKind::Plot;
     switch (WindowPlot->plotType()) {
         case kxCore::Rose_Plot:
-            return 4;
+            return TWindowKind::Rose;
         case kxCore::Stereo_Plot:
-            return 5;
+            return TWindowKind::Stereo;
         case kxCore::Tangent_Plot:
-            return 6;
+            return TWindowKind::Tangent;
     }
-    return 3;
+    return TWindowKind::Plot;
 }

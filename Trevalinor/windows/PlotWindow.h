@@ -63,7 +63,7 @@ public:
     kxCore::DatasetContains GetAvailableDataTypes() override;
     std::vector<kxCore::DatasetId> GetDatasetsInUse() override;
     bool UsesDataset(const kxCore::DatasetId& id) override;
-    int GetWindowKind() override;
+    TWindowKind GetWindowKind() override;
 
     bool CanClose() override;
     // Only the end of a user's move or resize makes the plot follow the window.

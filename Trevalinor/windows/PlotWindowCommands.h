@@ -1,16 +1,13 @@
 #pragma once
 
-// The window-side plot commands: each derives from its command-library class
-// and wraps the library's do, redo and undo steps with what only the plot
-// window can do (a wait cursor, clearing and invalidating its image, fitting
-// or captioning the window, marking it changed). They are built for one plot
-// window and run only on that window's document while the window is open.
-// The contour and resize commands also keep the mementos that undo them.
+// The window-side plot commands: each is its command-library class run inside
+// one of the window's wrappers (WindowPlotCommand.h, PlotWindowCommandSteps.h).
+// They are built for one plot window and run only on that window's document
+// while the window is open. The contour and resize commands also keep the
+// mementos that undo them.
 
-#include <memory>
-#include <string>
-
-#include "ornShared/Cloneable.h"
+#include "Trevalinor/windows/PlotWindowCommandSteps.h"
+#include "Trevalinor/windows/WindowPlotCommand.h"
 #include "tlCommand/AddAnalysisResultsPlotCommand.h"
 #include "tlCommand/AddDataPlotCommand.h"
 #include "tlCommand/ClearContoursPlotCommand.h"
@@ -23,110 +20,83 @@
 #include "tlCommand/QuickPlotCommand.h"
 #include "tlCommand/RenamePlotCommand.h"
 #include "tlCommand/ResizePlotCommand.h"
-#include "tlCommand/ResizePlotCommandMemento.h"
-#include "tlCore/plots/ContourChangedPlotMemento.h"
 
-class TPlotMDIChild;
-
-// The window's own kinds of the contour and size mementos.
-class ContourChangedPlotMemento
-    : public ornShared::Cloneable<ContourChangedPlotMemento, kxCore::ContourChangedPlotMemento,
-                                  ornShared::Memento> {};
-
-class SizeChangedPlotMemento
-    : public ornShared::Cloneable<SizeChangedPlotMemento, tlCommand::ResizePlotCommandMemento,
-                                  ornShared::Memento> {};
-
-// Declares the clone pair and the three step overrides of a window-side command.
-#define TREVALINOR_WINDOW_COMMAND_STEPS(Class)                        \
-public:                                                               \
-    std::unique_ptr<tlCommand::Command> clone() const override;       \
-    std::shared_ptr<tlCommand::Command> cloneShared() const override; \
-                                                                      \
-protected:                                                            \
-    bool doCommandImpl() override;                                    \
-    bool redoCommandImpl() override;                                  \
-    bool undoCommandImpl() override;                                  \
-                                                                      \
-private:                                                              \
-    TPlotMDIChild* Window
-
-class QuickPlotCommand : public tlCommand::QuickPlotCommand {
-public:
-    QuickPlotCommand(TPlotMDIChild* window, const Groups& groups, const kxCore::WhatToPlot& what);
-    TREVALINOR_WINDOW_COMMAND_STEPS(QuickPlotCommand);
+// Quick plot, analysis results and added data: (window, the library's arguments).
+class QuickPlotCommand
+    : public WindowPlotCommand<QuickPlotCommand, tlCommand::QuickPlotCommand, Redraw<false>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class AddAnalysisResultsPlotCommand : public tlCommand::AddAnalysisResultsPlotCommand {
-public:
-    AddAnalysisResultsPlotCommand(TPlotMDIChild* window, const Results& results,
-                                  const Decorations& decorations,
-                                  const kxCore::GenericBasePlotParams& style);
-    TREVALINOR_WINDOW_COMMAND_STEPS(AddAnalysisResultsPlotCommand);
+class AddAnalysisResultsPlotCommand
+    : public WindowPlotCommand<AddAnalysisResultsPlotCommand,
+                               tlCommand::AddAnalysisResultsPlotCommand, Redraw<false>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class AddDataPlotCommand : public tlCommand::AddDataPlotCommand {
-public:
-    AddDataPlotCommand(TPlotMDIChild* window, const DataList& data, const kxCore::WhatToPlot& what,
-                       const kxCore::PlotParams& params);
-    TREVALINOR_WINDOW_COMMAND_STEPS(AddDataPlotCommand);
+class AddDataPlotCommand
+    : public WindowPlotCommand<AddDataPlotCommand, tlCommand::AddDataPlotCommand, Redraw<false>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class ClearContourPlotCommand : public tlCommand::ClearContoursPlotCommand {
-public:
-    explicit ClearContourPlotCommand(TPlotMDIChild* window);
-    TREVALINOR_WINDOW_COMMAND_STEPS(ClearContourPlotCommand);
+// Overlays: the annotations are drawn again.
+class ClearOverlaysPlotCommand
+    : public WindowPlotCommand<ClearOverlaysPlotCommand, tlCommand::ClearOverlaysPlotCommand,
+                               Redraw<true>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class ClearOverlaysPlotCommand : public tlCommand::ClearOverlaysPlotCommand {
-public:
-    explicit ClearOverlaysPlotCommand(TPlotMDIChild* window);
-    TREVALINOR_WINDOW_COMMAND_STEPS(ClearOverlaysPlotCommand);
+class CreateOverlayPlotCommand
+    : public WindowPlotCommand<CreateOverlayPlotCommand, tlCommand::CreateOverlayPlotCommand,
+                               Redraw<true>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class ContourPlotCommand : public tlCommand::ContourPlotCommand {
-public:
-    ContourPlotCommand(TPlotMDIChild* window, const kxCore::ContourParams& settings);
-    TREVALINOR_WINDOW_COMMAND_STEPS(ContourPlotCommand);
+// Contours keep the memento that undoes them.
+class ContourPlotCommand
+    : public WindowPlotCommand<ContourPlotCommand, tlCommand::ContourPlotCommand,
+                               ContourRedraw<false>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class CreateOverlayPlotCommand : public tlCommand::CreateOverlayPlotCommand {
-public:
-    CreateOverlayPlotCommand(TPlotMDIChild* window, int x, int y,
-                             const ornGraphics::GraphicsStyle& style);
-    TREVALINOR_WINDOW_COMMAND_STEPS(CreateOverlayPlotCommand);
+class ClearContourPlotCommand
+    : public WindowPlotCommand<ClearContourPlotCommand, tlCommand::ClearContoursPlotCommand,
+                               ContourRedraw<true>> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
 // The annotation commands work on the window's annotation manager.
-class DeleteAnnotationPlotCommand : public tlCommand::DeleteAnnotationPlotCommand {
+class DeleteAnnotationPlotCommand
+    : public WindowPlotCommand<DeleteAnnotationPlotCommand, tlCommand::DeleteAnnotationPlotCommand,
+                               AnnotationRedraw> {
 public:
-    DeleteAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation);
-    TREVALINOR_WINDOW_COMMAND_STEPS(DeleteAnnotationPlotCommand);
+    DeleteAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation)
+        : WindowPlotCommand(window, window->Annotations, std::move(annotation)) {}
 };
 
-class ModifyAnnotationPlotCommand : public tlCommand::ModifyAnnotationPlotCommand {
+// The re-fit of a modified annotation to its text comes with the window's own
+// text annotations.
+class ModifyAnnotationPlotCommand
+    : public WindowPlotCommand<ModifyAnnotationPlotCommand, tlCommand::ModifyAnnotationPlotCommand,
+                               AnnotationRedraw> {
 public:
-    ModifyAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation, ParamsPtr params);
-    TREVALINOR_WINDOW_COMMAND_STEPS(ModifyAnnotationPlotCommand);
+    ModifyAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation, ParamsPtr params)
+        : WindowPlotCommand(window, window->Annotations, std::move(annotation), std::move(params)) {
+    }
 };
 
-class RenamePlotCommand : public tlCommand::RenamePlotCommand {
-public:
-    RenamePlotCommand(TPlotMDIChild* window, const std::string& name);
-    TREVALINOR_WINDOW_COMMAND_STEPS(RenamePlotCommand);
+class RenamePlotCommand
+    : public WindowPlotCommand<RenamePlotCommand, tlCommand::RenamePlotCommand, CaptionFollows> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class ResizePlotCommand : public tlCommand::ResizePlotCommand {
-public:
-    ResizePlotCommand(TPlotMDIChild* window, const kxCore::PlotSize& size);
-    TREVALINOR_WINDOW_COMMAND_STEPS(ResizePlotCommand);
+class ResizePlotCommand
+    : public WindowPlotCommand<ResizePlotCommand, tlCommand::ResizePlotCommand, PlotRefit> {
+    using WindowPlotCommand::WindowPlotCommand;
 };
 
-class StylePlotCommand : public tlCommand::ModifyStylePlotCommand {
+class StylePlotCommand
+    : public WindowPlotCommand<StylePlotCommand, tlCommand::ModifyStylePlotCommand, StyleRedraw> {
 public:
-    StylePlotCommand(TPlotMDIChild* window, const kxCore::PlotParams& params,
-                     const kxCore::PlotState& state);
-    TREVALINOR_WINDOW_COMMAND_STEPS(StylePlotCommand);
+    using tlCommand::ModifyStylePlotCommand::params;  // for its wrapper
+    using WindowPlotCommand::WindowPlotCommand;
 };
-
-#undef TREVALINOR_WINDOW_COMMAND_STEPS

@@ -1,5 +1,6 @@
 #include "platform/ornIm/ImConvert.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -7,8 +8,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <ostream>
 
+#include "ornShared/SafeFile.h"
 #include "platform/ornIm/EpsWriter.h"
 
 namespace ornIm {
@@ -109,20 +111,24 @@ int imConvert(const std::string& input, const std::string& output, int bitsPerPi
     }
     const QImage image = source.convertToFormat(QImage::Format_RGB888);
 
-    // A temporary file beside the output, renamed over it by commit().
-    QSaveFile file(toQ(output));
-    if (!file.open(QIODevice::WriteOnly)) {
-        message = "Cannot write " + output + ": " + fromQ(file.errorString());
-        return 0;
-    }
+    // The image is made in memory and written through the one safe way of
+    // writing a file, so a failed export leaves an old file as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     std::string reason;
-    if (!writeImage(image, *format, file, reason)) {
-        file.cancelWriting();  // the temporary file goes with `file`
+    if (!writeImage(image, *format, buffer, reason)) {
         message = "Cannot write " + output + (reason.empty() ? std::string() : ": " + reason);
         return 0;
     }
-    if (!file.commit()) {
-        message = "Cannot write " + output + ": " + fromQ(file.errorString());
+    const bool written = ornShared::WriteFileSafely(
+        output,
+        [&bytes](std::ostream& out) {
+            return bool(out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size())));
+        },
+        &reason);
+    if (!written) {
+        message = "Cannot write " + output + ": " + reason;
         return 0;
     }
     return 1;

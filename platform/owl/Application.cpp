@@ -19,7 +19,9 @@ TApplication* GetApplicationObject() {
 }
 
 TApplication::TApplication(const std::string& name, TModule* module)
-    : Name(name), Module(module ? module : &GetGlobalModule()) {
+    : OwnedQt(detail::MakeOwnedApplication()),
+      Name(name),
+      Module(module ? module : &GetGlobalModule()) {
     detail::EnsureApplication();
     Current() = this;
 }
@@ -27,6 +29,9 @@ TApplication::TApplication(const std::string& name, TModule* module)
 TApplication::~TApplication() {
     MainWindow.reset();
     if (Current() == this) Current() = nullptr;
+    // Events still queued for the windows that went are dropped with the
+    // application, here, while all of Qt is still there.
+    OwnedQt.reset();
 }
 
 void TApplication::InitMainWindow() {}
@@ -35,12 +40,16 @@ void TApplication::SetMainWindow(TFrameWindow* window) {
     MainWindow.reset(window);
 }
 
-int TApplication::Run() {
+void TApplication::InitInstance() {
     InitMainWindow();
     if (MainWindow) {
         MainWindow->Create();
         MainWindow->ShowWindow(CmdShow);
     }
+}
+
+int TApplication::Run() {
+    InitInstance();
     auto* dispatcher = QAbstractEventDispatcher::instance(qApp->thread());
     QMetaObject::Connection idle;
     if (dispatcher) {

@@ -1,16 +1,20 @@
 #pragma once
 
 // TApplication: the program's one application object. It owns the Qt
-// application (made on first need), the main window, and the message loop
-// that Run() runs. While the loop waits it runs IdleAction, which updates the
-// enabled state of the main window's commands. The application is the last
-// stop of command routing, so its response table may answer commands.
+// application (unless one exists already, as in a test run), the main
+// window, and the message loop that Run() runs. It lives in main's scope:
+// its destructor takes the main window and then the Qt application down, so
+// both are gone before main returns and before any exit handler runs. While the loop waits it runs
+// IdleAction, which updates the enabled state of the main window's commands. The application is the
+// last stop of command routing, so its response table may answer commands.
 
 #include <memory>
 #include <string>
 
 #include "platform/owl/EventHandler.h"
 #include "platform/owl/Module.h"
+
+class QApplication;
 
 namespace owl {
 
@@ -23,9 +27,10 @@ public:
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
-    // InitMainWindow, then creates and shows the main window and runs the
-    // loop until PostQuitMessage; returns the exit code.
+    // InitInstance, then runs the loop until PostQuitMessage; returns the exit code.
     int Run();
+    // InitMainWindow, then creates and shows the main window.
+    virtual void InitInstance();
     virtual void InitMainWindow();
     // Takes ownership of the main window.
     void SetMainWindow(TFrameWindow* window);
@@ -41,6 +46,7 @@ public:
     void PostQuitMessage(int exitCode);
 
 private:
+    std::unique_ptr<QApplication> OwnedQt;  // first: it goes last
     std::string Name;
     TModule* Module;
     std::unique_ptr<TFrameWindow> MainWindow;

@@ -294,9 +294,9 @@ TDecoratedMDIFrame::TDecoratedMDIFrame(const std::string& title, const TResId& m
 }
 
 TDecoratedMDIFrame::~TDecoratedMDIFrame() {
-    // The frame owns its client, which goes (with the children) before the frame's widget.
+    // The client (with its children) goes before the frame's widget and state.
     ClientWnd = nullptr;
-    delete &Client;
+    DeleteChildren();
     Destroy(0);
 }
 
@@ -332,10 +332,6 @@ void TDecoratedMDIFrame::SetupWindow() {
         }
     }
     TFrameWindow::SetupWindow();
-}
-
-bool TDecoratedMDIFrame::CanClose() {
-    return Client.CanClose() && TFrameWindow::CanClose();
 }
 
 void TDecoratedMDIFrame::BuildMenu() {

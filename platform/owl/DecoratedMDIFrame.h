@@ -7,6 +7,7 @@
 // states are updated when the application is idle and before a popup shows;
 // with menu tracking on, a highlighted item's string-table hint shows in the
 // status bar. An accelerator runs its command only while the command is on.
+// Closing asks the client (one of its children) once, like every child.
 
 #include <memory>
 #include <vector>
@@ -32,7 +33,6 @@ public:
     void AssignAccelTable(const TResId& accelResId) { AccelId = accelResId; }
     TMDIClient& GetMDIClient() const { return Client; }
     TMenu* GetMenu() override;
-    bool CanClose() override;
 
 protected:
     THandle MakeWidget(THandle parentWidget) override;

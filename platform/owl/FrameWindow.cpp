@@ -83,7 +83,11 @@ TFrameWindow::TFrameWindow(TWindow* parent, const std::string& title, TWindow* c
     if (ClientWnd) ClientWnd->SetParent(this);
 }
 
-TFrameWindow::~TFrameWindow() = default;
+TFrameWindow::~TFrameWindow() {
+    // The client window and the other children go while the frame's state is whole.
+    ClientWnd = nullptr;
+    DeleteChildren();
+}
 
 THandle TFrameWindow::GetClientHandle() const {
     return FrameData->ClientArea ? FrameData->ClientArea.data() : GetHandle();

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/owl/MDIChild.h"
@@ -100,7 +101,8 @@ TMDIClient::TMDIClient(TModule* module) : TWindow(nullptr, "", module) {}
 TMDIClient::~TMDIClient() {
     if (GetHandle()) GetHandle()->disconnect();
     LastActive = nullptr;
-    for (TMDIChild* child : GetMDIChildren()) delete child;
+    // The children go while the client is still whole: each looks at LastActive.
+    DeleteChildren();
 }
 
 THandle TMDIClient::MakeWidget(THandle parentWidget) {
@@ -134,8 +136,26 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
     return dynamic_cast<TMDIChild*>(detail::OwnerOf(area->currentSubWindow()));
 }
 
+// Each shown child keeps its size and steps down and right by a title bar's
+// height from the one before, starting again at the corner when the next
+// would leave the client. (Qt's own cascade shrinks a lone window to a bar.)
 void TMDIClient::CascadeChildren() {
-    if (auto* area = dynamic_cast<QMdiArea*>(GetHandle())) area->cascadeSubWindows();
+    auto* area = dynamic_cast<QMdiArea*>(GetHandle());
+    if (!area) return;
+    QWidget* viewport = area->viewport();
+    int step = 0;
+    QPoint next(0, 0);
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isVisible() || sub->isMinimized()) continue;
+        if (sub->isMaximized()) sub->showNormal();
+        if (step == 0)
+            step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+        if (next.x() + step > viewport->width() || next.y() + step > viewport->height())
+            next = QPoint(0, 0);
+        sub->move(next);
+        sub->raise();
+        next += QPoint(step, step);
+    }
 }
 
 void TMDIClient::TileChildren() {

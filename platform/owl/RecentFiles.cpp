@@ -40,6 +40,7 @@ void TRecentFiles::SetStorageFile(const std::string& path) {
 
 void TRecentFiles::Load() {
     Files.clear();
+    Tags.clear();
     if (!UseStorage) return;
     detail::EnsureApplication();
     auto settings =
@@ -49,7 +50,9 @@ void TRecentFiles::Load() {
     settings->beginGroup("RecentFiles");
     for (int i = 0; i < MaxFiles; ++i) {
         QString name = settings->value(QString("File%1").arg(i)).toString();
-        if (!name.isEmpty()) Files.push_back(detail::FromQ(name));
+        if (name.isEmpty()) continue;
+        Files.push_back(detail::FromQ(name));
+        Tags.push_back(detail::FromQ(settings->value(QString("Tag%1").arg(i)).toString()));
     }
 }
 
@@ -63,20 +66,38 @@ void TRecentFiles::Store() const {
     settings->remove("");
     for (int i = 0; i < int(Files.size()); ++i) {
         settings->setValue(QString("File%1").arg(i), detail::ToQ(Files[i]));
+        if (!Tags[i].empty()) settings->setValue(QString("Tag%1").arg(i), detail::ToQ(Tags[i]));
     }
 }
 
-void TRecentFiles::SaveMenuChoice(const std::string& fileName) {
+void TRecentFiles::SaveMenuChoice(const std::string& fileName, const std::string& tag) {
     if (fileName.empty() || int(fileName.size()) > MaxNameLength) return;
-    Files.erase(std::remove(Files.begin(), Files.end(), fileName), Files.end());
+    Erase(fileName);
     Files.insert(Files.begin(), fileName);
-    if (int(Files.size()) > MaxFiles) Files.resize(MaxFiles);
+    Tags.insert(Tags.begin(), tag);
+    if (int(Files.size()) > MaxFiles) {
+        Files.resize(MaxFiles);
+        Tags.resize(MaxFiles);
+    }
     Store();
 }
 
 void TRecentFiles::RemoveMenuChoice(const std::string& fileName) {
-    Files.erase(std::remove(Files.begin(), Files.end(), fileName), Files.end());
+    Erase(fileName);
     Store();
+}
+
+void TRecentFiles::Erase(const std::string& fileName) {
+    for (std::size_t i = Files.size(); i-- > 0;) {
+        if (Files[i] != fileName) continue;
+        Files.erase(Files.begin() + static_cast<std::ptrdiff_t>(i));
+        Tags.erase(Tags.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+std::string TRecentFiles::GetMenuTag(const std::string& fileName) const {
+    const auto found = std::find(Files.begin(), Files.end(), fileName);
+    return found == Files.end() ? std::string() : Tags[std::size_t(found - Files.begin())];
 }
 
 bool TRecentFiles::GetMenuText(int id, std::string& fileName) const {
@@ -98,8 +119,12 @@ void TRecentFiles::CeExit(TCommandEnabler& ce) {
     Listed = Files;
     for (int i = 0; i < 10; ++i) menu->DeleteMenu(CM_MRU_FIRST + i);
     for (int i = 0; i < int(Files.size()); ++i) {
-        menu->InsertMenu(ce.GetId(), MF_STRING, CM_MRU_FIRST + i,
-                         "&" + std::to_string(i + 1) + " " + Files[i]);
+        // Built by appending: GCC 12 warns falsely (-Wrestrict) on "&" + string.
+        std::string text = "&";
+        text += std::to_string(i + 1);
+        text += ' ';
+        text += Files[i];
+        menu->InsertMenu(ce.GetId(), MF_STRING, CM_MRU_FIRST + i, text);
     }
 }
 

@@ -4,8 +4,9 @@
 // settings file named after the registry key ("SOFTWARE\Maker\Program"
 // becomes organisation "Maker", application "Program"). The newest file comes
 // first; a file saved again moves to the top; the list keeps at most the
-// given number. Its menu items carry commands 31990 and up; CeExit, the
-// enabler of the Exit command, lists them in the File menu above Exit.
+// given number. Each file may carry a short tag of the program's own (kept
+// with it; the program keeps the format a file was read in). Its menu items carry commands 31990
+// and up; CeExit, the enabler of the Exit command, lists them in the File menu above Exit.
 
 #include <string>
 #include <vector>
@@ -24,8 +25,10 @@ public:
                  bool useRegistry = true);
     virtual ~TRecentFiles();
 
-    void SaveMenuChoice(const std::string& fileName);
+    void SaveMenuChoice(const std::string& fileName, const std::string& tag = "");
     void RemoveMenuChoice(const std::string& fileName);
+    // The tag saved with the file; empty when none or when the file is not listed.
+    std::string GetMenuTag(const std::string& fileName) const;
     // The file name of menu command id; false when there is none.
     bool GetMenuText(int id, std::string& fileName) const;
     const std::vector<std::string>& GetFiles() const { return Files; }
@@ -36,11 +39,13 @@ public:
 private:
     void Load();
     void Store() const;
+    void Erase(const std::string& fileName);
     std::string Organisation, Application, Key, StorageFile;
     int MaxFiles;
     int MaxNameLength;
     bool UseStorage;
     std::vector<std::string> Files;
+    std::vector<std::string> Tags;    // one for each file
     std::vector<std::string> Listed;  // what the menu shows
 };
 

@@ -27,22 +27,34 @@ namespace owl {
 
 namespace detail {
 
-QApplication* EnsureApplication() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+namespace {
+
+std::unique_ptr<QApplication> NewApplication() {
     static int argc = 1;
     static char name[] = "Trevalinor";
     static char* argv[] = {name, nullptr};
-    // The primary keyboard is made here, before the application's own exit
-    // handler is registered: made later (as platforms without input devices
-    // do on the first key), Qt's device list would go first at exit and the
-    // application's destructor would fail on the keyboard it still holds.
-    static std::unique_ptr<QApplication> app([] {
-        auto* made = new QApplication(argc, argv);
-        QInputDevice::primaryKeyboard();
-        ClearVectorState();
-        return made;
-    }());
-    return app.get();
+    auto made = std::make_unique<QApplication>(argc, argv);
+    // The primary keyboard is made with the application: made later (as
+    // platforms without input devices do on the first key), Qt's device list
+    // could go first at exit while the application still holds the keyboard.
+    QInputDevice::primaryKeyboard();
+    ClearVectorState();
+    return made;
+}
+
+}  // namespace
+
+QApplication* EnsureApplication() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return app;
+    // Made before its exit handler is registered, so that it goes before the
+    // statics that Qt made while it was made (the keyboard among them).
+    static std::unique_ptr<QApplication> kept = NewApplication();
+    return kept.get();
+}
+
+std::unique_ptr<QApplication> MakeOwnedApplication() {
+    if (QCoreApplication::instance()) return nullptr;
+    return NewApplication();
 }
 
 TWindow* OwnerOf(const QObject* widget) {
@@ -241,6 +253,7 @@ QImage& WindowWidget::Backing() {
 }
 
 void WindowWidget::RequestPaint(bool erase) {
+    if (Painting) return;
     NeedsPaint = true;
     NeedsErase = NeedsErase || erase;
     update();
@@ -261,8 +274,10 @@ void WindowWidget::paintEvent(QPaintEvent*) {
         }
         TPaintDC dc(*painter);
         TRect r(0, 0, width(), height());
+        Painting = true;
         ClearVectorState();
         w->Paint(dc, erase, r);
+        Painting = false;
     }
     FlushWideLines();
     QPainter screen(this);
@@ -306,10 +321,14 @@ TWindow::TWindow(TWindow* parent, const std::string& title, TModule* module)
 }
 
 TWindow::~TWindow() {
-    for (TWindow* child : Children) child->Parent = nullptr;
-    Children.clear();
+    DeleteChildren();
     if (Parent) Parent->RemoveChild(this);
     DetachWidget();
+}
+
+void TWindow::DeleteChildren() {
+    // Each child removes itself from the list as it goes.
+    while (!Children.empty()) delete Children.back();
 }
 
 void TWindow::AddChild(TWindow* child) {
@@ -551,7 +570,9 @@ void TWindow::SetWindowPos(int x, int y, int width, int height, uint flags) {
     if (!(flags & SWP_NOZORDER)) w->raise();
 }
 
+// A colour that does not change asks for no paint.
 void TWindow::SetBkgndColor(const TColor& color) {
+    if (color == Bkgnd) return;
     Bkgnd = color;
     Invalidate(true);
 }

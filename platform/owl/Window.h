@@ -3,12 +3,15 @@
 // TWindow: a window of the program, shown by a Qt widget that it owns. The
 // object is made first and the widget when Create() runs; Create() then calls
 // SetupWindow(), where derived windows fill their controls. A window keeps its
-// child windows in creation order; a parent never deletes its children's
-// objects (their owners do), and a child outliving its parent loses only its
-// widget. Commands, command enablers and control notifications reach a window
-// through its response table (EventHandler.h); mouse, keyboard, size and paint
-// events through the Ev... and Paint virtuals, whose base versions do the
-// widget's default processing.
+// child windows in creation order and owns them as Qt parents do: a window
+// deletes the child objects still attached to it when it goes, and a child
+// that goes first (a member, or one deleted earlier) detaches itself. So a
+// window's controls may be members or `new`-ed pointers, and none is deleted
+// by hand. (A mix-in listed before the window base is destroyed after it: its
+// controls are `new`-ed on the owner, never members.) Commands, command enablers and control
+// notifications reach a window through its response table (EventHandler.h); mouse, keyboard, size
+// and paint events through the Ev... and Paint virtuals, whose base versions do the widget's
+// default processing.
 
 #include <functional>
 #include <memory>
@@ -91,6 +94,7 @@ public:
     TPoint ScreenToClient(const TPoint& p) const;
     // Position (in the parent's client coordinates) and outer size.
     void SetWindowPos(int x, int y, int width, int height, uint flags = 0);
+    // Invalidates when the colour changes (and not during the window's own paint).
     void SetBkgndColor(const TColor& color);
     TColor GetBkgndColor() const { return Bkgnd; }
     void SetFocus();
@@ -182,6 +186,10 @@ protected:
     // delivered (perhaps the click that closes it) is done with it.
     void DetachWidgetLater();
     void CreateChildren();
+    // Deletes the child objects still attached, last made first. The window
+    // base does it when it goes; a derived window whose children need its
+    // own state while they go calls it from its destructor.
+    void DeleteChildren();
 
     TWindow* Parent;
     std::string Title;

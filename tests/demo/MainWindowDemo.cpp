@@ -16,9 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/TalvioApp.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "platform/owl/FrameWindow.h"

@@ -5,8 +5,9 @@
 // that raised it at once and is answered Cancel (or OK). Settings (the
 // recent-file list) are read and written in a folder of the test run, never
 // in the user's own. Tests of the real Qt dialogs lift the driver with
-// owl::testing::RealModalScope. Widgets whose deletion waits for the event
-// loop go at the end of each test.
+// owl::testing::RealModalScope. The Qt application is made first and kept for
+// the run, so the application objects of the tests share it. Widgets whose
+// deletion waits for the event loop go at the end of each test.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <memory>
 
 #include "ornShared/System.h"
+#include "platform/owl/detail/Qt.h"
 #include "tests/support/gui/Driver.h"
 
 namespace {
@@ -28,6 +30,7 @@ public:
             ornShared::System::privateTempFolder().get().string() + "/test-config";
         std::filesystem::create_directories(config);
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        owl::detail::EnsureApplication();
         Strict = std::make_unique<owl::testing::Driver>();
     }
     void TearDown() override { Strict.reset(); }

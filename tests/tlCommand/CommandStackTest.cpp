@@ -11,8 +11,18 @@ using tlCommand::CommandStack;
 using tlCommandTest::Board;
 using tlCommandTest::counting;
 
-TEST(CommandStack, NewStackIsEmpty) {
-    CommandStack stack(32);
+namespace {
+
+// A stack of the program's size and the board its commands count on.
+class CommandStackTest : public ::testing::Test {
+protected:
+    Board board;
+    CommandStack stack{32};
+};
+
+}  // namespace
+
+TEST_F(CommandStackTest, NewStackIsEmpty) {
     EXPECT_EQ(stack.maxCommands(), 32u);
     EXPECT_TRUE(stack.empty());
     EXPECT_EQ(stack.size(), 0u);
@@ -27,9 +37,7 @@ TEST(CommandStack, NewStackIsEmpty) {
     EXPECT_TRUE(stack.empty());
 }
 
-TEST(CommandStack, ThirtyThirdDoDropsTheOldest) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, ThirtyThirdDoDropsTheOldest) {
     std::vector<std::weak_ptr<tlCommand::Command>> watched;
     for (int i = 1; i <= 33; ++i) {
         auto command = counting(board, "C" + std::to_string(i), i);
@@ -50,9 +58,7 @@ TEST(CommandStack, ThirtyThirdDoDropsTheOldest) {
     EXPECT_EQ(stack.redoLabel(), "C2");
 }
 
-TEST(CommandStack, NewCommandDropsTheUndoneOnes) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, NewCommandDropsTheUndoneOnes) {
     auto b = counting(board, "B", 10);
     std::weak_ptr<tlCommand::Command> watchB = b;
     stack.doCommand(counting(board, "A", 1));
@@ -72,9 +78,7 @@ TEST(CommandStack, NewCommandDropsTheUndoneOnes) {
     EXPECT_FALSE(stack.undoable());
 }
 
-TEST(CommandStack, NewCommandAfterEverythingUndoneLeavesOnlyIt) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, NewCommandAfterEverythingUndoneLeavesOnlyIt) {
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
     stack.undoCommand();
@@ -87,9 +91,7 @@ TEST(CommandStack, NewCommandAfterEverythingUndoneLeavesOnlyIt) {
     EXPECT_EQ(board.value, 0);
 }
 
-TEST(CommandStack, UndoPastTheEndThenRedo) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, UndoPastTheEndThenRedo) {
     stack.doCommand(counting(board, "A", 1));
     EXPECT_TRUE(stack.undoCommand());
     EXPECT_FALSE(stack.undoCommand());
@@ -100,9 +102,7 @@ TEST(CommandStack, UndoPastTheEndThenRedo) {
     EXPECT_EQ(stack.undoLabel(), "A");
 }
 
-TEST(CommandStack, FailedDoLeavesTheHistoryAlone) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, FailedDoLeavesTheHistoryAlone) {
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
     stack.undoCommand();
@@ -116,9 +116,7 @@ TEST(CommandStack, FailedDoLeavesTheHistoryAlone) {
     EXPECT_EQ(board.value, 11);
 }
 
-TEST(CommandStack, FailedUndoStillMovesToTheRedoSide) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, FailedUndoStillMovesToTheRedoSide) {
     stack.doCommand(counting(board, "A", 1));
     auto b = counting(board, "B", 10);
     b->failUndo = true;
@@ -132,9 +130,7 @@ TEST(CommandStack, FailedUndoStillMovesToTheRedoSide) {
     EXPECT_EQ(board.value, 0);
 }
 
-TEST(CommandStack, FailedRedoStillMovesToTheUndoSide) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, FailedRedoStillMovesToTheUndoSide) {
     auto a = counting(board, "A", 1);
     a->failRedo = true;
     stack.doCommand(a);
@@ -148,9 +144,7 @@ TEST(CommandStack, FailedRedoStillMovesToTheUndoSide) {
     EXPECT_EQ(board.value, 10);
 }
 
-TEST(CommandStack, RefusedCommandBlocksUndoWithoutMoving) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, RefusedCommandBlocksUndoWithoutMoving) {
     auto a = counting(board, "A", 1);
     stack.doCommand(a);
     a->undoRedoEnabled(false);
@@ -162,9 +156,7 @@ TEST(CommandStack, RefusedCommandBlocksUndoWithoutMoving) {
     EXPECT_EQ(board.value, 0);
 }
 
-TEST(CommandStack, LabelsFollowThePositions) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, LabelsFollowThePositions) {
     stack.doCommand(counting(board, "Add Data", 1));
     stack.doCommand(counting(board, "Change Style", 1));
     EXPECT_EQ(stack.undoLabel(), "Change Style");
@@ -177,9 +169,7 @@ TEST(CommandStack, LabelsFollowThePositions) {
     EXPECT_EQ(stack.redoLabel(), "Add Data");
 }
 
-TEST(CommandStack, PopRemovesTheNewestWithoutUndoing) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, PopRemovesTheNewestWithoutUndoing) {
     EXPECT_FALSE(stack.popCommand());
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
@@ -196,9 +186,7 @@ TEST(CommandStack, PopRemovesTheNewestWithoutUndoing) {
     EXPECT_FALSE(stack.redoable());
 }
 
-TEST(CommandStack, PopKeepsOlderUndoneEntriesUndone) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, PopKeepsOlderUndoneEntriesUndone) {
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
     stack.doCommand(counting(board, "C", 100));
@@ -216,9 +204,7 @@ TEST(CommandStack, PopKeepsOlderUndoneEntriesUndone) {
     EXPECT_EQ(board.value, 11);
 }
 
-TEST(CommandStack, ClearForgetsWithoutUndoing) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, ClearForgetsWithoutUndoing) {
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
     stack.undoCommand();
@@ -252,9 +238,7 @@ TEST(CommandStack, ZeroLimitStillKeepsTheNewest) {
     EXPECT_EQ(stack.undoLabel(), "B");
 }
 
-TEST(CommandStack, CopySharesCommandsWithItsOwnPositions) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, CopySharesCommandsWithItsOwnPositions) {
     stack.doCommand(counting(board, "A", 1));
     stack.doCommand(counting(board, "B", 10));
     stack.doCommand(counting(board, "C", 100));
@@ -284,9 +268,7 @@ TEST(CommandStack, CopySharesCommandsWithItsOwnPositions) {
 
 // Previews: the Apply button of an option sheet.
 
-TEST(CommandStack, ApplyRunsOutsideTheHistory) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, ApplyRunsOutsideTheHistory) {
     EXPECT_FALSE(stack.applyCommand(nullptr));
     EXPECT_TRUE(stack.applyCommand(counting(board, "P", 1)));
     EXPECT_TRUE(stack.hasApplyCommand());
@@ -298,9 +280,7 @@ TEST(CommandStack, ApplyRunsOutsideTheHistory) {
     EXPECT_TRUE(stack.hasApplyCommand());
 }
 
-TEST(CommandStack, CommitWithoutRerunEntersTheHistory) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, CommitWithoutRerunEntersTheHistory) {
     auto p = counting(board, "P", 1);
     stack.applyCommand(p);
     EXPECT_TRUE(stack.doApplyCommand(false));
@@ -329,9 +309,7 @@ TEST(CommandStack, CommitWithRerunRecordsTheStateBeforeThePreview) {
     EXPECT_EQ(board.value, 5);
 }
 
-TEST(CommandStack, CommitOfAFailedPreviewEntersNothing) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, CommitOfAFailedPreviewEntersNothing) {
     stack.doCommand(counting(board, "A", 1));
     auto p = counting(board, "P", 10);
     p->failDo = true;
@@ -343,9 +321,7 @@ TEST(CommandStack, CommitOfAFailedPreviewEntersNothing) {
     EXPECT_EQ(stack.undoLabel(), "A");
 }
 
-TEST(CommandStack, CancelRevertsWhenAsked) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, CancelRevertsWhenAsked) {
     stack.cancelApplyCommand(true);
     EXPECT_FALSE(stack.hasApplyCommand());
 
@@ -361,9 +337,7 @@ TEST(CommandStack, CancelRevertsWhenAsked) {
     EXPECT_TRUE(stack.empty());
 }
 
-TEST(CommandStack, SecondApplyRevertsTheFirstPreview) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, SecondApplyRevertsTheFirstPreview) {
     stack.applyCommand(counting(board, "A", 1));
     stack.applyCommand(counting(board, "B", 10));
     EXPECT_EQ(board.value, 10);
@@ -373,9 +347,7 @@ TEST(CommandStack, SecondApplyRevertsTheFirstPreview) {
     EXPECT_TRUE(stack.empty());
 }
 
-TEST(CommandStack, UndoFirstRevertsThePendingPreview) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, UndoFirstRevertsThePendingPreview) {
     stack.doCommand(counting(board, "A", 1));
     stack.applyCommand(counting(board, "P", 10));
     EXPECT_EQ(board.value, 11);
@@ -385,9 +357,7 @@ TEST(CommandStack, UndoFirstRevertsThePendingPreview) {
     EXPECT_EQ(board.log, (std::vector<std::string>{"do A", "do P", "undo P", "undo A"}));
 }
 
-TEST(CommandStack, RedoFirstRevertsThePendingPreview) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, RedoFirstRevertsThePendingPreview) {
     stack.doCommand(counting(board, "A", 1));
     stack.undoCommand();
     stack.applyCommand(counting(board, "P", 10));
@@ -396,9 +366,7 @@ TEST(CommandStack, RedoFirstRevertsThePendingPreview) {
     EXPECT_EQ(board.value, 1);
 }
 
-TEST(CommandStack, RefusedUndoLeavesThePreviewPending) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, RefusedUndoLeavesThePreviewPending) {
     stack.applyCommand(counting(board, "P", 10));
     EXPECT_FALSE(stack.undoCommand());
     EXPECT_FALSE(stack.redoCommand());
@@ -406,9 +374,7 @@ TEST(CommandStack, RefusedUndoLeavesThePreviewPending) {
     EXPECT_EQ(board.value, 10);
 }
 
-TEST(CommandStack, DoFirstRevertsThePendingPreview) {
-    Board board;
-    CommandStack stack(32);
+TEST_F(CommandStackTest, DoFirstRevertsThePendingPreview) {
     stack.applyCommand(counting(board, "P", 10));
     EXPECT_TRUE(stack.doCommand(counting(board, "A", 1)));
     EXPECT_FALSE(stack.hasApplyCommand());

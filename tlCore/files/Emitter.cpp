@@ -116,10 +116,9 @@ int Emitter::emitFaultKin(std::ostream& out) const {
         const bool clockwise = record->hasCWSlip();
         const char* sense =
             strikeward ? (clockwise ? "TR\n" : "NL\n") : (clockwise ? "NR\n" : "TL\n");
-        const std::string line = " " + number(record->getStrike()) + " " +
-                                 number(record->getDip()) + " " + number(record->getTrend()) + " " +
-                                 number(record->getPlunge()) + " 0 0 0 0\n";
-        out << FaultKin_Block << sense << line;
+        out << FaultKin_Block << sense << ' ' << number(record->getStrike()) << ' '
+            << number(record->getDip()) << ' ' << number(record->getTrend()) << ' '
+            << number(record->getPlunge()) << " 0 0 0 0\n";
     }
     return result(out);
 }
@@ -146,13 +145,13 @@ int Emitter::emitStereonet(std::ostream& out) const {
     for (const DataPtr& item : m_items) {
         const LightweightDataStruct* record = recordOf(item);
         if (!record || !record->isPlanar() || !hasPlane(*record)) continue;
-        out << (" " + number(record->getStrike()) + " " + number(record->getDip()) + "\n");
+        out << ' ' << number(record->getStrike()) << ' ' << number(record->getDip()) << '\n';
     }
     out << "TP\n";
     for (const DataPtr& item : m_items) {
         const LightweightDataStruct* record = recordOf(item);
         if (!record || !(record->isLinear() || isFault(*record)) || !hasLine(*record)) continue;
-        out << (" " + number(record->getTrend()) + " " + number(record->getPlunge()) + "\n");
+        out << ' ' << number(record->getTrend()) << ' ' << number(record->getPlunge()) << '\n';
     }
     return result(out);
 }

@@ -86,7 +86,7 @@ bool PlotSymbols::symbolFromString(const std::string& name, Symbol& symbol) {
 bool PlotSymbols::stringFromSize(Size size, std::string& name) {
     name = plotSizes().keyFromProperty(size);
     if (!name.empty()) return true;
-    name = "1";
+    name.assign(1, '1');  // not = "1": GCC 12 warns falsely (-Wrestrict) on that
     return false;
 }
 

@@ -23,8 +23,12 @@ class QEvent;
 
 namespace owl::detail {
 
-// The process's QApplication, made on first need.
+// The Qt application: the one that exists, else one made now and kept until
+// exit (for windows made with no TApplication, as tests make them).
 QApplication* EnsureApplication();
+// A Qt application for a TApplication to own and destroy before main returns;
+// null when one exists already (a test run's), which the TApplication shares.
+std::unique_ptr<QApplication> MakeOwnedApplication();
 
 inline QString ToQ(const std::string& s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
@@ -101,6 +105,8 @@ public:
     // The painter kept open on the backing image, shared by the paint pass
     // and the client contexts.
     QPainter* BackingPainter();
+    // Asks for a paint pass; ignored while one runs (painting never asks for
+    // another, so an idle window stays idle).
     void RequestPaint(bool erase);
     void ShowBacking() { update(); }
 
@@ -115,6 +121,7 @@ private:
     std::unique_ptr<QPainter> Painter;
     bool NeedsPaint = true;
     bool NeedsErase = true;
+    bool Painting = false;
 };
 
 // Calls notify(code, info) for the notifications of a control widget of the

@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+#include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/GenericPageableDialog.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tests/support/gui/Driver.h"
 
@@ -30,13 +31,13 @@ TEST(GenericStringInputDlg, OkStoresTheTextAndCancelLeavesIt) {
     std::string name = "Plot 1";
     owl::testing::Driver driver;
     std::string prompt;
-    driver.ExpectDialog(DlgStringInput)
+    driver.ExpectDialog(StringInputIds::Dialog)
         .Do([&](owl::TWindow& w) {
             prompt = w.GetDlgItem(923)->property("text").toString().toStdString();
         })
         .SetText(922, "Rose of faults")
         .Press(owl::IDOK);
-    driver.ExpectDialog(DlgStringInput).SetText(922, "ignored").Press(owl::IDCANCEL);
+    driver.ExpectDialog(StringInputIds::Dialog).SetText(922, "ignored").Press(owl::IDCANCEL);
     GenericStringInputDlg dlg(&name, 255, nullptr);
     dlg.SetCaption("Set Name");
     dlg.SetPrompt("New name :");
@@ -50,7 +51,9 @@ TEST(GenericStringInputDlg, OkStoresTheTextAndCancelLeavesIt) {
 TEST(GenericStringInputDlg, TheEditKeepsMaxLengthLessOneCharacters) {
     std::string name;
     owl::testing::Driver driver;
-    driver.ExpectDialog(DlgStringInput).SetText(922, std::string(300, 'a')).Press(owl::IDOK);
+    driver.ExpectDialog(StringInputIds::Dialog)
+        .SetText(922, std::string(300, 'a'))
+        .Press(owl::IDOK);
     GenericStringInputDlg dlg(&name, 255, nullptr);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
     EXPECT_EQ(name.size(), 254u);
@@ -70,7 +73,7 @@ TEST(GenericPageableDialog, HidesItsButtonsAndMarksTheSheetChangedOn3050) {
     driver.ExpectSheet("Plot Options")
         .Do([&](owl::TWindow&) {
             okShown = page.GetDlgItem(owl::IDOK)->isVisibleTo(page.GetHandle());
-            page.SendCommand(CmOptionChanged);
+            page.SendCommand(CM_OPTIONCHANGED);
             changed = sheet.IsChanged();
         })
         .Press(owl::IDOK);
@@ -99,7 +102,7 @@ public:
     bool Print(owl::TPrinter*) override { return false; }
     bool QuerySave() override { return true; }
     bool UsesDataset(const kxCore::DatasetId&) override { return false; }
-    int GetWindowKind() override { return 2; }
+    TWindowKind GetWindowKind() override { return TWindowKind::Data; }
 };
 
 class GenericMDIChildTest : public ::testing::Test {

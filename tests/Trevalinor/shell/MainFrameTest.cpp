@@ -14,6 +14,7 @@
 #include <map>
 #include <sstream>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/ToolBar.h"
 #include "platform/owl/FrameWindow.h"

@@ -55,7 +55,7 @@ TEST(ProgressDialog, TheGaugeFollowsTheCallsAndEscapeCancels) {
     std::vector<int> values;
     std::string line, cleared;
     owl::testing::Driver driver;
-    driver.ExpectDialog(DlgProgress)
+    driver.ExpectDialog(ProgressIds::Dialog)
         .Do([&](owl::TWindow& w) {
             QProgressBar* gauge = GaugeOf(w);
             ASSERT_NE(gauge, nullptr);
@@ -93,7 +93,7 @@ TEST(ProgressDialog, TakesNoButtonOrIconAndRefusesParameters) {
     EXPECT_FALSE(service->parameter("message", "x"));
     owl::testing::Driver driver;
     std::vector<int> ids;
-    driver.ExpectDialog(DlgProgress)
+    driver.ExpectDialog(ProgressIds::Dialog)
         .Do([&](owl::TWindow& w) { ids = static_cast<owl::TDialog&>(w).GetItemIds(); })
         .Do(PressEscape);
     service->execute();

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "tests/support/core/DataFileBuilder.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
@@ -36,7 +36,7 @@ kxCore::DatasetId LoadDataset(bool withFault) {
     return id;
 }
 
-TestWindow::TestWindow(TTalvioMDIClient& client, unsigned document, int kind,
+TestWindow::TestWindow(TTalvioMDIClient& client, unsigned document, TWindowKind kind,
                        kxCore::DatasetId dataset)
     : TGenericMDIChild(client, document), Kind(kind), Dataset(dataset) {}
 

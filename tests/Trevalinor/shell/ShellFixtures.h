@@ -36,20 +36,20 @@ kxCore::DatasetId LoadDataset(bool withFault);
 // A child window of a given kind that may refuse to close and counts refreshes.
 class TestWindow : public TGenericMDIChild {
 public:
-    TestWindow(TTalvioMDIClient& client, unsigned document, int kind,
+    TestWindow(TTalvioMDIClient& client, unsigned document, TWindowKind kind,
                kxCore::DatasetId dataset = kxCore::DatasetId::badId());
     void Refresh() override { ++Refreshed; }
     bool Print(owl::TPrinter*) override { return false; }
     bool QuerySave() override { return true; }
     bool UsesDataset(const kxCore::DatasetId& id) override { return id == Dataset; }
     kxCore::DatasetId GetDatasetId() override { return Dataset; }
-    int GetWindowKind() override { return Kind; }
+    TWindowKind GetWindowKind() override { return Kind; }
     bool CanClose() override {
         ++CloseAsked;
         return AllowClose;
     }
 
-    int Kind;
+    TWindowKind Kind;
     kxCore::DatasetId Dataset;
     int Refreshed = 0;
     int CloseAsked = 0;
@@ -61,6 +61,8 @@ class TestApp : public TTalvioApp {
 public:
     explicit TestApp(const std::string& startFile = "",
                      const std::string& programPath = "/opt/trevalinor/bin/Trevalinor");
+
+    std::string StorageFile() const { return Recent.name(); }
 
 private:
     testSupport::TempFile Recent{".ini"};

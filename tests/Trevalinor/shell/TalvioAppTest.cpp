@@ -8,15 +8,18 @@
 #include <QDesktopServices>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/InstallCrashReporter.h"
 #include "Trevalinor/shell/OwlMain.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "platform/crash/CrashReporter.h"
 #include "platform/owl/Menu.h"
 #include "tests/Trevalinor/shell/ShellFixtures.h"
@@ -208,7 +211,7 @@ TEST_F(TalvioAppTest, AboutRunsInsideTheModalBracket) {
     app.InitMainWindow();
     app.GetMainWindow()->Create();
     auto& client = dynamic_cast<TTalvioMDIClient&>(*app.GetMainWindow()->GetClientWindow());
-    auto* window = new TestWindow(client, 2, 2);
+    auto* window = new TestWindow(client, 2, TWindowKind::Data);
     window->Create();
     bool suspended = false;
     owl::testing::Driver driver;
@@ -233,7 +236,8 @@ TEST_F(TalvioAppTest, ExitRefusedByAWindowKeepsTheProgramRunningWithNothingLost)
     QTimer::singleShot(0, [&] {
         owl::TFrameWindow* frame = app.GetMainWindow();
         auto& client = dynamic_cast<TTalvioMDIClient&>(*frame->GetClientWindow());
-        window = new TestWindow(client, 2, 2, kxCore::DataManager::instance().getCurrDatasetId());
+        window = new TestWindow(client, 2, TWindowKind::Data,
+                                kxCore::DataManager::instance().getCurrDatasetId());
         window->Create();
         window->AllowClose = false;
         frame->EvCommand(CM_EXIT);
@@ -280,6 +284,38 @@ TEST_F(TalvioAppTest, TheRecentFileListKeepsTheFiveNewestAboveExit) {
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 7u);
     EXPECT_THAT(app.GetFiles(), ElementsAre(files[3]->Name(), files[5]->Name(), files[4]->Name(),
                                             files[2]->Name(), files[1]->Name()));
+}
+
+// A text file read through a format's filter is read again in that format
+// when it is chosen from the list (its name alone does not tell the format).
+TEST_F(TalvioAppTest, ARecentTextFileReopensInTheFormatItWasOpenedWith) {
+    TestApp app;
+    app.InitMainWindow();
+    owl::TFrameWindow* frame = app.GetMainWindow();
+    frame->Create();
+    testSupport::TempFile file(".txt");
+    std::ofstream(file.name()) << "AD\n 120 30\n 130 40\n";
+    owl::TOpenSaveDialog::TData unused;
+    FileFormatList formats;
+    SetupFileDialog(unused, FileKindDataOpen, true, formats);
+    const auto stereonet = std::find_if(formats.begin(), formats.end(), [](const auto& entry) {
+        return entry.first == kxCore::Stereonet_Format;
+    });
+    ASSERT_NE(stereonet, formats.end());
+    owl::testing::Driver driver;
+    driver.ExpectFileOpen(file.name(), int(stereonet - formats.begin()) + 1);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_OPENIMPORT);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(31990);
+    ASSERT_EQ(driver.Messages().size(), 2u);
+    EXPECT_EQ(driver.Messages()[1].Caption, "Dataset Information");
+    EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 2u);
+    // The list is kept between runs with the format.
+    TestApp again;
+    again.SetStorageFile(app.StorageFile());
+    EXPECT_EQ(again.GetMenuTag(file.name()), app.GetMenuTag(file.name()));
+    EXPECT_FALSE(app.GetMenuTag(file.name()).empty());
 }
 
 TEST_F(TalvioAppTest, ARecentFileThatHasGoneIsReportedAndRemoved) {

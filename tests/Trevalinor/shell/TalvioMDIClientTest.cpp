@@ -14,8 +14,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "platform/owl/Application.h"
 #include "platform/owl/Clipboard.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tests/Trevalinor/shell/ShellFixtures.h"
@@ -77,7 +81,7 @@ protected:
         frame.reset();
         CleanCoreTest::TearDown();
     }
-    TestWindow* Open(int kind, kxCore::DatasetId dataset = kxCore::DatasetId::badId()) {
+    TestWindow* Open(TWindowKind kind, kxCore::DatasetId dataset = kxCore::DatasetId::badId()) {
         auto* window = new TestWindow(*client, client->NewDocumentId().value(), kind, dataset);
         window->Create();
         Activate(window);
@@ -97,11 +101,24 @@ protected:
     std::unique_ptr<owl::TDecoratedMDIFrame> frame;
 };
 
-// The client as the program has it, with its drop handler in reach.
+// A command of the tests' own, to watch a handler from inside.
+constexpr int CM_PROBE = 9001;
+
+// The client as the program has it, with its drop handler in reach and a
+// probe command.
 class PlainClient : public TTalvioMDIClient {
 public:
     using TTalvioMDIClient::EvDropFiles;
+    std::function<void()> OnCommand;
+
+protected:
+    void CmProbe() {
+        if (OnCommand) OnCommand();
+    }
+    DECLARE_RESPONSE_TABLE(PlainClient);
 };
+DEFINE_RESPONSE_TABLE1(PlainClient, TTalvioMDIClient)
+EV_COMMAND(CM_PROBE, CmProbe), END_RESPONSE_TABLE;
 
 using EnablingRules = ClientTest<HandlingClient>;
 using ClientCommands = ClientTest<PlainClient>;
@@ -143,7 +160,7 @@ TEST_F(EnablingRules, InADataWindowTheSelectionAndTheFaultsDecide) {
     for (const DataCase& c : cases) {
         SCOPED_TRACE(c.what);
         const kxCore::DatasetId dataset = shellTest::LoadDataset(c.faults);
-        TestWindow* window = Open(2, dataset);
+        TestWindow* window = Open(TWindowKind::Data, dataset);
         SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, c.selected);
         std::vector<int> expected = Plus(DataWindowIds, c.more);
         std::vector<int> enabled = Enabled();
@@ -156,7 +173,7 @@ TEST_F(EnablingRules, InADataWindowTheSelectionAndTheFaultsDecide) {
 }
 
 TEST_F(EnablingRules, SaveNeedsAChangedOrUntitledWindow) {
-    TestWindow* window = Open(2, shellTest::LoadDataset(false));
+    TestWindow* window = Open(TWindowKind::Data, shellTest::LoadDataset(false));
     window->Untitled = false;
     EXPECT_FALSE(frame->IsCommandEnabled(CM_SAVE));
     window->Changed = true;
@@ -167,7 +184,7 @@ TEST_F(EnablingRules, SaveNeedsAChangedOrUntitledWindow) {
 }
 
 TEST_F(EnablingRules, PasteNeedsCopiedDataOrTextOnTheClipboard) {
-    Open(2, shellTest::LoadDataset(false));
+    Open(TWindowKind::Data, shellTest::LoadDataset(false));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_PASTE));
     SelectionManager::instance().setSelCount(SelectionManager::Copied_Data, 1);
     EXPECT_TRUE(frame->IsCommandEnabled(CM_PASTE));
@@ -180,12 +197,14 @@ TEST_F(EnablingRules, PasteNeedsCopiedDataOrTextOnTheClipboard) {
 
 TEST_F(EnablingRules, InAPlotWindowCopyIsOnAndContourOnlyForStereoAndTangent) {
     const std::vector<int> plotIds = {1703, 1503, 1510, 24323, 24337, 24334};
-    for (int kind : {3, 4, 5, 6}) {
-        SCOPED_TRACE(kind);
+    for (TWindowKind kind :
+         {TWindowKind::Plot, TWindowKind::Rose, TWindowKind::Stereo, TWindowKind::Tangent}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         TestWindow* window = Open(kind);
         window->Untitled = false;
+        const bool contours = kind == TWindowKind::Stereo || kind == TWindowKind::Tangent;
         std::vector<int> expected =
-            Plus(plotIds, kind == 5 || kind == 6 ? std::vector<int>{1350} : std::vector<int>{});
+            Plus(plotIds, contours ? std::vector<int>{1350} : std::vector<int>{});
         expected.push_back(24310);
         std::sort(expected.begin(), expected.end());
         std::vector<int> enabled = Enabled();
@@ -198,7 +217,7 @@ TEST_F(EnablingRules, InAPlotWindowCopyIsOnAndContourOnlyForStereoAndTangent) {
 // Commands whose handlers the program does not have yet stay greyed even
 // where their rule holds; those it has follow their rule.
 TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
-    Open(2, shellTest::LoadDataset(true));
+    Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
     EXPECT_EQ(enabled, Ids({}));
@@ -246,13 +265,13 @@ TEST_F(ClientCommands, TheDefaultsAreThoseOfAFreshRun) {
 TEST_F(ClientCommands, SetPlotParamsKeepsACopyForItsKindOnly) {
     kxCore::StereoPlotParams params;
     const kxCore::PlotParams* before = client->StereoParams.get();
-    client->SetPlotParams(5, params);
+    client->SetPlotParams(TWindowKind::Stereo, params);
     EXPECT_NE(client->StereoParams.get(), before);
     EXPECT_NE(client->StereoParams.get(), &params);
     EXPECT_NE(dynamic_cast<kxCore::StereoPlotParams*>(client->StereoParams.get()), nullptr);
     const kxCore::PlotParams* now = client->StereoParams.get();
-    client->SetPlotParams(2, params);
-    client->SetPlotParams(7, params);
+    client->SetPlotParams(TWindowKind::Data, params);
+    client->SetPlotParams(TWindowKind::Plot, params);
     EXPECT_EQ(client->StereoParams.get(), now);
 }
 
@@ -260,15 +279,15 @@ TEST_F(ClientCommands, ActivatingAWindowMakesItsDatasetCurrent) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
     const kxCore::DatasetId first = shellTest::LoadDataset(false);
     const kxCore::DatasetId second = shellTest::LoadDataset(true);
-    TestWindow* a = Open(2, first);
+    TestWindow* a = Open(TWindowKind::Data, first);
     EXPECT_EQ(data.getCurrDatasetId(), first);
-    TestWindow* plot = Open(5);
+    TestWindow* plot = Open(TWindowKind::Stereo);
     EXPECT_TRUE(data.getCurrDatasetId().bad());
     kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
     EXPECT_EQ(attributes.getAttributeGroupCount(), 0u);  // no dataset for the attributes either
-    EXPECT_EQ(client->GetActiveWindowKind(), 5);
+    EXPECT_EQ(client->GetActiveWindowKind(), TWindowKind::Stereo);
     EXPECT_TRUE(client->IsPlotWindow());
-    Open(2, second);
+    Open(TWindowKind::Data, second);
     EXPECT_EQ(data.getCurrDatasetId(), second);
     EXPECT_GT(attributes.getAttributeGroupCount(), 0u);
     Activate(a);
@@ -279,22 +298,40 @@ TEST_F(ClientCommands, ActivatingAWindowMakesItsDatasetCurrent) {
 }
 
 TEST_F(ClientCommands, TheModalBracketSuspendsEveryWindowAndAlwaysEnds) {
-    TestWindow* a = Open(2);
-    TestWindow* b = Open(5);
+    TestWindow* a = Open(TWindowKind::Data);
+    TestWindow* b = Open(TWindowKind::Stereo);
     try {
-        TTalvioMDIClient::TModalBracket bracket(*client);
+        TModalBracket bracket(*client);
         EXPECT_TRUE(a->Suspended);
         EXPECT_TRUE(b->Suspended);
+        EXPECT_TRUE(client->InModalBracket());
         throw std::runtime_error("the dialog failed");
     } catch (const std::runtime_error&) {
     }
     EXPECT_FALSE(a->Suspended);
     EXPECT_FALSE(b->Suspended);
+    EXPECT_FALSE(client->InModalBracket());
+}
+
+// A dialog opened from a dialog: the inner bracket's end leaves the outer
+// dialog's windows suspended.
+TEST_F(ClientCommands, AnInnerBracketLeavesTheOuterOnesFlagsSet) {
+    TestWindow* a = Open(TWindowKind::Data);
+    {
+        TModalBracket outer(*client);
+        {
+            TModalBracket inner(*client);
+            EXPECT_TRUE(a->Suspended);
+        }
+        EXPECT_TRUE(a->Suspended);
+        EXPECT_TRUE(client->InModalBracket());
+    }
+    EXPECT_FALSE(a->Suspended);
 }
 
 TEST_F(ClientCommands, RefreshAllRefreshesEveryWindow) {
-    TestWindow* a = Open(2);
-    TestWindow* b = Open(4);
+    TestWindow* a = Open(TWindowKind::Data);
+    TestWindow* b = Open(TWindowKind::Rose);
     client->SendCommand(CM_REFRESHALL);
     EXPECT_EQ(a->Refreshed, 1);
     EXPECT_EQ(b->Refreshed, 1);
@@ -303,37 +340,91 @@ TEST_F(ClientCommands, RefreshAllRefreshesEveryWindow) {
 TEST_F(ClientCommands, AClosingWindowTakesItsDatasetOnlyWhenItWasTheLastUser) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
     const kxCore::DatasetId shared = shellTest::LoadDataset(false);
-    Open(2, shared);
-    TestWindow* b = Open(2, shared);
-    client->SendCommand(CM_CHILDCLOSING);
+    Open(TWindowKind::Data, shared);
+    TestWindow* b = Open(TWindowKind::Data, shared);
+    b->SendCommandToClient(CM_CHILDCLOSING);
     EXPECT_TRUE(data.isValidDatasetId(shared));
     b->CloseWindow();
-    TestWindow* last = Open(2, shared);
+    TestWindow* last = Open(TWindowKind::Data, shared);
     client->GetMDIChildren().front()->CloseWindow();
-    Activate(last);
     client->CloseDatasetOnClose = false;
-    client->SendCommand(CM_CHILDCLOSING);
+    last->SendCommandToClient(CM_CHILDCLOSING);
     EXPECT_TRUE(data.isValidDatasetId(shared));
     client->CloseDatasetOnClose = true;
-    client->SendCommand(CM_CHILDCLOSING);
+    last->SendCommandToClient(CM_CHILDCLOSING);
     EXPECT_FALSE(data.isValidDatasetId(shared));
 }
 
+// The closing window names itself: an inactive window that closes takes its
+// own dataset, and the active window's dataset stays.
+TEST_F(ClientCommands, AnInactiveWindowClosingLeavesTheActiveWindowsDataset) {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    const kxCore::DatasetId mine = shellTest::LoadDataset(false);
+    const kxCore::DatasetId active = shellTest::LoadDataset(true);
+    TestWindow* closing = Open(TWindowKind::Data, mine);
+    TestWindow* other = Open(TWindowKind::Data, active);
+    ASSERT_EQ(client->GetActiveChild(), other);
+    closing->SendCommandToClient(CM_CHILDCLOSING);
+    EXPECT_TRUE(data.isValidDatasetId(active));
+    EXPECT_FALSE(data.isValidDatasetId(mine));
+}
+
+// A command names its target when it starts; the window is found again by its
+// document id, and not at all once it has closed.
+TEST_F(ClientCommands, ATargetIsTheSenderElseTheActiveWindowAndFindsItsWindowById) {
+    const kxCore::DatasetId dataset = shellTest::LoadDataset(false);
+    TestWindow* sender = Open(TWindowKind::Data, dataset);
+    TestWindow* active = Open(TWindowKind::Stereo);
+    TCommandTarget seen;
+    client->OnCommand = [&] { seen = client->CaptureTarget(); };
+    sender->SendCommandToClient(CM_PROBE);
+    EXPECT_EQ(seen.Document, sender->GetDocumentId());
+    EXPECT_EQ(seen.Dataset, dataset);
+    EXPECT_TRUE(seen.IsDataWindow());
+    client->SendCommand(CM_PROBE);
+    EXPECT_EQ(seen.Document, active->GetDocumentId());
+    EXPECT_TRUE(seen.IsPlotWindow());
+    // A command that arrives while a dialog of the handler runs has no sender.
+    client->OnCommand = [&] {
+        TModalBracket bracket(*client);
+        seen = client->CaptureTarget();
+    };
+    sender->SendCommandToClient(CM_PROBE);
+    EXPECT_EQ(seen.Document, active->GetDocumentId());
+
+    EXPECT_EQ(client->FindWindow(TCommandTarget::Of(sender)), sender);
+    const kxCore::DocumentId gone = sender->GetDocumentId();
+    sender->CloseWindow();
+    EXPECT_EQ(client->FindWindow(gone), nullptr);
+    EXPECT_FALSE(TCommandTarget::Of(nullptr).HasWindow());
+}
+
 TEST_F(ClientCommands, TheWindowListCollectsAKindOrEveryPlotAndSelectsByIndex) {
-    TestWindow* data = Open(2);
-    TestWindow* rose = Open(4);
-    TestWindow* stereo = Open(5);
-    TestWindow* tangent = Open(6);
-    client->WindowList.Reset(3);
+    TestWindow* data = Open(TWindowKind::Data);
+    TestWindow* rose = Open(TWindowKind::Rose);
+    TestWindow* stereo = Open(TWindowKind::Stereo);
+    TestWindow* tangent = Open(TWindowKind::Tangent);
+    client->WindowList.Reset(TWindowKind::Plot);
     client->WindowList.Collect(*client);
     EXPECT_THAT(client->WindowList.Windows, ::testing::ElementsAre(rose, stereo, tangent));
     std::vector<TGenericMDIChild*> chosen;
     client->WindowList.Select({2, 7, -1, 0}, chosen);
     EXPECT_THAT(chosen, ::testing::ElementsAre(tangent, rose));
-    client->WindowList.Reset(2);
+    client->WindowList.Reset(TWindowKind::Data);
     EXPECT_TRUE(client->WindowList.Windows.empty());
     client->WindowList.Collect(*client);
     EXPECT_THAT(client->WindowList.Windows, ::testing::ElementsAre(data));
+}
+
+// Closing the main window through the window manager asks each window once,
+// as File > Exit does.
+TEST_F(ClientCommands, ClosingTheMainWindowAsksEachWindowOnce) {
+    TestWindow* window = Open(TWindowKind::Data);
+    frame->EvCommand(CM_EXIT);
+    EXPECT_EQ(window->CloseAsked, 1);
+    frame->GetHandle()->close();
+    EXPECT_EQ(window->CloseAsked, 2);
+    EXPECT_FALSE(frame->IsWindowVisible());
 }
 
 // --- Set-up ---
@@ -354,15 +445,28 @@ TEST_F(ClientCommands, SetUpEmptiesTheClipboardRegistersTheFormatAndTakesDrops) 
     EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
 }
 
-TEST_F(ClientCommands, AStartFileIsOpenedAtSetUp) {
+// Notes whether the main window showed when each message box came.
+class WindowWatchingDriver : public owl::testing::Driver {
+public:
+    int MessageBox(const std::string& text, const std::string& caption, owl::uint type) override {
+        owl::TApplication* app = owl::GetApplicationObject();
+        MainWindowShown.push_back(app && app->GetMainWindow() &&
+                                  app->GetMainWindow()->IsWindowVisible());
+        return Driver::MessageBox(text, caption, type);
+    }
+    std::vector<bool> MainWindowShown;
+};
+
+// The start file's message comes over the main window, not alone before it.
+TEST_F(ClientCommands, AStartFileOpensOnceTheMainWindowShows) {
     DataFile file;
-    owl::testing::Driver driver;
+    WindowWatchingDriver driver;
     driver.ExpectMessage(owl::IDOK);
-    auto* started = new TTalvioMDIClient(file.Name());
-    owl::TDecoratedMDIFrame second("Trevalinor", IDM_MAIN, *started);
-    second.Create();
+    shellTest::TestApp app(file.Name());
+    app.InitInstance();
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
+    EXPECT_THAT(driver.MainWindowShown, ::testing::ElementsAre(true));
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 1u);
 }
 
@@ -423,6 +527,20 @@ TEST_F(ClientCommands, AFileThatCannotBeReadMakesNoDataset) {
     }
 }
 
+// An import that refused a line says so in its dataset information.
+TEST_F(ClientCommands, ARefusedLineShowsErrorsOccurredInTheDatasetInformation) {
+    testSupport::TempFile file(".txt");
+    std::ofstream(file.name()) << "AD\n 120 30\n 400 30\n 130 40\n";
+    owl::testing::Driver driver;
+    driver.ExpectMessage(owl::IDOK);
+    EXPECT_TRUE(client->OpenDataFile(file.name(), true, kxCore::Stereonet_Format));
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
+    EXPECT_THAT(driver.Messages()[0].Text, HasSubstr("Num Attributes: 0\nErrors occurred!"));
+    // Read as text, as the data window will show it (untitled and changed).
+    EXPECT_TRUE(client->ColumnOptions->getIEOption(kxCore::kxIEColumnOptions::Text_File));
+}
+
 TEST_F(ClientCommands, OpenImportReadsTheChosenFileInTheChosenFormat) {
     DataFile file;
     owl::testing::Driver driver;
@@ -432,7 +550,7 @@ TEST_F(ClientCommands, OpenImportReadsTheChosenFileInTheChosenFormat) {
     ASSERT_EQ(driver.FileDialogs().size(), 1u);
     EXPECT_FALSE(driver.FileDialogs()[0].Filter.empty());
     EXPECT_EQ(driver.Messages().at(0).Caption, "Dataset Information");
-    EXPECT_EQ(client->WindowKind, 2);
+    EXPECT_EQ(client->WindowKind, TWindowKind::Data);
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "tests/support/core/DataFileBuilder.h"

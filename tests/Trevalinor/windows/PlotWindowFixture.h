@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Trevalinor/shell/TalvioMDIClient.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tests/support/core/CoreReset.h"

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <cmath>
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "platform/owl/Gdi.h"
 #include "tests/Trevalinor/windows/PlotWindowFixture.h"
@@ -22,6 +25,26 @@ namespace plotWindowTest {
 namespace {
 
 using tlCommand::CommandManager;
+
+// A plot window that counts its paint passes.
+class CountingPlotWindow : public TPlotMDIChild {
+public:
+    using TPlotMDIChild::TPlotMDIChild;
+    int Paints = 0;
+
+protected:
+    void Paint(owl::TDC& dc, bool erase, owl::TRect& rect) override {
+        ++Paints;
+        TPlotMDIChild::Paint(dc, erase, rect);
+    }
+};
+
+void RunEventsFor(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 bool Dark(QRgb p) {
     return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100;
@@ -56,7 +79,7 @@ TEST_F(PlotWindowTest, ANewWindowFitsTheDefaultPlot) {
     const owl::TRect outer = window->GetWindowRect();
     EXPECT_EQ(outer.Width(), 454);
     EXPECT_EQ(outer.Height(), 473);
-    EXPECT_EQ(window->GetWindowKind(), 5);
+    EXPECT_EQ(window->GetWindowKind(), TWindowKind::Stereo);
     EXPECT_EQ(window->GetCaption(), "Dataset 1 (Plot)");
     EXPECT_EQ(window->GetTitle(), "Dataset 1");
     ASSERT_NE(window->Image(), nullptr);
@@ -205,6 +228,42 @@ TEST_F(PlotWindowTest, PicturesGreatCirclesOverTheNet) {
     // Great circles of planes dipping 50 towards 210 cross the net's centre
     // line at about 0.36 of the radius towards 210.
     EXPECT_TRUE(White(image.pixel(2, 2)));
+}
+
+// Painting sets the window's background colour; a colour that does not change
+// must not ask for another paint, or an idle window paints without end.
+TEST_F(PlotWindowTest, AnIdleWindowIsNotPaintedAgain) {
+    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
+    ASSERT_TRUE(plot);
+    auto* window = new CountingPlotWindow(*client, plot->id(), plot, &client->PlotDisplay);
+    window->Create();
+    window->ShowWindow(owl::SW_SHOW);
+    ASSERT_TRUE(PlotData(*window, LoadClusteredData(), true));
+    RunEventsFor(100);
+    const int settled = window->Paints;
+    EXPECT_GT(settled, 0);
+    RunEventsFor(300);
+    EXPECT_EQ(window->Paints, settled);
+}
+
+// Window > Cascade keeps each plot window at its plot's size and steps them
+// down the client.
+TEST_F(PlotWindowTest, CascadeKeepsThePlotSize) {
+    TPlotMDIChild* first = OpenStereoWindow("First");
+    TPlotMDIChild* second = OpenStereoWindow("Second");
+    const owl::TRect before = first->GetWindowRect();
+    ASSERT_GT(before.Height(), 200);
+    frame->EvCommand(CM_CASCADE);
+    const owl::TRect after = first->GetWindowRect();
+    EXPECT_EQ(after.Width(), before.Width());
+    EXPECT_EQ(after.Height(), before.Height());
+    const owl::TRect next = second->GetWindowRect();
+    EXPECT_EQ(next.Height(), before.Height());
+    EXPECT_GT(next.top, after.top);
+    EXPECT_GT(next.left, after.left);
+    second->CloseWindow();
+    frame->EvCommand(CM_CASCADE);
+    EXPECT_EQ(first->GetWindowRect().Height(), before.Height());
 }
 
 }  // namespace

@@ -103,6 +103,9 @@ TEST_F(CrashReporter, WithoutAFolderOnlyStderrGetsTheNote) {
     EXPECT_TRUE(Notes().empty());
 }
 
+// SA_RESTORER, which glibc sets on the handlers it installs (not in <signal.h>).
+constexpr int RestorerFlag = 0x04000000;
+
 TEST_F(CrashReporter, UninstallPutsBackTheHandlersThatWereThere) {
     struct sigaction before {};
     ASSERT_EQ(sigaction(SIGSEGV, nullptr, &before), 0);
@@ -116,7 +119,8 @@ TEST_F(CrashReporter, UninstallPutsBackTheHandlersThatWereThere) {
     struct sigaction after {};
     sigaction(SIGSEGV, nullptr, &after);
     EXPECT_EQ(after.sa_handler, before.sa_handler);
-    EXPECT_EQ(after.sa_flags, before.sa_flags);
+    // The C library adds its restorer flag to every handler it installs.
+    EXPECT_EQ(after.sa_flags & ~RestorerFlag, before.sa_flags & ~RestorerFlag);
 }
 
 }  // namespace

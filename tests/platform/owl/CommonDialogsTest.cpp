@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 #include "platform/owl/CommonDialogs.h"
@@ -81,8 +82,13 @@ TEST(RealSaveDialog, ItsDefaultSuffixFollowsTheChosenFilter) {
         suffixAfterPick = d->defaultSuffix();
         d->selectNameFilter(d->nameFilters()[1]);
         emit d->filterSelected(d->nameFilters()[1]);
-        d->selectFile("plot");
-        static_cast<QDialog*>(d)->accept();  // QFileDialog's own accept is protected
+        // The name typed into the dialog's name field and OK straight away:
+        // selectFile and the dialog's own accept both wait on its folder
+        // listing, which a loaded machine may not have finished.
+        QLineEdit* name = d->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        name->setText("plot");
+        static_cast<QDialog*>(d)->QDialog::accept();
     });
     ASSERT_EQ(owl::TFileSaveDialog(nullptr, data).Execute(), owl::IDOK);
     EXPECT_EQ(suffixAtStart, "png");

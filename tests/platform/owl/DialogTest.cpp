@@ -59,7 +59,8 @@ const bool registered = [] {
     return true;
 }();
 
-// A dialog with a control object on every control of the template.
+// A dialog with a control object on every control of the template; the dialog
+// deletes them when it goes.
 class AllDlg : public owl::TDialog {
 public:
     explicit AllDlg(owl::TWindow* parent = nullptr)
@@ -78,13 +79,6 @@ public:
           Slider(new owl::THSlider(this, 4051)),
           Gauge(new owl::TGauge(this, 3382)),
           Delete(new owl::TButton(this, 404)) {}
-    ~AllDlg() override {
-        for (owl::TWindow* c :
-             std::vector<owl::TWindow*>{Area, Angle, Lower, Upper, Name, Delimiter, Size, Net,
-                                        Prompt, Single, Many, Slider, Gauge, Delete}) {
-            delete c;
-        }
-    }
     owl::TRadioButton *Area, *Angle, *Lower, *Upper;
     owl::TEdit* Name;
     owl::TComboBox *Delimiter, *Size;

@@ -4,12 +4,14 @@
 // (to see what the facade hands to Qt): once the next modal widget of type T
 // shows, action runs on it and must close it. When none of that type shows
 // within about two seconds, the test fails and the modal widget that did show
-// is rejected, so the test never waits for a person.
+// is rejected; so is the dialog when it is still open two seconds after the
+// action. The test never waits for a person.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -47,6 +49,14 @@ void OnNextModal(std::function<void(T*)> action) {
             timer->stop();
             timer->deleteLater();
             action(found);
+            QPointer<T> left(found);
+            QTimer::singleShot(2000, [left] {
+                auto* dialog = qobject_cast<QDialog*>(left.data());
+                if (!dialog || !dialog->isVisible()) return;
+                ADD_FAILURE() << "the modal " << T::staticMetaObject.className()
+                              << " stayed open after its action";
+                dialog->reject();
+            });
             return;
         }
         if (++*tries < 200) return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/core/CoreReset.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/analysis/OrientationBiasParamsCore.h"
 #include "tlCore/data/Data.h"
@@ -20,6 +21,7 @@ using kxCore::OrientationBiasParamsCore;
 using kxCore::OrientationBiasParamsMap;
 using kxCore::UniformOrientationBiasParams;
 using Ids = std::vector<GeoDataId>;
+using testSupport::addAt;
 
 TEST(OrientationBiasParamsCore, Defaults) {
     const OrientationBiasParamsCore core;
@@ -91,16 +93,6 @@ protected:
         north2 = addAt(data, dataFixtures::line(50, 60), "North");
         tagged = data.addData(dataFixtures::plane(70, 80));
         ASSERT_TRUE(data.assignAttributes({"Joint"}, *tagged, true));
-    }
-
-    static std::shared_ptr<kxCore::GeoData> addAt(kxCore::Data& data,
-                                                  std::shared_ptr<kxCore::GeoData> item,
-                                                  const std::string& station) {
-        const auto added = data.addData(item);
-        kxCore::DataStruct record;
-        data.initStationId(station, record);
-        added->data()->setStation(record.getStationIndex());
-        return added;
     }
 
     static std::vector<std::pair<UniformOrientationBiasParams, Ids>> entries(

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/core/CoreReset.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/core/TestAccess.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/analysis/DecimateParams.h"
@@ -37,6 +38,9 @@ using kxCore::kxIEColumnOptions;
 using kxCore::kxIEDataTypeOptions;
 using kxCore::kxIEDataTypeOrder;
 using Labels = std::list<std::string>;
+using testSupport::addAt;
+using testSupport::labelsOf;
+using testSupport::stationOf;
 
 namespace {
 
@@ -51,35 +55,6 @@ protected:
     }
 
     Data& dataset(DatasetId id) { return *manager.getDatasetFromId(id); }
-
-    // Adds the item, linked to the station (added when new) and carrying the labels.
-    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item,
-                                          const std::string& station = "",
-                                          const Labels& labels = {}) {
-        const auto added = data.addData(item);
-        EXPECT_TRUE(added);
-        if (!station.empty()) {
-            kxCore::DataStruct record;
-            data.initStationId(station, record);
-            added->data()->setStation(record.getStationIndex());
-        }
-        if (!labels.empty()) {
-            EXPECT_TRUE(data.assignAttributes(labels, *added, true));
-        }
-        return added;
-    }
-
-    static std::string stationOf(const Data& data, const GeoData& item) {
-        std::string name;
-        data.getStationIdFromIndex(item.data()->getStation(), name);
-        return name;
-    }
-
-    static Labels labelsOf(const Data& data, const GeoData& item) {
-        Labels labels;
-        data.getAttributeStrings(item, labels);
-        return labels;
-    }
 
     // (type, first angle pair) of every item in list order.
     static std::vector<std::vector<int>> angles(const Data& data) {

@@ -9,6 +9,7 @@
 
 #include "ornShared/MyMath.h"
 #include "tests/support/core/CoreReset.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/analysis/DecimateParams.h"
@@ -34,6 +35,9 @@ using kxCore::GeoData;
 using kxCore::GeoDataId;
 using testSupport::MessageScript;
 using Labels = std::list<std::string>;
+using testSupport::addAt;
+using testSupport::labelsOf;
+using testSupport::stationOf;
 
 namespace {
 
@@ -48,33 +52,6 @@ protected:
     }
 
     Data& dataset(DatasetId id) { return *manager.getDatasetFromId(id); }
-
-    // Adds the item linked to the named station (added when new) and carrying the labels.
-    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item,
-                                          const std::string& station, const Labels& labels = {}) {
-        const auto added = data.addData(item);
-        if (!station.empty()) {
-            kxCore::DataStruct record;
-            data.initStationId(station, record);
-            added->data()->setStation(record.getStationIndex());
-        }
-        if (!labels.empty()) {
-            EXPECT_TRUE(data.assignAttributes(labels, *added, true));
-        }
-        return added;
-    }
-
-    static std::string stationOf(const Data& data, const GeoData& item) {
-        std::string name;
-        data.getStationIdFromIndex(item.data()->getStation(), name);
-        return name;
-    }
-
-    static Labels labelsOf(const Data& data, const GeoData& item) {
-        Labels labels;
-        data.getAttributeStrings(item, labels);
-        return labels;
-    }
 
     static std::vector<std::pair<int, int>> lines(const Data& data) {
         std::vector<std::pair<int, int>> out;

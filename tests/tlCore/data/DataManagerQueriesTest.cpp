@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/core/CoreReset.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
@@ -28,6 +29,7 @@ using kxCore::GeoData;
 using kxCore::GeoDataId;
 using Labels = std::list<std::string>;
 using Names = std::vector<std::string>;
+using testSupport::addAt;
 
 namespace {
 
@@ -44,20 +46,6 @@ protected:
     }
 
     Data& dataset(DatasetId id) { return *manager.getDatasetFromId(id); }
-
-    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item,
-                                          const std::string& station, const Labels& labels = {}) {
-        const auto added = data.addData(item);
-        if (!station.empty()) {
-            kxCore::DataStruct record;
-            data.initStationId(station, record);
-            added->data()->setStation(record.getStationIndex());
-        }
-        if (!labels.empty()) {
-            EXPECT_TRUE(data.assignAttributes(labels, *added, true));
-        }
-        return added;
-    }
 
     static std::vector<GeoDataId> idsOf(const DataManager::DataList& list) { return ids(list); }
 

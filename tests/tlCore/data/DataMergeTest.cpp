@@ -7,6 +7,7 @@
 
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/core/DataFileBuilder.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/core/MessageScript.h"
 #include "tests/tlCore/data/DataFixtures.h"
 #include "tlCore/data/Data.h"
@@ -27,39 +28,15 @@ using kxCore::GeoDataId;
 using kxCore::StationList;
 using testSupport::MessageScript;
 using Labels = std::list<std::string>;
+using testSupport::addAt;
+using testSupport::labelsOf;
+using testSupport::stationOf;
 
 namespace {
 
 class DataMergeTest : public testSupport::CleanCoreTest {
 protected:
     MessageScript& script = MessageScript::instance();
-
-    // Adds an item linked to the named station (added when new) and attributes.
-    static std::shared_ptr<GeoData> addAt(Data& data, std::shared_ptr<GeoData> item,
-                                          const std::string& station, const Labels& labels = {}) {
-        const auto added = data.addData(item);
-        if (!station.empty()) {
-            DataStruct record;
-            data.initStationId(station, record);
-            added->data()->setStation(record.getStationIndex());
-        }
-        if (!labels.empty()) {
-            EXPECT_TRUE(data.assignAttributes(labels, *added, true));
-        }
-        return added;
-    }
-
-    static std::string stationOf(const Data& data, const GeoData& item) {
-        std::string name;
-        data.getStationIdFromIndex(item.data()->getStation(), name);
-        return name;
-    }
-
-    static Labels labelsOf(const Data& data, const GeoData& item) {
-        Labels labels;
-        data.getAttributeStrings(item, labels);
-        return labels;
-    }
 };
 
 }  // namespace

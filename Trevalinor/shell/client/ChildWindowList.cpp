@@ -1,8 +1,9 @@
-#include "Trevalinor/shell/ChildWindowList.h"
+#include "Trevalinor/shell/client/ChildWindowList.h"
 
 #include "Trevalinor/shell/GenericMDIChild.h"
+#include "platform/owl/Window.h"
 
-void ChildWindowList::Reset(int kind) {
+void ChildWindowList::Reset(TWindowKind kind) {
     Kind = kind;
     Windows.clear();
 }
@@ -11,8 +12,9 @@ void ChildWindowList::Collect(owl::TWindow& client) {
     client.ForEach([this](owl::TWindow& window) {
         auto* child = dynamic_cast<TGenericMDIChild*>(&window);
         if (!child) return;
-        const int kind = child->GetWindowKind();
-        if (kind == Kind || (Kind == 3 && kind >= 4 && kind <= 6)) Windows.push_back(child);
+        const TWindowKind kind = child->GetWindowKind();
+        if (kind == Kind || (Kind == TWindowKind::Plot && IsPlotKind(kind)))
+            Windows.push_back(child);
     });
 }
 

@@ -7,15 +7,32 @@
 // objects that new windows and dialogs start from (the user's last choices,
 // kept for the run), the import/export options, and the general options.
 //
-// A command whose handler is not part of this program yet has no entry here,
-// so its menu item and button stay greyed whatever its enabling rule says.
+// One class over several files of this folder:
+//   TalvioMDIClient.cpp         state, construction, set-up, shared helpers
+//   TalvioMDIClientTable.cpp    the response table and every enabling rule
+//   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
+//   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
+// and one file for each further group of commands as it comes (data entry,
+// quick plot, plot options, history, data tools, analysis).
+//
+// How a command is written here: the handler captures its target first
+// (CaptureTarget: the window that sent the command, else the active one),
+// runs its dialog inside a TModalBracket, calls the core with the captured
+// ids, and reaches the window again only through FindWindow(target), which
+// answers null when the window closed meanwhile. No handler reads "the
+// active window" or "the current dataset" after a dialog ran.
+//
+// A command whose handler is not part of this program yet has no entry in
+// the table, so its menu item and button stay greyed whatever its rule says.
 
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Trevalinor/shell/ChildWindowList.h"
+#include "Trevalinor/resources/WindowKind.h"
+#include "Trevalinor/shell/client/ChildWindowList.h"
+#include "Trevalinor/shell/client/CommandTarget.h"
 #include "ornShared/MaskedBase.h"
 #include "platform/owl/MDIClient.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -41,29 +58,53 @@ public:
     explicit TTalvioMDIClient(const std::string& startFile = "", owl::TModule* module = nullptr);
     ~TTalvioMDIClient() override;
 
+    // --- Targets and windows (TalvioMDIClient.cpp) ---
+
+    // The target of the command being handled: the window that sent it
+    // (ReceiveCommandFrom), else the active child; no window when neither.
+    TCommandTarget CaptureTarget() const;
+    // The open child window with this document id, or null.
+    TGenericMDIChild* FindWindow(const kxCore::DocumentId& document) const;
+    TGenericMDIChild* FindWindow(const TCommandTarget& target) const {
+        return FindWindow(target.Document);
+    }
+    // Runs command id as sent by the child window: the handler reads the
+    // sender through CaptureTarget or CommandSender. True when a handler ran.
+    bool ReceiveCommandFrom(TGenericMDIChild& sender, int id);
+    // The window that sent the command being handled, or null (menu commands,
+    // and every command that arrives while a dialog of the client runs).
+    TGenericMDIChild* CommandSender() const { return Sender; }
+
     // The active child window when it is one of the program's windows.
     TGenericMDIChild* GetActiveChild() const;
     // With no child given, the active one; false when there is none.
     bool IsDataWindow(TGenericMDIChild* child = nullptr) const;
     bool IsPlotWindow(TGenericMDIChild* child = nullptr) const;
     kxCore::DocumentId GetActiveDocumentId() const;
-    // The active child's window kind; 0 with none.
-    int GetActiveWindowKind() const;
-    // The next document id of a data window: 2 for the first, then 3, 4, ...
+    // The active child's window kind; None with no child.
+    TWindowKind GetActiveWindowKind() const;
+    // The next document id of a data window.
     kxCore::DocumentId NewDocumentId();
-    // Keeps a copy as the default of window kind 4 (rose), 5 (stereo) or 6 (tangent).
-    void SetPlotParams(int windowKind, const kxCore::PlotParams& params);
+    // Keeps a copy as the default of the rose, stereo or tangent kind.
+    void SetPlotParams(TWindowKind kind, const kxCore::PlotParams& params);
     // Makes the child's (or the active child's) dataset the current one.
     void MakeWindowCurrent(TGenericMDIChild* child = nullptr);
     // The window base calls this when the child with this handle became active.
     virtual void ChildActivated(owl::THandle child);
     unsigned GetClipboardFormat() const { return ClipboardFormat; }
     void SetStatusText(const char* text);
+    // Opens the file named on the command line, if any; the application
+    // calls it once the main window shows, so its messages have a window.
+    void OpenStartFile();
+    // True while a dialog of the client (or of a child window) runs.
+    bool InModalBracket() const { return ModalDepth > 0; }
 
-    // Opening files. OpenFile opens a file named by the command line, a drop
-    // or the recent-file list and keeps the list up to date; OpenDataFile
-    // reads one file into a new dataset. Both answer whether a dataset was
-    // made from the file.
+    // --- Datasets and files (TalvioMDIClientFiles.cpp) ---
+
+    // Opens a file named by the command line, a drop or the recent-file list
+    // in the format it was opened with before (else the one its name and
+    // contents tell), and keeps the list up to date. OpenDataFile reads one
+    // file into a new dataset. Both answer whether a dataset was made.
     bool OpenFile(const std::string& fileName, bool show);
     bool OpenDataFile(const std::string& fileName, bool show, kxCore::File_Format format);
     bool OpenStream(const std::string& fileName, std::ifstream& in) const;
@@ -72,20 +113,7 @@ public:
     bool SetImportOptions(const std::string& fileName, bool exporting, kxCore::File_Format format);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
-    // Every child's Suspended flag is set while one lives (the modal bracket
-    // around the client's modal dialogs); it is cleared however the scope ends.
-    class TModalBracket {
-    public:
-        explicit TModalBracket(TTalvioMDIClient& client);
-        ~TModalBracket();
-        TModalBracket(const TModalBracket&) = delete;
-        TModalBracket& operator=(const TModalBracket&) = delete;
-
-    private:
-        TTalvioMDIClient& Client;
-    };
-
-    // The client's state: the defaults every window and dialog starts from.
+    // --- The client's state: the defaults every window and dialog starts from ---
     std::string StartFile;
     unsigned ClipboardFormat = 0;
     ChildWindowList WindowList;
@@ -104,7 +132,7 @@ public:
     bool TextBufferFromError = false;
     bool CloseDatasetOnClose = true;
     bool ExportingPlot = false;
-    int WindowKind = 0;
+    TWindowKind WindowKind = TWindowKind::None;
     std::unique_ptr<kxCore::kxIEColumnOptions> ColumnOptions;
     std::unique_ptr<kxCore::kxIEDataTypeOptions> DataTypeOptions;
 
@@ -112,17 +140,19 @@ protected:
     void SetupWindow() override;
     void EvDropFiles(const std::vector<std::string>& fileNames) override;
 
-    // Commands.
+    // Commands (TalvioMDIClientProgram.cpp).
     void CmRecentFile(int id);
     void CmAbout();
     void CmHelp();
     void CmExit();
+    // Commands (TalvioMDIClientFiles.cpp).
     void CmOpenImport();
     void CmDatasetInfo();
     void CmChildClosing();
+    // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
 
-    // Enablers.
+    // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);
     void CeDataWindow(owl::TCommandEnabler& ce);
     void CeAnyWindow(owl::TCommandEnabler& ce);
@@ -139,10 +169,15 @@ protected:
     void CeSave(owl::TCommandEnabler& ce);
 
 private:
+    friend class TModalBracket;
+
     // Enables the command when the rule holds and some window of the command
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);
     bool HasHandler(int id) const;
+
+    TGenericMDIChild* Sender = nullptr;
+    int ModalDepth = 0;
 
     DECLARE_RESPONSE_TABLE(TTalvioMDIClient);
 };

@@ -1,10 +1,12 @@
 #pragma once
 
 // ChildWindowList: the child windows of one window kind (a kind of
-// TGenericMDIChild::GetWindowKind; 3 stands for every plot window, kinds 4,
-// 5 and 6), gathered from the MDI client for the plot-window choosers.
+// TGenericMDIChild::GetWindowKind; TWindowKind::Plot stands for every plot
+// window), gathered from the MDI client for the plot-window choosers.
 
 #include <vector>
+
+#include "Trevalinor/resources/WindowKind.h"
 
 class TGenericMDIChild;
 
@@ -13,11 +15,11 @@ class TWindow;
 }
 
 struct ChildWindowList {
-    int Kind = 0;
+    TWindowKind Kind = TWindowKind::None;
     std::vector<TGenericMDIChild*> Windows;
 
     // A new kind and no windows.
-    void Reset(int kind);
+    void Reset(TWindowKind kind);
     // Appends every child window of client whose kind matches.
     void Collect(owl::TWindow& client);
     // Appends the windows at the indexes that exist to out.

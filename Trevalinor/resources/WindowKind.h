@@ -1,0 +1,13 @@
+#pragma once
+
+// The kinds of the program's child windows (TGenericMDIChild::GetWindowKind).
+// Plot is a plot window that has no plot yet; where a kind selects windows
+// (ChildWindowList), Plot stands for every plot window. None is the kind of
+// no window at all.
+
+enum class TWindowKind : int { None = 0, Data = 2, Plot = 3, Rose = 4, Stereo = 5, Tangent = 6 };
+
+// Rose, stereo and tangent: the kinds of a plot window that shows a plot.
+constexpr bool IsPlotKind(TWindowKind kind) {
+    return kind == TWindowKind::Rose || kind == TWindowKind::Stereo || kind == TWindowKind::Tangent;
+}

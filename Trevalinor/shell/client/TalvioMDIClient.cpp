@@ -1,0 +1,160 @@
+// The client's state, construction, set-up and the helpers its commands share.
+
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+
+#include "Trevalinor/shell/GenericMDIChild.h"
+#include "Trevalinor/shell/TalvioApp.h"
+#include "platform/owl/Clipboard.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/plots/PlotManager.h"
+#include "tlCore/plots/PlotParamsFactory.h"
+
+TTalvioMDIClient::TTalvioMDIClient(const std::string& startFile, owl::TModule* module)
+    : owl::TMDIClient(module),
+      StartFile(startFile),
+      RoseParams(kxCore::PlotParamsFactory::create("Rose")),
+      StereoParams(kxCore::PlotParamsFactory::create("Stereo")),
+      TangentParams(kxCore::PlotParamsFactory::create("Tangent")),
+      ColumnOptions(std::make_unique<kxCore::kxIEColumnOptions>()),
+      DataTypeOptions(std::make_unique<kxCore::kxIEDataTypeOptions>()) {
+    DataDisplay.initDefaultOrder();
+    DataDisplay.displayOptions().setDefaultOptions();
+}
+
+TTalvioMDIClient::~TTalvioMDIClient() = default;
+
+// --- Targets and windows ---
+
+TCommandTarget TTalvioMDIClient::CaptureTarget() const {
+    return TCommandTarget::Of(Sender ? Sender : GetActiveChild());
+}
+
+TGenericMDIChild* TTalvioMDIClient::FindWindow(const kxCore::DocumentId& document) const {
+    if (document.bad()) return nullptr;
+    for (owl::TWindow* window : GetChildren()) {
+        auto* child = dynamic_cast<TGenericMDIChild*>(window);
+        if (child && child->GetDocumentId() == document) return child;
+    }
+    return nullptr;
+}
+
+bool TTalvioMDIClient::ReceiveCommandFrom(TGenericMDIChild& sender, int id) {
+    TGenericMDIChild* previous = Sender;
+    Sender = &sender;
+    bool ran = false;
+    try {
+        ran = SendCommand(id);
+    } catch (...) {
+        Sender = previous;
+        throw;
+    }
+    Sender = previous;
+    return ran;
+}
+
+TGenericMDIChild* TTalvioMDIClient::GetActiveChild() const {
+    return dynamic_cast<TGenericMDIChild*>(GetActiveMDIChild());
+}
+
+bool TTalvioMDIClient::IsDataWindow(TGenericMDIChild* child) const {
+    if (!child) child = GetActiveChild();
+    return child && child->GetWindowKind() == TWindowKind::Data;
+}
+
+bool TTalvioMDIClient::IsPlotWindow(TGenericMDIChild* child) const {
+    if (!child) child = GetActiveChild();
+    return child && child->GetWindowKind() != TWindowKind::Data;
+}
+
+kxCore::DocumentId TTalvioMDIClient::GetActiveDocumentId() const {
+    TGenericMDIChild* child = GetActiveChild();
+    return child ? child->GetDocumentId() : kxCore::DocumentId::badId();
+}
+
+TWindowKind TTalvioMDIClient::GetActiveWindowKind() const {
+    TGenericMDIChild* child = GetActiveChild();
+    return child ? child->GetWindowKind() : TWindowKind::None;
+}
+
+// Data windows draw their ids from the plot manager's sequence, so a data
+// window and a plot never share an id and with it an undo history.
+kxCore::DocumentId TTalvioMDIClient::NewDocumentId() {
+    return kxCore::PlotManager::instance().reserveId();
+}
+
+void TTalvioMDIClient::SetPlotParams(TWindowKind kind, const kxCore::PlotParams& params) {
+    switch (kind) {
+        case TWindowKind::Rose:
+            RoseParams = params.clone();
+            break;
+        case TWindowKind::Stereo:
+            StereoParams = params.clone();
+            break;
+        case TWindowKind::Tangent:
+            TangentParams = params.clone();
+            break;
+        default:
+            break;
+    }
+}
+
+void TTalvioMDIClient::MakeWindowCurrent(TGenericMDIChild* child) {
+    if (!child) child = GetActiveChild();
+    if (!child) return;
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
+    try {
+        const kxCore::DatasetId id = child->GetDatasetId();
+        data.setCurrDataset(id);
+        attributes.setCurrDataset(data.getDatasetFromId(id));
+    } catch (...) {
+        data.setCurrDataset(kxCore::DatasetId::badId());
+        attributes.setCurrDataset(nullptr);
+        kxCore::ErrorManager::instance().notify(
+            "Internal update error",
+            "An error occurred.\n If this occurs frequently please submit bug report.", "Ok");
+    }
+}
+
+void TTalvioMDIClient::ChildActivated(owl::THandle child) {
+    TGenericMDIChild* active = GetActiveChild();
+    if (!active || active->GetHandle() != child) return;
+    MakeWindowCurrent(active);
+}
+
+void TTalvioMDIClient::SetStatusText(const char* text) {
+    if (auto* app = dynamic_cast<TTalvioApp*>(GetApplication())) app->SetStatusText(text);
+}
+
+// --- Set-up ---
+
+void TTalvioMDIClient::SetupWindow() {
+    owl::TMDIClient::SetupWindow();
+    // The program starts with an empty clipboard and its own format registered.
+    ClipboardFormat = 0;
+    owl::TClipboard clipboard;
+    if (clipboard.Open(this)) {
+        clipboard.Empty();
+        ClipboardFormat = owl::TClipboard::RegisterFormat("CF_TREVALINOR");
+        kxCore::DataManager& data = kxCore::DataManager::instance();
+        if (ClipboardFormat != 0)
+            data.clipboardId(kxCore::Clipboard_Binary, static_cast<int>(ClipboardFormat));
+        data.clipboardId(kxCore::Clipboard_Text, static_cast<int>(owl::CF_TEXT));
+        clipboard.Close();
+    }
+    DragAcceptFiles(true);
+}
+
+void TTalvioMDIClient::OpenStartFile() {
+    if (StartFile.empty()) return;
+    OpenFile(StartFile, true);
+    if (TGenericMDIChild* child = GetActiveChild()) child->ShowWindow(owl::SW_SHOW);
+}
+
+void TTalvioMDIClient::EvDropFiles(const std::vector<std::string>& fileNames) {
+    // The names are taken first: opening one may show messages.
+    const std::vector<std::string> names = fileNames;
+    for (const std::string& name : names) OpenFile(name, true);
+}

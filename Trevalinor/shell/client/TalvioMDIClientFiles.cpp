@@ -1,0 +1,223 @@
+// Dataset and file commands: opening and importing, dataset information, and
+// what happens to the datasets of a window that closes.
+
+#include <string>
+
+#include "Trevalinor/shell/FileDialogs.h"
+#include "Trevalinor/shell/GenericMDIChild.h"
+#include "Trevalinor/shell/TalvioApp.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "ornShared/Path.h"
+#include "platform/owl/Application.h"
+#include "platform/owl/CommonDialogs.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/files/FileManager.h"
+#include "tlCore/files/kxIEDataTypeOrder.h"
+
+namespace {
+
+// The column type that carries a plane's dip direction.
+constexpr int DipDirectionColumnType = 8;
+
+// A file's format as the recent-file list keeps it beside the name.
+std::string FormatTag(kxCore::File_Format format) {
+    return std::to_string(static_cast<int>(format));
+}
+
+// The format a file was last opened with, else the one its name tells.
+kxCore::File_Format RememberedFormat(const std::string& fileName) {
+    if (auto* app = dynamic_cast<TTalvioApp*>(owl::GetApplicationObject())) {
+        const std::string tag = app->GetMenuTag(fileName);
+        if (!tag.empty() && tag.find_first_not_of("0123456789") == std::string::npos) {
+            const int value = std::stoi(tag);
+            if (value >= kxCore::Data_Format && value <= kxCore::All_Files_Format)
+                return static_cast<kxCore::File_Format>(value);
+        }
+    }
+    return kxCore::FileManager::instance().determineFileFormat(fileName);
+}
+
+}  // namespace
+
+bool TTalvioMDIClient::OpenStream(const std::string& fileName, std::ifstream& in) const {
+    // Only a regular file is read: a folder or a device would open as a stream too.
+    if (!ornShared::Path(fileName).readable()) return false;
+    const bool text = kxCore::FileManager::instance().isTextFile(fileName);
+    in.open(fileName, text ? std::ios::in : std::ios::in | std::ios::binary);
+    return in.good();
+}
+
+bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool exporting,
+                                        kxCore::File_Format format) {
+    using Option = kxCore::kxIEColumnOptions::IE_Option;
+    ColumnOptions->resetIEOptions();
+    if (!kxCore::FileManager::instance().isTextFile(fileName) || format == kxCore::Data_Format ||
+        format == kxCore::Oaf_Format) {
+        ColumnOptions->initBinary();
+        return true;
+    }
+    ColumnOptions->unsetIEOption(Option::Binary_File);
+    ColumnOptions->setIEOption(Option::Text_File);
+    bool preset = true;
+    switch (format) {
+        case kxCore::FaultKin_Format:
+            ColumnOptions->initFaultKin();
+            break;
+        case kxCore::Brute3_Format:
+            ColumnOptions->initBrute3();
+            break;
+        case kxCore::Stereonet_Format:
+            ColumnOptions->initStereonet();
+            break;
+        case kxCore::ShaleBin_Format:
+            ColumnOptions->initShalebin();
+            break;
+        default:
+            preset = false;
+            break;
+    }
+    if (preset) {
+        // The presets start their options afresh: the file stays a text file,
+        // and its refused lines are collected, so that the dataset information
+        // can say so (only the custom format offers to suppress that).
+        ColumnOptions->setIEOption(Option::Text_File);
+        ColumnOptions->setIEOption(Option::Report_Errors);
+        return true;
+    }
+    // Column text of the user's own layout needs the custom format dialog.
+    kxCore::ErrorManager::instance().notify(
+        "Custom text format",
+        std::string(exporting ? "Writing" : "Reading") +
+            " column text in a layout of your own is not available in this version.\n"
+            "Choose the FaultKin, Stereonet or ShaleBin filter, or use a Trevalinor data "
+            "file (.kxd).",
+        "Ok");
+    return false;
+}
+
+bool TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool /*show*/,
+                                    kxCore::File_Format format) {
+    using Option = kxCore::kxIEColumnOptions::IE_Option;
+    owl::TWaitCursor wait;
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    bool made = false;
+    try {
+        std::ifstream in;
+        if (!OpenStream(fileName, in)) {
+            errors.tableNotify(kxCore::Error_Code::File_Reading, fileName, "Open file error", "Ok");
+        } else if (SetImportOptions(fileName, false, format)) {
+            kxCore::DatasetId id;
+            if (data.createDataset(id, fileName, false, kxCore::DatasetId::badId()) < 0) {
+                errors.notify("Open file error",
+                              "Unable to construct a new dataset.\n Please close one or more open "
+                              "datasets.",
+                              "Ok");
+            } else {
+                errors.initializeErrorHandler();
+                data.setCurrDataset(id);
+                kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
+                if (order.hasValidOrder(DipDirectionColumnType))
+                    ColumnOptions->setIEOption(Option::DipDir_Column);
+                else
+                    ColumnOptions->unsetIEOption(Option::DipDir_Column);
+                const int result = data.addData(id, *ColumnOptions, order, in);
+                in.close();
+                made = true;
+                if (result < 0) {
+                    if (!data.isValidDatasetId(id) || data.getNumData(id) == 0) {
+                        errors.tableNotify(result, "", "Open file error", "Ok");
+                        data.deleteDataset(id);
+                        made = false;
+                    } else {
+                        errors.notify("Open file error",
+                                      "An error occurred loading data file.\n Some or all of the "
+                                      "data may not have been read correctly.",
+                                      "Ok");
+                    }
+                }
+                if (made) ShowDatasetInfo(id, errors.errorsOccurred());
+            }
+        }
+    } catch (int code) {
+        errors.tableNotify(code, "", "File error", "Ok");
+    }
+    errors.resetErrorHandler();
+    return made;
+}
+
+bool TTalvioMDIClient::OpenFile(const std::string& fileName, bool show) {
+    const kxCore::File_Format format = RememberedFormat(fileName);
+    bool opened = false;
+    try {
+        opened = OpenDataFile(fileName, show, format);
+    } catch (...) {
+        kxCore::ErrorManager::instance().notify("Error opening file", fileName, "Ok");
+    }
+    // Only a file that gave a dataset goes on the recent-file list; one that
+    // has gone leaves it.
+    if (auto* app = dynamic_cast<TTalvioApp*>(GetApplication())) {
+        if (opened)
+            app->SaveMenuChoice(fileName, FormatTag(format));
+        else if (!ornShared::Path(fileName).exists())
+            app->RemoveMenuChoice(fileName);
+    }
+    return opened;
+}
+
+void TTalvioMDIClient::ShowDatasetInfo(kxCore::DatasetId id, bool errors) {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    std::string info;
+    data.getDatasetInfoAsString(info, id);
+    kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
+    attributes.setCurrDataset(data.getDatasetFromId(id));
+    std::string line = "Num Attributes: " + std::to_string(attributes.getAttributeCount());
+    if (errors) line += "\nErrors occurred!";
+    kxCore::ErrorManager::instance().notify("Dataset Information", info + "\n" + line, "Ok");
+}
+
+void TTalvioMDIClient::CmOpenImport() {
+    owl::TOpenSaveDialog::TData dialogData;
+    FileFormatList formats;
+    SetupFileDialog(dialogData, FileKindDataOpen, true, formats);
+    if (owl::TFileOpenDialog(this, dialogData).Execute() != owl::IDOK) return;
+    const std::string fileName = dialogData.FileName;
+    kxCore::Window_Type kind = kxCore::Data_Window_Type;
+    kxCore::FileManager::instance().determineInputFileFormat(fileName, kind);
+    WindowKind = static_cast<TWindowKind>(kind);
+    if (kind != kxCore::Data_Window_Type) {
+        kxCore::ErrorManager::instance().notify("Unrecognized file format",
+                                                "Unable to open file:\n" + fileName, "Ok");
+        return;
+    }
+    const int index = dialogData.FilterIndex - 1;
+    const kxCore::File_Format format = index >= 0 && index < static_cast<int>(formats.size())
+                                           ? formats[static_cast<std::size_t>(index)].first
+                                           : kxCore::All_Files_Format;
+    if (OpenDataFile(fileName, true, format)) {
+        if (auto* app = dynamic_cast<TTalvioApp*>(GetApplication()))
+            app->SaveMenuChoice(fileName, FormatTag(format));
+    }
+}
+
+void TTalvioMDIClient::CmDatasetInfo() {
+    const kxCore::DatasetId id = kxCore::DataManager::instance().getCurrDatasetId();
+    if (id.good()) ShowDatasetInfo(id, false);
+}
+
+// The closing window names itself as the sender: the active child may be
+// another window (a window closed from its close box need not be active).
+void TTalvioMDIClient::CmChildClosing() {
+    TGenericMDIChild* closing = CommandSender();
+    if (!CloseDatasetOnClose || !closing) return;
+    for (const kxCore::DatasetId& id : closing->GetDatasetsInUse()) {
+        int users = 0;
+        ForEach([&](owl::TWindow& window) {
+            auto* child = dynamic_cast<TGenericMDIChild*>(&window);
+            if (child && child->UsesDataset(id)) ++users;
+        });
+        if (users <= 1) kxCore::DataManager::instance().deleteDataset(id);
+    }
+}

@@ -1,0 +1,103 @@
+#include "Trevalinor/windows/PlotWindowCommandSteps.h"
+
+#include "ornGraphics/GraphicsPort.h"
+#include "ornShared/FloatToInt.h"
+#include "platform/owl/CommonDialogs.h"
+#include "platform/owl/DC.h"
+#include "tlCommand/RenamePlotCommandMemento.h"
+#include "tlCore/data/PlotDisplayParams.h"
+#include "tlCore/plots/AnnotationManager.h"
+#include "tlCore/plots/PlotParams.h"
+
+namespace plotWindowSteps {
+
+namespace {
+
+void Finish(TPlotMDIChild& window) {
+    window.Invalidate(true);
+    window.Changed = true;
+}
+
+void DrawAnnotations(TPlotMDIChild& window) {
+    if (window.DrawingDC) window.DrawAnnotations(*window.DrawingDC, false);
+}
+
+void SetBackground(TPlotMDIChild& window) {
+    const ornGraphics::RGBColor c = window.GetPlotParams().getPlotColors().getPlotBackgroundColor();
+    window.SetBkgndColor(owl::TColor(c.r(), c.g(), c.b()));
+}
+
+}  // namespace
+
+bool Redrawn(TPlotMDIChild& window, const Step& step, bool withAnnotations) {
+    owl::TWaitCursor wait;
+    window.ClearDisplay();
+    if (!step()) return false;
+    if (withAnnotations) DrawAnnotations(window);
+    Finish(window);
+    return true;
+}
+
+bool Annotated(TPlotMDIChild& window, const Step& step) {
+    if (!step()) return false;
+    DrawAnnotations(window);
+    Finish(window);
+    return true;
+}
+
+void Caption(TPlotMDIChild& window) {
+    window.SetWindowCaption(window.GetTitle());
+}
+
+void Caption(TPlotMDIChild& window, const std::string& name) {
+    window.SetWindowCaption(name);
+}
+
+bool RenamedFrom(const std::shared_ptr<ornShared::Memento>& memento, std::string& name) {
+    auto old = std::dynamic_pointer_cast<tlCommand::RenamePlotCommandMemento>(memento);
+    if (!old) return false;
+    name = old->name();
+    return true;
+}
+
+bool Resized(TPlotMDIChild& window,
+             const std::function<bool(const std::shared_ptr<SizeChangedPlotMemento>&)>& step,
+             std::shared_ptr<SizeChangedPlotMemento>& kept) {
+    owl::TWaitCursor wait;
+    kept = std::make_shared<SizeChangedPlotMemento>();
+    std::shared_ptr<kxCore::Plot> plot = window.Plot();
+    std::shared_ptr<ornGraphics::GraphicsPort> before =
+        plot && plot->port() ? plot->port()->cloneShared() : nullptr;
+    if (!step(kept)) return false;
+    if (before && window.Annotations && plot->port())
+        window.Annotations->remapToPort(*before, *plot->port());
+    window.ResizeToPlot();
+    plot->generatePlot();
+    SetBackground(window);
+    window.Invalidate(true);
+    return true;
+}
+
+bool ResizedBack(TPlotMDIChild& window, const std::shared_ptr<ornShared::Memento>& memento,
+                 const Step& step) {
+    owl::TWaitCursor wait;
+    auto old = std::dynamic_pointer_cast<SizeChangedPlotMemento>(memento);
+    if (!old) return false;
+    window.SetPlotSize(ornShared::FloatToInt_Global(old->size().xSize()),
+                       ornShared::FloatToInt_Global(old->size().ySize()));
+    if (!step()) return false;
+    window.Plot()->generatePlot();
+    SetBackground(window);
+    window.Invalidate(true);
+    return true;
+}
+
+void FitLegend(TPlotMDIChild& window, const kxCore::PlotParams* params) {
+    if (window.Plot()->plotType() == kxCore::Stereo_Plot && params && window.DisplayParams &&
+        params->getShowPlotLegend() != window.DisplayParams->getDisplayPlotLegend()) {
+        window.DisplayParams->setDisplayPlotLegend(params->getShowPlotLegend());
+        window.ResizeToPlot();
+    }
+}
+
+}  // namespace plotWindowSteps

@@ -1,0 +1,54 @@
+// Every dialog of the program built against its template: creating it binds
+// each of its control objects to a control of the template, and a control the
+// template lacks (or of another kind) fails the build of the dialog. A new
+// dialog adds one row here; its own test file then scripts OK, Cancel and the
+// bad inputs (see GenericBasesTest.cpp).
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/GenericStringInputDlg.h"
+#include "Trevalinor/shell/ProgressDialog.h"
+#include "platform/owl/Dialog.h"
+
+namespace {
+
+struct DialogRow {
+    const char* Name;
+    std::function<std::unique_ptr<owl::TDialog>()> Make;
+};
+
+std::string Label;
+
+const std::vector<DialogRow>& Dialogs() {
+    static const std::vector<DialogRow> rows = {
+        {"About", [] { return std::make_unique<owl::TDialog>(nullptr, IDD_ABOUT); }},
+        {"GenericStringInputDlg",
+         [] { return std::make_unique<GenericStringInputDlg>(&Label, 255, nullptr); }},
+        {"ProgressDialog", [] { return std::make_unique<ProgressDialog>(); }},
+    };
+    return rows;
+}
+
+TEST(DialogTemplates, EveryDialogBuildsAgainstItsTemplate) {
+    for (const DialogRow& row : Dialogs()) {
+        SCOPED_TRACE(row.Name);
+        std::unique_ptr<owl::TDialog> dialog = row.Make();
+        ASSERT_NE(dialog->GetTemplate(), nullptr) << "no template";
+        EXPECT_NO_THROW(dialog->Create());
+        EXPECT_TRUE(dialog->IsWindow());
+        for (owl::TWindow* control : dialog->GetChildren()) {
+            EXPECT_TRUE(control->IsWindow()) << "control " << control->GetId() << " is not bound";
+            EXPECT_NE(dialog->GetDlgItem(control->GetId()), nullptr);
+        }
+        dialog->Destroy(owl::IDCANCEL);
+        EXPECT_FALSE(dialog->IsWindow());
+    }
+}
+
+}  // namespace
