@@ -1,0 +1,36 @@
+#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+
+#include "Trevalinor/resources/GenericPlotOptIds.h"
+#include "Trevalinor/resources/PlotColorsSymbolsBlock.h"
+#include "platform/owl/Resources.h"
+
+namespace {
+
+using owl::TControlKind;
+
+std::vector<owl::TControlTemplate> PlotColorsSymbolsControls() {
+    std::vector<owl::TControlTemplate> rows;
+    AppendRows(rows, PlotColorsRows(6067, "Choose plot colors"));
+    AppendRows(rows, PlotSymbolsRows(6068, "Choose plot symbols/sizes", 6069));
+    AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
+                      {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
+    return rows;
+}
+
+const bool registered =
+    owl::RegisterDialogTemplate({DialogTestTemplates::PlotColorsSymbols, "Plot Colors", 240, 150,
+                                 PlotColorsSymbolsControls()}) &&
+    owl::RegisterDialogTemplate(
+        {DialogTestTemplates::PlotOption,
+         "Plot Option",
+         160,
+         60,
+         {SwatchRow(GenericPlotOptIds::ColorSwatch, "color"),
+          {GenericPlotOptIds::SymbolCombo, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false,
+           owl::TLayout::SameRow},
+          {GenericPlotOptIds::SizeCombo, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false,
+           owl::TLayout::SameRow},
+          {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
+          {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
+
+}  // namespace
