@@ -6,7 +6,13 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
 namespace Ids = PlotColorsSymbolsIds;
-constexpr int SwatchWidth = 44, SwatchHeight = 14, ComboWidth = 56;
+constexpr int SwatchWidth = 48, SwatchHeight = 14, ComboWidth = 56;
+
+// An empty cell that ends a row and takes its spare width, so that the
+// swatches and combos keep their own.
+owl::TControlTemplate RowEnd() {
+    return {-1, TControlKind::Static, "", 0, false, SameRow};
+}
 }  // namespace
 
 owl::TControlTemplate SwatchRow(int id, const char* caption, owl::uint layout) {
@@ -23,11 +29,13 @@ std::vector<owl::TControlTemplate> PlotColorsRows(int groupId, const char* title
             SwatchRow(Ids::PlotFrameSwatch, "Plot frame", SameRow),
             SwatchRow(Ids::PlotBackgroundSwatch, "Plot back.", SameRow),
             SwatchRow(Ids::WindowSwatch, "Window", SameRow),
+            RowEnd(),
             SwatchRow(Ids::FaultSwatch, "Fault"),
             SwatchRow(Ids::LineationSwatch, "Lineation", SameRow),
             SwatchRow(Ids::LineSwatch, "Line", SameRow),
             SwatchRow(Ids::PlaneSwatch, "Plane", SameRow),
-            SwatchRow(Ids::SpecialSwatch, "Special", SameRow)};
+            SwatchRow(Ids::SpecialSwatch, "Special", SameRow),
+            RowEnd()};
 }
 
 std::vector<owl::TControlTemplate> PlotSymbolsRows(int groupId, const char* title,
@@ -49,6 +57,7 @@ std::vector<owl::TControlTemplate> PlotSymbolsRows(int groupId, const char* titl
                         ComboWidth});
         rows.push_back({k.Size, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false, SameRow,
                         0, 0, ComboWidth / 2});
+        rows.push_back(RowEnd());
     }
     return rows;
 }
