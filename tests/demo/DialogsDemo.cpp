@@ -10,10 +10,8 @@
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsPage.h"
-#include "Trevalinor/dialogs/plotoptions/GenericPlotOptCore.h"
-#include "Trevalinor/resources/GenericPlotOptIds.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -41,31 +39,10 @@ int ShowColorsPage() {
     return sheet.Execute() ? 0 : 1;
 }
 
-class StyleDlg : public owl::TDialog, public GenericPlotOptCore {
-public:
-    explicit StyleDlg(ornGraphics::GraphicsStyle* style)
-        : owl::TDialog(nullptr, DialogTestTemplates::PlotOption), GenericPlotOptCore(style, this) {
-        GenericPlotOptCore::CreateControls();
-    }
-    bool EvCtlColor(owl::THandle control, owl::TColor& background, owl::TColor& text) override {
-        return GenericPlotOptCore::EvCtlColor(control, background, text) ||
-               owl::TDialog::EvCtlColor(control, background, text);
-    }
-
-protected:
-    void SetupWindow() override {
-        owl::TDialog::SetupWindow();
-        TransferToControls();
-    }
-    DECLARE_RESPONSE_TABLE(StyleDlg);
-};
-DEFINE_RESPONSE_TABLE1(StyleDlg, owl::TDialog)
-EV_STN_CLICKED(GenericPlotOptIds::ColorSwatch, ChooseColor), END_RESPONSE_TABLE;
-
 int ShowStyle() {
     ornGraphics::GraphicsStyle style(RGBColor(200, 0, 0), ornGraphics::Style_Solid,
                                      ornGraphics::Size_4, ornGraphics::Symbol_Filled_Square);
-    return StyleDlg(&style).Execute() == owl::IDOK ? 0 : 1;
+    return TestStyleDlg(&style).Execute() == owl::IDOK ? 0 : 1;
 }
 
 int ShowDatasets() {

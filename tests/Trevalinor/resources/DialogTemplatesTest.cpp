@@ -18,7 +18,7 @@
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/ProgressDialog.h"
 #include "platform/owl/Dialog.h"
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "Trevalinor/resources/GenericPlotOptIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "platform/owl/Dialog.h"
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsPage.h"
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCore/plots/PlotState.h"
 

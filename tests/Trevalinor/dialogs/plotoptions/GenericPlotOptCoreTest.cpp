@@ -9,7 +9,7 @@
 
 #include "Trevalinor/dialogs/plotoptions/GenericPlotOptCore.h"
 #include "Trevalinor/resources/GenericPlotOptIds.h"
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tests/support/gui/Driver.h"
 
 namespace {
@@ -18,34 +18,19 @@ using ornGraphics::GraphicsStyle;
 using ornGraphics::RGBColor;
 namespace Ids = GenericPlotOptIds;
 
-class PlotOptDlg : public owl::TDialog, public GenericPlotOptCore {
-public:
-    explicit PlotOptDlg(GraphicsStyle* style)
-        : owl::TDialog(nullptr, DialogTestTemplates::PlotOption), GenericPlotOptCore(style, this) {
-        GenericPlotOptCore::CreateControls();
+// What the symbol and size combos show, read when the script gets there.
+struct Shown {
+    std::string Symbol, Size;
+    std::function<void(owl::TWindow&)> Read() {
+        return [this](owl::TWindow& w) {
+            Symbol = Text(w, Ids::SymbolCombo);
+            Size = Text(w, Ids::SizeCombo);
+        };
     }
-    bool EvCtlColor(owl::THandle control, owl::TColor& background, owl::TColor& text) override {
-        return GenericPlotOptCore::EvCtlColor(control, background, text) ||
-               owl::TDialog::EvCtlColor(control, background, text);
+    static std::string Text(owl::TWindow& w, int id) {
+        return w.GetDlgItem(id)->property("currentText").toString().toStdString();
     }
-
-protected:
-    void SetupWindow() override {
-        owl::TDialog::SetupWindow();
-        TransferToControls();
-    }
-    bool CanClose() override {
-        TransferFromControls();
-        return true;
-    }
-    DECLARE_RESPONSE_TABLE(PlotOptDlg);
 };
-DEFINE_RESPONSE_TABLE1(PlotOptDlg, owl::TDialog)
-EV_STN_CLICKED(Ids::ColorSwatch, ChooseColor), END_RESPONSE_TABLE;
-
-std::string ComboText(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("currentText").toString().toStdString();
-}
 
 const GraphicsStyle Start(RGBColor(0, 0, 255), ornGraphics::Style_Solid, ornGraphics::Size_2,
                           ornGraphics::Symbol_Filled_Square);
@@ -53,12 +38,9 @@ const GraphicsStyle Start(RGBColor(0, 0, 255), ornGraphics::Style_Solid, ornGrap
 TEST(GenericPlotOptCore, OkStoresSymbolAndSizeCancelKeepsThem) {
     GraphicsStyle style = Start;
     owl::testing::Driver driver;
-    std::string shownSymbol, shownSize;
+    Shown shown;
     driver.ExpectDialog(DialogTestTemplates::PlotOption)
-        .Do([&](owl::TWindow& w) {
-            shownSymbol = ComboText(w, Ids::SymbolCombo);
-            shownSize = ComboText(w, Ids::SizeCombo);
-        })
+        .Do(shown.Read())
         .Select(Ids::SymbolCombo, 5)  // "X"
         .Select(Ids::SizeCombo, 4)
         .Press(owl::IDOK);
@@ -66,10 +48,10 @@ TEST(GenericPlotOptCore, OkStoresSymbolAndSizeCancelKeepsThem) {
         .Select(Ids::SymbolCombo, 0)
         .Select(Ids::SizeCombo, 0)
         .Press(owl::IDCANCEL);
-    PlotOptDlg dlg(&style);
+    TestStyleDlg dlg(&style);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
-    EXPECT_EQ(shownSymbol, "Filled Sq");
-    EXPECT_EQ(shownSize, "2");
+    EXPECT_EQ(shown.Symbol, "Filled Sq");
+    EXPECT_EQ(shown.Size, "2");
     EXPECT_EQ(style.getSymbol(), ornGraphics::Symbol_X);
     EXPECT_EQ(style.getSize(), ornGraphics::Size_5);
     EXPECT_EQ(dlg.Execute(), owl::IDCANCEL);
@@ -87,7 +69,7 @@ TEST(GenericPlotOptCore, ThePickedColourIsStoredAtOnceAndSurvivesCancel) {
         .Press(owl::IDCANCEL);
     driver.ExpectColorCancel();
     driver.ExpectColor(owl::TColor(255, 255, 0));
-    PlotOptDlg dlg(&style);
+    TestStyleDlg dlg(&style);
     EXPECT_EQ(dlg.Execute(), owl::IDCANCEL);
     EXPECT_EQ(style.getColor(), RGBColor(255, 255, 0));
     EXPECT_EQ(style.getSize(), Start.getSize());
@@ -97,17 +79,12 @@ TEST(GenericPlotOptCore, AnUnnamedSizeShowsAsThreeAndAnUnnamedSymbolAsNothing) {
     GraphicsStyle style(RGBColor(), ornGraphics::Style_Solid, ornGraphics::Size_8,
                         ornGraphics::Symbol_Open_Triangle);
     owl::testing::Driver driver;
-    std::string shownSymbol, shownSize;
-    driver.ExpectDialog(DialogTestTemplates::PlotOption)
-        .Do([&](owl::TWindow& w) {
-            shownSymbol = ComboText(w, Ids::SymbolCombo);
-            shownSize = ComboText(w, Ids::SizeCombo);
-        })
-        .Press(owl::IDOK);
-    PlotOptDlg dlg(&style);
+    Shown shown;
+    driver.ExpectDialog(DialogTestTemplates::PlotOption).Do(shown.Read()).Press(owl::IDOK);
+    TestStyleDlg dlg(&style);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
-    EXPECT_EQ(shownSymbol, "");
-    EXPECT_EQ(shownSize, "3");
+    EXPECT_EQ(shown.Symbol, "");
+    EXPECT_EQ(shown.Size, "3");
     // OK keeps the symbol that the combo could not show and takes the size shown.
     EXPECT_EQ(style.getSymbol(), ornGraphics::Symbol_Open_Triangle);
     EXPECT_EQ(style.getSize(), ornGraphics::Size_3);
@@ -118,7 +95,7 @@ TEST(GenericPlotOptCore, TheSwatchShowsTheColourWithAReadableCaption) {
                                           std::pair{RGBColor(250, 240, 120), QColor(Qt::black)}}) {
         GraphicsStyle style = Start;
         style.setColor(colour);
-        PlotOptDlg dlg(&style);
+        TestStyleDlg dlg(&style);
         dlg.Create();
         dlg.ShowWindow(owl::SW_SHOW);
         QWidget* swatch = dlg.GetDlgItem(Ids::ColorSwatch);
@@ -135,7 +112,7 @@ TEST(GenericPlotOptCore, TheSwatchShowsTheColourWithAReadableCaption) {
 
 TEST(GenericPlotOptCore, EnablingAndRecreatingTheControls) {
     GraphicsStyle style = Start;
-    PlotOptDlg dlg(&style);
+    TestStyleDlg dlg(&style);
     dlg.CreateControls();  // anew: the dialog still builds against its template
     dlg.Create();
     dlg.EnableControls(false);

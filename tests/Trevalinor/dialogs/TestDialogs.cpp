@@ -1,4 +1,4 @@
-#include "tests/Trevalinor/dialogs/DialogTestTemplates.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
 
 #include "Trevalinor/resources/GenericPlotOptIds.h"
 #include "Trevalinor/resources/PlotColorsSymbolsBlock.h"
@@ -34,3 +34,26 @@ const bool registered =
           {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 
 }  // namespace
+
+TestStyleDlg::TestStyleDlg(ornGraphics::GraphicsStyle* style)
+    : owl::TDialog(nullptr, DialogTestTemplates::PlotOption), GenericPlotOptCore(style, this) {
+    GenericPlotOptCore::CreateControls();
+}
+
+bool TestStyleDlg::EvCtlColor(owl::THandle control, owl::TColor& background, owl::TColor& text) {
+    return GenericPlotOptCore::EvCtlColor(control, background, text) ||
+           owl::TDialog::EvCtlColor(control, background, text);
+}
+
+void TestStyleDlg::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    TransferToControls();
+}
+
+bool TestStyleDlg::CanClose() {
+    TransferFromControls();
+    return true;
+}
+
+DEFINE_RESPONSE_TABLE1(TestStyleDlg, owl::TDialog)
+EV_STN_CLICKED(GenericPlotOptIds::ColorSwatch, ChooseColor), END_RESPONSE_TABLE;
