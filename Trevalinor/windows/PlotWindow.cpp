@@ -275,8 +275,11 @@ void TPlotMDIChild::EvExitSizeMove() {
     Changed = true;
 }
 
+// The Edit menu then names the command.
 bool TPlotMDIChild::RunCommand(const std::shared_ptr<tlCommand::Command>& command) {
-    return tlCommand::CommandManager::instance().doCommand(GetDocumentId(), command);
+    const bool done = tlCommand::CommandManager::instance().doCommand(GetDocumentId(), command);
+    Client.UpdateUndoMenu();
+    return done;
 }
 
 void TPlotMDIChild::Refresh() {

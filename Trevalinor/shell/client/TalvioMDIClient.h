@@ -12,6 +12,9 @@
 //   TalvioMDIClientTable.cpp    the response table and every enabling rule
 //   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
 //   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
+//   TalvioMDIClientPlot.cpp     quick plot and new plot windows
+//   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
+//   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -46,8 +49,11 @@
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/plots/DataDisplayColors.h"
 #include "tlCore/plots/PlotParams.h"
+#include "tlCore/plots/WhatToPlot.h"
 
 class TGenericMDIChild;
+class TPlotMDIChild;
+struct QuickPlotGroups;
 
 namespace owl {
 class TCommandEnabler;
@@ -113,6 +119,21 @@ public:
     bool SetImportOptions(const std::string& fileName, bool exporting, kxCore::File_Format format);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
+    // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
+
+    // The "Plot Configuration" sheet for the current dataset and the plot of
+    // what it chose (plot kind 0 rose, 1 stereo, 2 tangent), into a new
+    // window or as an overlay into chosen windows of that kind.
+    void QuickPlot(int plotKind);
+    // A new, shown plot window of WindowKind with the kind's defaults; null
+    // after saying why when none can be made.
+    TPlotMDIChild* CreatePlotWindow();
+    // The defaults of a plot kind (rose, stereo, tangent); null for others.
+    kxCore::PlotParams* DefaultPlotParams(TWindowKind kind) const;
+    // The Edit menu's Undo and Redo items from the active window's history
+    // (and Clear Command History from all), then the window made current.
+    void UpdateUndoMenu();
+
     // --- The client's state: the defaults every window and dialog starts from ---
     std::string StartFile;
     unsigned ClipboardFormat = 0;
@@ -151,6 +172,23 @@ protected:
     void CmChildClosing();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
+    // Commands (TalvioMDIClientPlot.cpp).
+    void CmPlot();
+    void CmPlotOnStereoPlot() { QuickPlot(1); }
+    void CmPlotOnRosePlot() { QuickPlot(0); }
+    void CmPlotOnTangentPlot() { QuickPlot(2); }
+    // Commands (TalvioMDIClientPlotOptions.cpp).
+    void CmPlotOptions();
+    void CmRosePlotOptions() { RunPlotOptions(TWindowKind::Rose); }
+    void CmStereoPlotOptions() { RunPlotOptions(TWindowKind::Stereo); }
+    void CmTangentPlotOptions() { RunPlotOptions(TWindowKind::Tangent); }
+    void CmApplyPlotOptions();
+    void CmPlotSize();
+    void CmSetName();
+    // Commands (TalvioMDIClientHistory.cpp).
+    void CmUndo();
+    void CmRedo();
+    void CmClearCommandHistory();
 
     // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);
@@ -178,6 +216,19 @@ private:
 
     TGenericMDIChild* Sender = nullptr;
     int ModalDepth = 0;
+
+    // Plots (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp).
+    // Runs the group commands of a quick plot on the window's history.
+    void PlotGroupsInto(TPlotMDIChild& window, const QuickPlotGroups& groups,
+                        const kxCore::WhatToPlot& what, const kxCore::PlotParams& params);
+    // The "Plot Options" sheet of a plot kind for the active plot window.
+    void RunPlotOptions(TWindowKind kind);
+    // The window's parameters become the defaults of its kind.
+    void TakePlotSettings(TPlotMDIChild& window);
+    // The plot window whose "Plot Options" sheet runs; its pages' apply
+    // notices preview on it. The bad id while no such sheet runs: the quick
+    // plot's sheet previews nothing.
+    kxCore::DocumentId OptionSheetDocument = kxCore::DocumentId::badId();
 
     DECLARE_RESPONSE_TABLE(TTalvioMDIClient);
 };
