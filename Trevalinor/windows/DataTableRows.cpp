@@ -1,6 +1,9 @@
 #include "Trevalinor/windows/DataTableRows.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -12,11 +15,24 @@ namespace {
 
 const std::string NoText;
 
-// Whether the datum gets a row: only data of a type with a label do.
-bool Shown(const kxCore::GeoData* datum) {
-    if (!datum || !datum->data()) return false;
+// Datasets this large are read in parts at once, in at most this many.
+constexpr std::size_t Parallel_Rows = 200000;
+constexpr std::size_t Max_Parts = 4;
+
+// Whether each type code that fits a byte has a label; no other code has.
+std::array<bool, 256> LabelledTypes() {
+    std::array<bool, 256> labelled{};
     std::string label;
-    return kxCore::GDTypes::instance().get(datum->data()->getType(), label);
+    for (int type = 0; type < 256; ++type)
+        labelled[static_cast<std::size_t>(type)] =
+            kxCore::GDTypes::instance().get(static_cast<kxCore::GDTypes::GDType>(type), label);
+    return labelled;
+}
+
+bool IsShown(const kxCore::GeoData* datum, const std::array<bool, 256>& labelled) {
+    if (!datum || !datum->data()) return false;
+    const int type = static_cast<int>(datum->data()->getType());
+    return type >= 0 && type < 256 && labelled[static_cast<std::size_t>(type)];
 }
 
 }  // namespace
@@ -27,36 +43,42 @@ void DataTableRows::Rebuild(const kxCore::Data* data) {
     Clear();
     if (!data) return;
     const kxCore::Data::DataList& list = data->getDataList();
-    Ids.reserve(list.size());
-    // Labels are looked up once per type, not once per datum.
-    std::vector<signed char> typeShown;
-    bool skipped = false;
+    const std::array<bool, 256> labelled = LabelledTypes();
+    // Every datum is read once, wherever the dataset's order put it in
+    // memory: a large dataset is read in a few parts at once. Usually every
+    // datum has a row, at its own position.
+    Ids.resize(list.size());
+    std::atomic<bool> skipped{false};
+    const auto gather = [&](std::size_t first, std::size_t last) {
+        for (std::size_t position = first; position < last; ++position) {
+            const kxCore::GeoData* datum = list[position].get();
+            if (IsShown(datum, labelled)) {
+                Ids[position] = datum->id();
+            } else {
+                skipped = true;
+                return;
+            }
+        }
+    };
+    const std::size_t parts =
+        list.size() < Parallel_Rows
+            ? 1
+            : std::min<std::size_t>(Max_Parts, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> helpers;
+    const std::size_t step = (list.size() + parts - 1) / parts;
+    for (std::size_t part = 1; part < parts; ++part)
+        helpers.emplace_back(gather, std::min(part * step, list.size()),
+                             std::min((part + 1) * step, list.size()));
+    gather(0, std::min(step, list.size()));
+    for (std::thread& helper : helpers) helper.join();
+    if (!skipped) return;
+
+    // Some data get no row: the rows keep their positions.
+    Ids.clear();
     for (std::size_t position = 0; position < list.size(); ++position) {
         const kxCore::GeoData* datum = list[position].get();
-        bool shown = false;
-        if (datum && datum->data()) {
-            const int type = static_cast<int>(datum->data()->getType());
-            if (type >= 0 && type < 256) {
-                if (typeShown.size() <= static_cast<std::size_t>(type))
-                    typeShown.resize(static_cast<std::size_t>(type) + 1, -1);
-                signed char& known = typeShown[static_cast<std::size_t>(type)];
-                if (known < 0) known = Shown(datum) ? 1 : 0;
-                shown = known == 1;
-            } else {
-                shown = Shown(datum);
-            }
-        }
-        if (!shown) {
-            // From the first datum left out on, rows keep their positions.
-            if (!skipped) {
-                skipped = true;
-                Positions.reserve(list.size());
-                for (std::size_t row = 0; row < Ids.size(); ++row)
-                    Positions.push_back(static_cast<unsigned>(row));
-            }
-            continue;
-        }
-        if (skipped) Positions.push_back(static_cast<unsigned>(position));
+        if (!IsShown(datum, labelled)) continue;
+        Positions.push_back(static_cast<unsigned>(position));
         Ids.push_back(datum->id());
     }
     Ids.shrink_to_fit();
@@ -64,7 +86,7 @@ void DataTableRows::Rebuild(const kxCore::Data* data) {
 }
 
 void DataTableRows::Append(const kxCore::GeoData& datum) {
-    if (!Shown(&datum)) return;
+    if (!IsShown(&datum, LabelledTypes())) return;
     // The appended datum's position is unknown here: it is found by its id.
     if (!Positions.empty()) Positions.push_back(static_cast<unsigned>(-1));
     Ids.push_back(datum.id());

@@ -161,8 +161,17 @@ void TTalvioMDIClient::ChildDestroyed(TGenericMDIChild& child) {
             auto* other = dynamic_cast<TGenericMDIChild*>(&window);
             if (other && other->UsesDataset(id)) ++users;
         });
-        if (users == 0) data.deleteDataset(id);
+        if (users == 0) ReleaseDataset(id);
     }
+}
+
+// The attribute facade shares its current dataset: pointed at the data
+// manager's current one again, it lets a deleted dataset go.
+void TTalvioMDIClient::ReleaseDataset(const kxCore::DatasetId& dataset) {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    data.deleteDataset(dataset);
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(
+        data.getDatasetFromId(data.getCurrDatasetId()));
 }
 
 void TTalvioMDIClient::SetStatusText(const char* text) {

@@ -197,6 +197,9 @@ private:
     // whole; takes it off when it has gone.
     void RememberFile(const std::string& fileName, kxCore::File_Format format, bool readWhole);
 
+    // Deletes the dataset; the attribute facade lets go of it too, so that
+    // its memory goes at once.
+    void ReleaseDataset(const kxCore::DatasetId& dataset);
     // Enables the command when the rule holds and some window of the command
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);

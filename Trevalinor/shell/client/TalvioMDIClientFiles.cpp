@@ -133,7 +133,7 @@ kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bo
                 if (result < 0) {
                     if (!data.isValidDatasetId(id) || data.getNumData(id) == 0) {
                         errors.tableNotify(result, "", "Open file error", "Ok");
-                        data.deleteDataset(id);
+                        ReleaseDataset(id);
                         made = kxCore::DatasetId::badId();
                     } else {
                         errors.notify("Open file error",

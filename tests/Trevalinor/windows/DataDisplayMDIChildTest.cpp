@@ -345,4 +345,16 @@ TEST_F(DataWindow, ClosingAnInactiveWindowLeavesTheActiveWindowsData) {
     EXPECT_THAT(Strikes(*again), ElementsAre("75"));
 }
 
+// Nothing keeps a released dataset alive: its memory goes with its last window.
+TEST_F(DataWindow, ClosingTheLastWindowLetsTheDatasetsMemoryGo) {
+    PlanesFile file({30, 120});
+    TDataDisplayMDIChild* window = Open(file.Name());
+    ASSERT_NE(window, nullptr);
+    const std::weak_ptr<kxCore::Data> held =
+        kxCore::DataManager::instance().getDatasetFromId(window->GetDatasetId());
+    ASSERT_FALSE(held.expired());
+    window->CloseWindow();
+    EXPECT_TRUE(held.expired());
+}
+
 }  // namespace
