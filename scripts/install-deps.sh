@@ -10,7 +10,7 @@ PACKAGES="
   libpolyclipping-dev
   libqhull-dev
   qt6-base-dev qt6-image-formats-plugins libqt6svg6 libgl-dev
-  xvfb x11-apps x11-utils netpbm
+  xvfb x11-apps x11-utils netpbm xdotool
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 python3-ezdxf locales
   ghostscript poppler-utils

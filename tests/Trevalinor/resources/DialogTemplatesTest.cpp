@@ -11,10 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
+#include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/ProgressDialog.h"
 #include "platform/owl/Dialog.h"
+#include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tlCore/plots/PlotState.h"
 
 namespace {
 
@@ -24,6 +29,12 @@ struct DialogRow {
 };
 
 std::string Label;
+kxCore::PlotColors Colors;
+kxCore::PlotSymbols Symbols;
+kxCore::PlotState Flags;
+TListCurrentDatasetsDlg::TData DatasetRecord;
+std::list<std::string> WindowNames, ChosenNames;
+std::vector<int> ChosenIndexes;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -31,6 +42,24 @@ const std::vector<DialogRow>& Dialogs() {
         {"GenericStringInputDlg",
          [] { return std::make_unique<GenericStringInputDlg>(&Label, 255, nullptr); }},
         {"ProgressDialog", [] { return std::make_unique<ProgressDialog>(); }},
+        // Dialog bases and lists.
+        {"TChoosePlotColorsDlg",
+         [] {
+             return std::make_unique<TChoosePlotColorsDlg>(&Flags, &Colors, &Symbols, nullptr,
+                                                           DialogTestTemplates::PlotColorsSymbols);
+         }},
+        {"TChoosePlotColorsSymbolsDlg",
+         [] {
+             return std::make_unique<TChoosePlotColorsSymbolsDlg>(
+                 &Flags, &Colors, &Symbols, true, nullptr, DialogTestTemplates::PlotColorsSymbols);
+         }},
+        {"TListCurrentDatasetsDlg",
+         [] { return std::make_unique<TListCurrentDatasetsDlg>(&DatasetRecord, nullptr); }},
+        {"TListPlotWindowsDlg",
+         [] {
+             return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
+                                                          &ChosenIndexes, nullptr);
+         }},
     };
     return rows;
 }

@@ -1,0 +1,68 @@
+#include "Trevalinor/resources/PlotColorsSymbolsBlock.h"
+
+#include "Trevalinor/resources/PlotColorsSymbolsIds.h"
+
+namespace {
+using owl::TControlKind;
+using owl::TLayout::SameRow;
+namespace Ids = PlotColorsSymbolsIds;
+constexpr int SwatchWidth = 48, SwatchHeight = 14, ComboWidth = 56;
+
+// An empty cell that ends a row and takes its spare width, so that the
+// swatches and combos keep their own.
+owl::TControlTemplate RowEnd() {
+    return {-1, TControlKind::Static, "", 0, false, SameRow};
+}
+}  // namespace
+
+owl::TControlTemplate SwatchRow(int id, const char* caption, owl::uint layout) {
+    return {id,          TControlKind::Static,
+            caption,     owl::SS_CENTER | owl::SS_NOTIFY | owl::SS_SUNKEN,
+            false,       layout,
+            0,           0,
+            SwatchWidth, SwatchHeight};
+}
+
+std::vector<owl::TControlTemplate> PlotColorsRows(int groupId, const char* title) {
+    return {{groupId, TControlKind::GroupBox, title},
+            SwatchRow(Ids::PlotTextSwatch, "Plot text"),
+            SwatchRow(Ids::PlotFrameSwatch, "Plot frame", SameRow),
+            SwatchRow(Ids::PlotBackgroundSwatch, "Plot back.", SameRow),
+            SwatchRow(Ids::WindowSwatch, "Window", SameRow),
+            RowEnd(),
+            SwatchRow(Ids::FaultSwatch, "Fault"),
+            SwatchRow(Ids::LineationSwatch, "Lineation", SameRow),
+            SwatchRow(Ids::LineSwatch, "Line", SameRow),
+            SwatchRow(Ids::PlaneSwatch, "Plane", SameRow),
+            SwatchRow(Ids::SpecialSwatch, "Special", SameRow),
+            RowEnd()};
+}
+
+std::vector<owl::TControlTemplate> PlotSymbolsRows(int groupId, const char* title,
+                                                   int firstLabelId) {
+    struct Kind {
+        const char* Label;
+        int Symbol, Size;
+    };
+    const Kind kinds[] = {{"Faults:", Ids::FaultSymbol, Ids::FaultSize},
+                          {"Lineations:", Ids::LineationSymbol, Ids::LineationSize},
+                          {"Lines:", Ids::LineSymbol, Ids::LineSize},
+                          {"Planes:", Ids::PlaneSymbol, Ids::PlaneSize},
+                          {"Special:", Ids::SpecialSymbol, Ids::SpecialSize}};
+    std::vector<owl::TControlTemplate> rows = {{groupId, TControlKind::GroupBox, title}};
+    int labelId = firstLabelId;
+    for (const Kind& k : kinds) {
+        rows.push_back({labelId++, TControlKind::Static, k.Label});
+        rows.push_back({k.Symbol, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false, 0, 0, 0,
+                        ComboWidth});
+        rows.push_back({k.Size, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false, SameRow,
+                        0, 0, ComboWidth / 2});
+        rows.push_back(RowEnd());
+    }
+    return rows;
+}
+
+void AppendRows(std::vector<owl::TControlTemplate>& rows,
+                const std::vector<owl::TControlTemplate>& more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+}
