@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/resources/WindowKind.h"
 #include "Trevalinor/shell/client/ChildWindowList.h"
 #include "Trevalinor/shell/client/CommandTarget.h"
@@ -136,6 +137,10 @@ public:
     unsigned ClipboardFormat = 0;
     ChildWindowList WindowList;
     std::vector<int> ChosenWindows;
+    // The record of the open List Current Datasets dialog, or null; the
+    // datasets its entries stand for, in entry order.
+    TListCurrentDatasetsDlg::TData* DatasetListData = nullptr;
+    std::vector<kxCore::DatasetId> DatasetListIds;
     WinDataDisplayParams DataDisplay;
     kxCore::PlotDisplayParams PlotDisplay;
     kxCore::DataDisplayColors DataColors;
@@ -167,8 +172,12 @@ protected:
     void CmOpenImport();
     void CmDatasetInfo();
     void CmChildClosing();
+    void CmListDatasets();
+    void CmDeleteDatasets();
+    void CmDisplayDatasets();
     // Commands (TalvioMDIClientDataDisplay.cpp).
     void CmDataFont();
+    void CmDisplayOptions();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
 
@@ -196,6 +205,13 @@ private:
     // Puts the file at the top of the recent-file list when it was read
     // whole; takes it off when it has gone.
     void RememberFile(const std::string& fileName, kxCore::File_Format format, bool readWhole);
+    // The open dataset list's entries and count afresh from the datasets.
+    void FillDatasetList();
+    // The dataset of the entry chosen in the open dataset list; the bad id
+    // without a list or a choice.
+    kxCore::DatasetId ChosenDataset() const;
+    // Closes every data window of the dataset (each may ask to save first).
+    void CloseDatasetWindows(const kxCore::DatasetId& dataset);
 
     // Deletes the dataset; the attribute facade lets go of it too, so that
     // its memory goes at once.

@@ -2,12 +2,15 @@
 // what happens to the datasets of a window that closes.
 
 #include <algorithm>
+#include <list>
 #include <string>
+#include <utility>
 
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "ornShared/Path.h"
@@ -23,6 +26,8 @@ namespace {
 
 // The column type that carries a plane's dip direction.
 constexpr int DipDirectionColumnType = 8;
+// The dataset list shows names cut to this length.
+constexpr unsigned DatasetListNameLength = 40;
 
 // A file's format as the recent-file list keeps it beside the name.
 std::string FormatTag(kxCore::File_Format format) {
@@ -251,11 +256,126 @@ void TTalvioMDIClient::CmOpenImport() {
     bool partial = false;
     const kxCore::DatasetId opened = OpenDataFile(fileName, true, format, &partial);
     RememberFile(fileName, format, opened.good() && !partial);
+    // An open dataset list shows the new dataset.
+    if (DatasetListData) FillDatasetList();
 }
 
+// --- The dataset list ---
+
+void TTalvioMDIClient::FillDatasetList() {
+    if (!DatasetListData) return;
+    std::list<std::pair<std::string, kxCore::DatasetId>> datasets;
+    kxCore::DataManager::instance().getDatasetDisplayNames(datasets, DatasetListNameLength);
+    DatasetListData->DatasetList.Clear();
+    DatasetListIds.clear();
+    for (const auto& [name, id] : datasets) {
+        DatasetListData->DatasetList.AddString(name);
+        DatasetListIds.push_back(id);
+    }
+    DatasetListData->SetCount(static_cast<int>(datasets.size()));
+}
+
+kxCore::DatasetId TTalvioMDIClient::ChosenDataset() const {
+    if (!DatasetListData || DatasetListData->DatasetList.SelIndices.empty())
+        return kxCore::DatasetId::badId();
+    const int entry = DatasetListData->DatasetList.SelIndices.front();
+    if (entry < 0 || static_cast<std::size_t>(entry) >= DatasetListIds.size())
+        return kxCore::DatasetId::badId();
+    return DatasetListIds[static_cast<std::size_t>(entry)];
+}
+
+void TTalvioMDIClient::CloseDatasetWindows(const kxCore::DatasetId& dataset) {
+    // Closing changes the list of children: the windows are named first.
+    std::vector<kxCore::DocumentId> windows;
+    ForEach([&](owl::TWindow& window) {
+        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
+        if (child && child->UsesDataset(dataset)) windows.push_back(child->GetDocumentId());
+    });
+    for (const kxCore::DocumentId& document : windows) {
+        if (TGenericMDIChild* window = FindWindow(document)) window->CloseWindow();
+    }
+}
+
+void TTalvioMDIClient::CmListDatasets() {
+    TModalBracket bracket(*this);
+    TListCurrentDatasetsDlg::TData list;
+    DatasetListData = &list;
+    FillDatasetList();
+    try {
+        TListCurrentDatasetsDlg(&list, this).Execute();
+    } catch (...) {
+        DatasetListData = nullptr;
+        DatasetListIds.clear();
+        throw;
+    }
+    DatasetListData = nullptr;
+    DatasetListIds.clear();
+}
+
+// The dataset chosen in the list goes with its windows. Each window may ask
+// to save first and stay open; the dataset itself goes only when none of its
+// data windows is left and it still exists (a window may have released it
+// as it closed).
+void TTalvioMDIClient::CmDeleteDatasets() {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    const kxCore::DatasetId chosen = ChosenDataset();
+    if (!data.datasetsAreLoaded()) return;
+    {
+        TModalBracket bracket(*this);
+        if (errors.query("Delete Dataset",
+                         "Deleting will destroy all displays of this dataset.\nDo you want to "
+                         "continue?",
+                         "YesNo") != owl::IDYES)
+            return;
+    }
+    if (chosen.bad()) {
+        errors.notify("Delete dataset",
+                      "An internal error occurred.\nIf this happens frequently please submit a "
+                      "bug report.\n",
+                      "Ok");
+        return;
+    }
+    CloseDatasetWindows(chosen);
+    bool shown = false;
+    ForEach([&](owl::TWindow& window) {
+        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
+        if (child && child->UsesDataset(chosen)) shown = true;
+    });
+    if (CloseDatasetOnClose && !shown && data.isValidDatasetId(chosen)) ReleaseDataset(chosen);
+    FillDatasetList();
+}
+
+void TTalvioMDIClient::CmDisplayDatasets() {
+    const kxCore::DatasetId chosen = ChosenDataset();
+    if (chosen.bad() || !kxCore::DataManager::instance().isValidDatasetId(chosen)) {
+        kxCore::ErrorManager::instance().notify(
+            "Display selected data",
+            "An internal error occurred.\nIf this happens frequently please submit bug report.",
+            "Ok");
+        return;
+    }
+    kxCore::DataManager::instance().setCurrDataset(chosen);
+    WindowKind = TWindowKind::Data;
+    if (TDataDisplayMDIChild* window = CreateDataWindow(chosen)) window->UpdateDisplay();
+}
+
+// The dataset chosen in the open list, else the current one.
 void TTalvioMDIClient::CmDatasetInfo() {
-    const kxCore::DatasetId id = kxCore::DataManager::instance().getCurrDatasetId();
-    if (id.good()) ShowDatasetInfo(id, false);
+    kxCore::DatasetId id = kxCore::DataManager::instance().getCurrDatasetId();
+    if (DatasetListData) {
+        id = ChosenDataset();
+        if (id.bad()) {
+            kxCore::ErrorManager::instance().notify(
+                "Display dataset info",
+                "An internal error occurred.\nIf this happens frequently please submit bug "
+                "report.",
+                "Ok");
+            return;
+        }
+    }
+    if (id.good() && kxCore::DataManager::instance().isValidDatasetId(id))
+        ShowDatasetInfo(id, false);
 }
 
 // The closing window names itself as the sender: the active child may be

@@ -31,8 +31,10 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND(CM_ABOUT, CmAbout), EV_COMMAND(CM_HELP, CmHelp), EV_COMMAND(CM_EXIT, CmExit),
     EV_COMMAND(CM_OPENIMPORT, CmOpenImport), EV_COMMAND(CM_DATASETINFO, CmDatasetInfo),
     EV_COMMAND(CM_CHILDCLOSING, CmChildClosing), EV_COMMAND(CM_REFRESHALL, CmRefreshAll),
-    // How data windows show their data.
-    EV_COMMAND(CM_DATAFONT, CmDataFont),
+    // The dataset list and how data windows show their data.
+    EV_COMMAND(CM_LISTDATASETS, CmListDatasets), EV_COMMAND(CM_DELETEDATASETS, CmDeleteDatasets),
+    EV_COMMAND(CM_DISPLAYDATASETS, CmDisplayDatasets), EV_COMMAND(CM_DATAFONT, CmDataFont),
+    EV_COMMAND(CM_DISPLAYOPTIONS, CmDisplayOptions),
 
     EV_COMMAND_ENABLE(CM_ADDDATABYDIALOG, CeDataWindow),
     EV_COMMAND_ENABLE(CM_ADDDATABYTEXT, CeDataWindow), EV_COMMAND_ENABLE(CM_ANALYZE, CeDataWindow),
