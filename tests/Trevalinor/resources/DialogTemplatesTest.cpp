@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
+#include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -35,6 +37,10 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+DataDisplayOptTransfer DisplayTransfer;
+WinDataDisplayParams DisplayParams;
+kxCore::DataDisplayColors DisplayColors;
+TChooseDataDispOrderDlg::TData ColumnLists;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -60,6 +66,14 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
          }},
+        // Data display options.
+        {"TDataDisplayOptDlg",
+         [] {
+             return std::make_unique<TDataDisplayOptDlg>(&DisplayTransfer, &DisplayParams,
+                                                         &DisplayColors, nullptr);
+         }},
+        {"TChooseDataDispOrderDlg",
+         [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
     };
     return rows;
 }

@@ -13,6 +13,7 @@
 #include <fstream>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/ListCurrentDatasetsIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
@@ -206,6 +207,126 @@ TEST_F(OpenRoad, WithoutDisplayUponOpeningAFileMakesNoWindow) {
     EXPECT_TRUE(client->OpenFile(file.Name(), true).good());
     EXPECT_TRUE(Windows().empty());
     EXPECT_EQ(driver.Messages().back().Caption, "Dataset Information");
+}
+
+// --- The dataset list ---
+
+namespace ListIds = ListCurrentDatasetsIds;
+
+class DatasetListCommands : public dataWindowTest::WindowTest<TTalvioMDIClient> {
+protected:
+    TDataDisplayMDIChild* Open(const std::string& fileName) {
+        owl::testing::Driver driver;
+        driver.ExpectMessage(owl::IDOK);
+        client->OpenFile(fileName, true);
+        return ActiveDataWindow();
+    }
+    void Activate(TDataDisplayMDIChild* window) {
+        client->ReceiveMessage(owl::WM_MDIACTIVATE,
+                               reinterpret_cast<owl::TParam1>(window->GetHandle()));
+    }
+};
+
+// Deleting the dataset of an inactive window closes that window and deletes
+// that dataset only: the window in use and its data stay as they were.
+TEST_F(DatasetListCommands, DeleteTakesTheChosenDatasetAndDisplayAndInfoWork) {
+    PlanesFile fileA({30, 120, 75});
+    PlanesFile fileB({10});
+    TDataDisplayMDIChild* a = Open(fileA.Name());
+    TDataDisplayMDIChild* b = Open(fileB.Name());
+    ASSERT_TRUE(a && b);
+    const kxCore::DatasetId dataA = a->GetDatasetId(), dataB = b->GetDatasetId();
+    Activate(a);
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    std::string countAfterDelete, infoTitle;
+    std::vector<std::string> namesAfterDelete;
+
+    owl::testing::Driver driver;
+    driver.ExpectDialog(ListIds::Dialog)
+        .Select(ListIds::DatasetList, 1)
+        .Click(ListIds::Delete)
+        .Do([&](owl::TWindow& dialog) {
+            countAfterDelete = dialog.ChildWithId(ListIds::Count)->GetWindowText();
+            namesAfterDelete = client->DatasetListData->DatasetList.Strings;
+        })
+        .Select(ListIds::DatasetList, 0)
+        .Click(ListIds::Display)
+        .Click(ListIds::ShowInfo)
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDYES);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_LISTDATASETS);
+
+    EXPECT_EQ(driver.Messages().at(0).Caption, "Delete Dataset");
+    EXPECT_EQ(driver.Messages().at(1).Caption, "Dataset Information");
+    EXPECT_FALSE(data.isValidDatasetId(dataB));
+    ASSERT_TRUE(data.isValidDatasetId(dataA));
+    EXPECT_EQ(countAfterDelete, "1");
+    EXPECT_EQ(namesAfterDelete, (std::vector<std::string>{data.getDatasetDisplayName(dataA, 40)}));
+    // A's window, and a second one on A from Display.
+    const std::vector<TDataDisplayMDIChild*> windows = DataWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0], a);
+    EXPECT_EQ(windows[1]->GetDatasetId(), dataA);
+    EXPECT_EQ(windows[1]->GetGrid()->GetItemCount(), 3);
+    EXPECT_EQ(a->GetGrid()->GetItemCount(), 3);
+    EXPECT_EQ(client->DatasetListData, nullptr);
+}
+
+TEST_F(DatasetListCommands, WithoutClosingDatasetsOnCloseDeleteOnlyClosesTheWindows) {
+    PlanesFile file({30});
+    TDataDisplayMDIChild* window = Open(file.Name());
+    ASSERT_NE(window, nullptr);
+    const kxCore::DatasetId dataset = window->GetDatasetId();
+    client->CloseDatasetOnClose = false;
+    owl::testing::Driver driver;
+    driver.ExpectDialog(ListIds::Dialog)
+        .Select(ListIds::DatasetList, 0)
+        .Click(ListIds::Delete)
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDYES);
+    frame->EvCommand(CM_LISTDATASETS);
+    EXPECT_TRUE(DataWindows().empty());
+    EXPECT_TRUE(kxCore::DataManager::instance().isValidDatasetId(dataset));
+}
+
+// A window that stays open (its save question answered so) keeps its
+// dataset; No to the question deletes nothing.
+TEST_F(DatasetListCommands, ADatasetGoesOnlyWhenAllItsWindowsClosed) {
+    PlanesFile file({30});
+    TDataDisplayMDIChild* window = Open(file.Name());
+    ASSERT_NE(window, nullptr);
+    const kxCore::DatasetId dataset = window->GetDatasetId();
+    window->Changed = true;
+    owl::testing::Driver driver;
+    driver.ExpectDialog(ListIds::Dialog)
+        .Select(ListIds::DatasetList, 0)
+        .Click(ListIds::Delete)
+        .Click(ListIds::Delete)
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDNO);   // Delete Dataset? No
+    driver.ExpectMessage(owl::IDYES);  // Delete Dataset? Yes
+    driver.ExpectMessage(owl::IDYES);  // save the changed dataset? Yes, but nothing saves
+    frame->EvCommand(CM_LISTDATASETS);
+    EXPECT_EQ(DataWindows().size(), 1u);
+    EXPECT_TRUE(kxCore::DataManager::instance().isValidDatasetId(dataset));
+}
+
+TEST_F(DatasetListCommands, OpenNewShowsTheNewDatasetInTheList) {
+    PlanesFile first({30});
+    PlanesFile second({40});
+    Open(first.Name());
+    std::vector<std::string> names;
+    owl::testing::Driver driver;
+    driver.ExpectDialog(ListIds::Dialog)
+        .Click(ListIds::OpenNew)
+        .Do([&](owl::TWindow&) { names = client->DatasetListData->DatasetList.Strings; })
+        .Press(owl::IDOK);
+    driver.ExpectFileOpen(second.Name(), 1);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_LISTDATASETS);
+    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(DataWindows().size(), 2u);
 }
 
 }  // namespace
