@@ -51,19 +51,6 @@ EV_COMMAND(CM_SAVE, CmSave), EV_COMMAND(CM_SAVEAS, CmSaveAs), END_RESPONSE_TABLE
 
 class DataWindow : public dataWindowTest::WindowTest<SavingClient> {
 protected:
-    // Opens the file's data window (after its information message).
-    TDataDisplayMDIChild* Open(const std::string& fileName) {
-        owl::testing::Driver driver;
-        driver.ExpectMessage(owl::IDOK);
-        const kxCore::DatasetId id = client->OpenFile(fileName, true);
-        EXPECT_TRUE(id.good());
-        TDataDisplayMDIChild* window = ActiveDataWindow();
-        EXPECT_NE(window, nullptr);
-        if (window) {
-            EXPECT_EQ(window->GetDatasetId(), id);
-        }
-        return window;
-    }
     std::vector<std::string> Strikes(const TDataDisplayMDIChild& window) {
         return ColumnTexts(window, ColumnOf(window, "Strike"));
     }

@@ -50,4 +50,12 @@ owl::TPoint RowPoint(const TDataDisplayMDIChild& window, int row) {
     return {r.left + 10, (r.top + r.bottom) / 2};
 }
 
+std::vector<TDataDisplayMDIChild*> DataWindowsOf(const TTalvioMDIClient& client) {
+    std::vector<TDataDisplayMDIChild*> windows;
+    for (owl::TWindow* child : client.GetChildren()) {
+        if (auto* window = dynamic_cast<TDataDisplayMDIChild*>(child)) windows.push_back(window);
+    }
+    return windows;
+}
+
 }  // namespace dataWindowTest

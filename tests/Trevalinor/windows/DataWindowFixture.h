@@ -4,6 +4,8 @@
 // a main window with the program's client in it, and the cells a data window
 // shows.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/graphics/TempFile.h"
+#include "tests/support/gui/Driver.h"
 
 namespace dataWindowTest {
 
@@ -38,6 +41,8 @@ int ColumnOf(const TDataDisplayMDIChild& window, const std::string& heading);
 owl::TPoint HeadingPoint(const TDataDisplayMDIChild& window, int column);
 // A point on a row, in the grid's coordinates.
 owl::TPoint RowPoint(const TDataDisplayMDIChild& window, int row);
+// The client's data windows, in the order they were made.
+std::vector<TDataDisplayMDIChild*> DataWindowsOf(const TTalvioMDIClient& client);
 
 // A shown main window with a client of type Client.
 template <class Client>
@@ -58,13 +63,23 @@ protected:
     TDataDisplayMDIChild* ActiveDataWindow() const {
         return dynamic_cast<TDataDisplayMDIChild*>(client->GetActiveChild());
     }
-    std::vector<TDataDisplayMDIChild*> DataWindows() const {
-        std::vector<TDataDisplayMDIChild*> windows;
-        for (owl::TWindow* child : client->GetChildren()) {
-            if (auto* window = dynamic_cast<TDataDisplayMDIChild*>(child))
-                windows.push_back(window);
+    std::vector<TDataDisplayMDIChild*> DataWindows() const { return DataWindowsOf(*client); }
+    // Opens the file's data window (after its information message).
+    TDataDisplayMDIChild* Open(const std::string& fileName) {
+        owl::testing::Driver driver;
+        driver.ExpectMessage(owl::IDOK);
+        const kxCore::DatasetId id = client->OpenFile(fileName, true);
+        EXPECT_TRUE(id.good());
+        TDataDisplayMDIChild* window = ActiveDataWindow();
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            EXPECT_EQ(window->GetDatasetId(), id);
         }
-        return windows;
+        return window;
+    }
+    void Activate(TDataDisplayMDIChild* window) {
+        client->ReceiveMessage(owl::WM_MDIACTIVATE,
+                               reinterpret_cast<owl::TParam1>(window->GetHandle()));
     }
 
     Client* client = nullptr;

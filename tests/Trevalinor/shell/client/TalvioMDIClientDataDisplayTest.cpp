@@ -26,12 +26,6 @@ using dataWindowTest::PlanesFile;
 
 class DisplayOptions : public dataWindowTest::WindowTest<TTalvioMDIClient> {
 protected:
-    TDataDisplayMDIChild* Open(const std::string& fileName) {
-        owl::testing::Driver driver;
-        driver.ExpectMessage(owl::IDOK);
-        client->OpenFile(fileName, true);
-        return ActiveDataWindow();
-    }
     static QColor Background(const TDataDisplayMDIChild& window) {
         return window.GetGrid()->GetHandle()->palette().color(QPalette::Base);
     }

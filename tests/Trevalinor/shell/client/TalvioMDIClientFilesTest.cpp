@@ -60,12 +60,7 @@ protected:
         QApplication::sendEvent(area->viewport(), &drop);
     }
     std::vector<TDataDisplayMDIChild*> Windows() const {
-        std::vector<TDataDisplayMDIChild*> windows;
-        for (owl::TWindow* child : client->GetChildren()) {
-            if (auto* window = dynamic_cast<TDataDisplayMDIChild*>(child))
-                windows.push_back(window);
-        }
-        return windows;
+        return dataWindowTest::DataWindowsOf(*client);
     }
     TDataDisplayMDIChild* Active() const {
         return dynamic_cast<TDataDisplayMDIChild*>(client->GetActiveChild());
@@ -213,19 +208,7 @@ TEST_F(OpenRoad, WithoutDisplayUponOpeningAFileMakesNoWindow) {
 
 namespace ListIds = ListCurrentDatasetsIds;
 
-class DatasetListCommands : public dataWindowTest::WindowTest<TTalvioMDIClient> {
-protected:
-    TDataDisplayMDIChild* Open(const std::string& fileName) {
-        owl::testing::Driver driver;
-        driver.ExpectMessage(owl::IDOK);
-        client->OpenFile(fileName, true);
-        return ActiveDataWindow();
-    }
-    void Activate(TDataDisplayMDIChild* window) {
-        client->ReceiveMessage(owl::WM_MDIACTIVATE,
-                               reinterpret_cast<owl::TParam1>(window->GetHandle()));
-    }
-};
+using DatasetListCommands = dataWindowTest::WindowTest<TTalvioMDIClient>;
 
 // Deleting the dataset of an inactive window closes that window and deletes
 // that dataset only: the window in use and its data stay as they were.
