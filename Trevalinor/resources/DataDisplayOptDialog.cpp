@@ -11,8 +11,9 @@ constexpr owl::uint32 Swatch = owl::SS_CENTER | owl::SS_NOTIFY | owl::SS_SUNKEN;
 const bool registered = owl::RegisterDialogTemplate(
     {Ids::Dialog,
      "Data Display Options",
-     200,
-     150,
+     // As large as the sheet's other page, which the sheet is not sized for.
+     262,
+     164,
      {{Ids::OptionsGroup, TControlKind::GroupBox, "Display options"},
       {Ids::Rhr, TControlKind::AutoCheckBox, "Display in RHR"},
       {Ids::RakeAsEntered, TControlKind::AutoRadioButton, "Display rake as entered", owl::WS_GROUP},
@@ -20,7 +21,7 @@ const bool registered = owl::RegisterDialogTemplate(
       {Ids::TrendPlungeWithRake, TControlKind::AutoCheckBox, "Display trend/plunge with rake",
        owl::WS_GROUP},
       {Ids::MaintainWidths, TControlKind::AutoCheckBox, "Maintain display column widths"},
-      {Ids::Separator1, TControlKind::Static, "", owl::SS_SUNKEN, false, owl::TLayout::EndGroup},
+      {Ids::Separator1, TControlKind::Static, "", 0, false, owl::TLayout::EndGroup},
       {Ids::FontColorGroup, TControlKind::GroupBox, "Display font and color"},
       {Ids::TextFont, TControlKind::Static, "Text Font", Swatch, false, 0, 0, 0, 50, 14},
       {Ids::WindowColor, TControlKind::Static, "Window Color", Swatch, false, owl::TLayout::SameRow,
@@ -29,7 +30,7 @@ const bool registered = owl::RegisterDialogTemplate(
        0, 50, 14},
       {Ids::HeaderColor, TControlKind::Static, "Header Color", Swatch | owl::WS_DISABLED, true,
        owl::TLayout::SameRow, 0, 0, 50, 14},
-      {Ids::Separator2, TControlKind::Static, "", owl::SS_SUNKEN, false, owl::TLayout::EndGroup},
+      {Ids::Separator2, TControlKind::Static, "", 0, false, owl::TLayout::EndGroup},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON, true},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel", 0, true}}});
 }  // namespace

@@ -61,9 +61,7 @@ TDataDisplayMDIChild::TDataDisplayMDIChild(TTalvioMDIClient& client,
     : TGenericMDIChild(client, id, nullptr, module),
       Dataset(dataset),
       Display(display),
-      Colors(colors) {
-    SetWindowPos(0, 0, Initial_Width, Initial_Height, 0);
-}
+      Colors(colors) {}
 
 // The grid asks this window for its cells while it goes, so it goes first.
 TDataDisplayMDIChild::~TDataDisplayMDIChild() {
@@ -90,6 +88,7 @@ void TDataDisplayMDIChild::SetupWindow() {
         },
         [this](int row) { return static_cast<owl::uint32>(Rows.Id(row).data()); });
     TGenericMDIChild::SetupWindow();
+    ResizeWindow(Initial_Width, Initial_Height);
     const owl::TRect area = GetClientRect();
     Grid->SetWindowPos(0, 0, area.Width(), area.Height());
     UpdateCaption(GetTitle());
@@ -173,12 +172,15 @@ void TDataDisplayMDIChild::UpdateDisplay(const std::shared_ptr<kxCore::GeoData>&
         }
         Grid->SetRowCount(Rows.Count());
         if (!reselect.empty()) Grid->SelectRows(reselect, true);
+        // New rows come without a selection (the grid says nothing of that).
+        CmUpdateSelCount();
     } else if (rewrite) {
         Rows.Forget();
         if (EditRow >= 0 && EditRow < Rows.Count()) Grid->RedrawItems(EditRow, EditRow);
     } else {
         Rows.Append(*datum);
         Grid->SetRowCount(Rows.Count());
+        CmUpdateSelCount();
     }
     if (Display.getMaintainColumnWidths()) {
         Grid->AutoSizeColumns();

@@ -88,8 +88,13 @@ TEST_F(DataWindow, ClickingAHeadingSortsTheDatasetOneWayThenTheOther) {
     TDataDisplayMDIChild* window = Open(file.Name());
     ASSERT_NE(window, nullptr);
     const int strike = ColumnOf(*window, "Strike");
+    owl::testing::Click(*window->GetGrid(), RowPoint(*window, 1));
+    ASSERT_EQ(SelectionManager::instance().getSelCount(SelectionManager::Current_Selection), 1u);
     owl::testing::Click(*window->GetGrid(), HeadingPoint(*window, strike));
     EXPECT_THAT(Strikes(*window), ElementsAre("5", "30", "75", "120"));
+    // The rows come afresh, none selected, and the count says so.
+    EXPECT_EQ(window->GetSelCount(), 0);
+    EXPECT_EQ(SelectionManager::instance().getSelCount(SelectionManager::Current_Selection), 0u);
     owl::testing::Click(*window->GetGrid(), HeadingPoint(*window, strike));
     EXPECT_THAT(Strikes(*window), ElementsAre("120", "75", "30", "5"));
     // The dataset itself is in that order now.
