@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 #include "tlCore/data/Data.h"
@@ -66,9 +67,15 @@ void DataTableRows::Rebuild(const kxCore::Data* data) {
             : std::min<std::size_t>(Max_Parts, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::thread> helpers;
     const std::size_t step = (list.size() + parts - 1) / parts;
-    for (std::size_t part = 1; part < parts; ++part)
-        helpers.emplace_back(gather, std::min(part * step, list.size()),
-                             std::min((part + 1) * step, list.size()));
+    for (std::size_t part = 1; part < parts; ++part) {
+        const std::size_t first = std::min(part * step, list.size());
+        const std::size_t last = std::min((part + 1) * step, list.size());
+        try {
+            helpers.emplace_back(gather, first, last);
+        } catch (const std::system_error&) {
+            gather(first, last);  // no thread to be had: this one reads the part
+        }
+    }
     gather(0, std::min(step, list.size()));
     for (std::thread& helper : helpers) helper.join();
     if (!skipped) return;
@@ -100,7 +107,7 @@ void DataTableRows::Clear() {
 }
 
 kxCore::GeoDataId DataTableRows::Id(int row) const {
-    if (row < 0 || row >= Count()) return kxCore::GeoDataId();
+    if (row < 0 || row >= Count()) return kxCore::GeoDataId::badId();
     return Ids[static_cast<std::size_t>(row)];
 }
 
