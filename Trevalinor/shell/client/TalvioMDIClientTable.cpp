@@ -31,6 +31,10 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND(CM_ABOUT, CmAbout), EV_COMMAND(CM_HELP, CmHelp), EV_COMMAND(CM_EXIT, CmExit),
     EV_COMMAND(CM_OPENIMPORT, CmOpenImport), EV_COMMAND(CM_DATASETINFO, CmDatasetInfo),
     EV_COMMAND(CM_CHILDCLOSING, CmChildClosing), EV_COMMAND(CM_REFRESHALL, CmRefreshAll),
+    // The dataset list and how data windows show their data.
+    EV_COMMAND(CM_LISTDATASETS, CmListDatasets), EV_COMMAND(CM_DELETEDATASETS, CmDeleteDatasets),
+    EV_COMMAND(CM_DISPLAYDATASETS, CmDisplayDatasets), EV_COMMAND(CM_DATAFONT, CmDataFont),
+    EV_COMMAND(CM_DISPLAYOPTIONS, CmDisplayOptions),
     // Quick plot, plot options, size and name, history.
     EV_COMMAND(CM_PLOT, CmPlot), EV_COMMAND(CM_PLOTSTEREO, CmPlotOnStereoPlot),
     EV_COMMAND(CM_PLOTROSE, CmPlotOnRosePlot), EV_COMMAND(CM_PLOTTANGENT, CmPlotOnTangentPlot),
