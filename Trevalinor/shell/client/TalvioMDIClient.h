@@ -47,6 +47,7 @@
 #include "tlCore/data/DocumentId.h"
 #include "tlCore/data/PlotDisplayParams.h"
 #include "tlCore/data/RotateParams.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/SubsetParams.h"
 #include "tlCore/files/FileFormat.h"
 #include "tlCore/files/kxIEColumnOptions.h"
@@ -149,6 +150,9 @@ public:
     TPlotMDIChild* CreatePlotWindow();
     // The defaults of a plot kind (rose, stereo, tangent); null for others.
     kxCore::PlotParams* DefaultPlotParams(TWindowKind kind) const;
+    // A new dataset of the items selected (of the selection kind), shown in
+    // a new data window marked changed; nothing without a selection.
+    void CreateDatasetFromSelection(kxCore::SelectionManager::Selection_Type kind);
     // The Edit menu's Undo and Redo items from the active window's history
     // (and Clear Command History from all), then the window made current.
     void UpdateUndoMenu();
@@ -214,6 +218,8 @@ protected:
     void CmApplyPlotOptions();
     void CmPlotSize();
     void CmSetName();
+    void CmHighlightSelection();
+    void CmCreateSubsetFromSelected();
     // Commands (TalvioMDIClientHistory.cpp).
     void CmUndo();
     void CmRedo();
@@ -273,6 +279,10 @@ private:
     void RunPlotOptions(TWindowKind kind);
     // The window's parameters become the defaults of its kind.
     void TakePlotSettings(TPlotMDIChild& window);
+    // A new dataset of the selected items (made current when asked) and its
+    // data window; null without a selection or a dataset.
+    TDataDisplayMDIChild* DataWindowOfSelection(kxCore::SelectionManager::Selection_Type kind,
+                                                bool makeCurrent);
     // The plot window whose "Plot Options" sheet runs; its pages' apply
     // notices preview on it. The bad id while no such sheet runs: the quick
     // plot's sheet previews nothing.

@@ -1,5 +1,7 @@
 // The look, size and name of the active plot window: the "Plot Options"
-// sheets with their preview, "Plot Size..." and "Set Name...".
+// sheets with their preview, "Plot Size..." and "Set Name..."; and what
+// becomes of data selected in a plot or a data window: a new dataset, or the
+// selection shown in the data windows.
 //
 // A "Plot Options" sheet edits the defaults of the plot's kind in place.
 // When it is confirmed, its type page tells the client (CM_APPLY...), which
@@ -10,6 +12,7 @@
 // restyled from its own "Plot Options" sheet.
 
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotDisplayOptDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotHighlightOptDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotSizeDlg.h"
 #include "Trevalinor/dialogs/plotoptions/PlotTypePages.h"
 #include "Trevalinor/resources/PlotDisplayOptIds.h"
@@ -18,9 +21,12 @@
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "tlCommand/CommandManager.h"
+#include "tlCore/data/DataManager.h"
 #include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/HighlightDataParams.h"
 #include "tlCore/plots/PlotState.h"
 #include "tlCore/plots/kxPlotDefaults.h"
 
@@ -187,4 +193,63 @@ void TTalvioMDIClient::CmSetName() {
         tlCommand::CommandManager::instance().doCommand(
             plot->GetDocumentId(), std::make_shared<RenamePlotCommand>(plot, name));
     UpdateUndoMenu();
+}
+
+// After a selection in a plot: a new dataset of the selected data, or the
+// selection shown in every data window (whichever windows the dialog names).
+void TTalvioMDIClient::CmHighlightSelection() {
+    const TCommandTarget target = CaptureTarget();
+    using kxCore::SelectionManager;
+    if (!target.IsPlotWindow() ||
+        !SelectionManager::instance().dataAreSelected(SelectionManager::Current_Selection, 1))
+        return;
+    kxCore::HighlightDataParams params;
+    int result = 0;
+    {
+        TModalBracket bracket(*this);
+        result = ChoosePlotHighlightOptDlg(&params, this).Execute();
+    }
+    if (result != owl::IDOK) return;
+    if (params.getCreateNewDataset()) {
+        CreateDatasetFromSelection(SelectionManager::Current_Selection);
+        return;
+    }
+    ForEach([](owl::TWindow& window) {
+        if (auto* data = dynamic_cast<TDataDisplayMDIChild*>(&window)) data->ShowSelection();
+    });
+}
+
+void TTalvioMDIClient::CreateDatasetFromSelection(kxCore::SelectionManager::Selection_Type kind) {
+    if (TDataDisplayMDIChild* window = DataWindowOfSelection(kind, true)) {
+        window->Refresh();
+        window->Changed = true;
+    }
+}
+
+TDataDisplayMDIChild* TTalvioMDIClient::DataWindowOfSelection(
+    kxCore::SelectionManager::Selection_Type kind, bool makeCurrent) {
+    const kxCore::SelectionManager& selection = kxCore::SelectionManager::instance();
+    if (!selection.dataAreSelected(kind, 1)) return nullptr;
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::DatasetId dataset;
+    if (data.createDataset(dataset, "", false, kxCore::DatasetId::badId()) <= 0) return nullptr;
+    data.addData(dataset, selection.getSelectedData(kind), true);
+    if (makeCurrent) data.setCurrDataset(dataset);
+    WindowKind = TWindowKind::Data;
+    return CreateDataWindow(dataset);
+}
+
+// From a data window's context menu: its selected rows as a new dataset.
+void TTalvioMDIClient::CmCreateSubsetFromSelected() {
+    const TCommandTarget target = CaptureTarget();
+    using kxCore::SelectionManager;
+    if (auto* source = dynamic_cast<TDataDisplayMDIChild*>(FindWindow(target)))
+        source->UpdateSelection(SelectionManager::Current_Selection);
+    if (!target.HasWindow()) return;
+    if (TDataDisplayMDIChild* window =
+            DataWindowOfSelection(SelectionManager::Current_Selection, false)) {
+        window->UpdateDisplay();
+        MakeWindowCurrent(window);
+        window->Changed = true;
+    }
 }

@@ -13,7 +13,7 @@ using namespace plotCommandsTest;
 
 class HistoryCommands : public PlotCommandsTest {
 protected:
-    TPlotMDIChild& MakePlot(shellTest::TestWindow& dataWindow) {
+    TPlotMDIChild& MakePlot(TDataDisplayMDIChild& dataWindow) {
         Activate(dataWindow);
         driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
         Command(CM_PLOTSTEREO);
@@ -32,7 +32,7 @@ TEST_F(HistoryCommands, WithNoWindowNothingHappensAndTheMenuStays) {
 }
 
 TEST_F(HistoryCommands, CtrlZInADataWindowTouchesNoPlot) {
-    shellTest::TestWindow* data = OpenDataWindow(MakeDataset());
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& plot = MakePlot(*data);
     Activate(*data);
     EXPECT_EQ(MenuText(CM_UNDO), "Cannot Undo");
@@ -46,7 +46,7 @@ TEST_F(HistoryCommands, CtrlZInADataWindowTouchesNoPlot) {
 }
 
 TEST_F(HistoryCommands, EachWindowShowsItsOwnLabels) {
-    shellTest::TestWindow* data = OpenDataWindow(MakeDataset());
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& first = MakePlot(*data);
     TPlotMDIChild& second = MakePlot(*data);
     Command(CM_UNDO);  // the second plot's only step
@@ -62,7 +62,7 @@ TEST_F(HistoryCommands, EachWindowShowsItsOwnLabels) {
 }
 
 TEST_F(HistoryCommands, ClearAsksAndOnlyYesClearsEveryHistory) {
-    shellTest::TestWindow* data = OpenDataWindow(MakeDataset());
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& first = MakePlot(*data);
     MakePlot(*data);
     EXPECT_TRUE(MenuEnabled(CM_CLEARHISTORY));

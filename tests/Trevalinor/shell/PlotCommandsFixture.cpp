@@ -1,6 +1,7 @@
 #include "tests/Trevalinor/shell/PlotCommandsFixture.h"
 
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "platform/owl/Menu.h"
 #include "tests/support/core/DatasetItems.h"
 #include "tlCommand/CommandManager.h"
@@ -57,13 +58,18 @@ kxCore::DatasetId PlotCommandsTest::MakeDataset(int perColour) {
     return id;
 }
 
-shellTest::TestWindow* PlotCommandsTest::OpenDataWindow(const kxCore::DatasetId& dataset) {
-    auto* window = new shellTest::TestWindow(*client, client->NewDocumentId().value(),
-                                             TWindowKind::Data, dataset);
-    window->Create();
-    window->ShowWindow(owl::SW_SHOW);
+TDataDisplayMDIChild* PlotCommandsTest::OpenDataWindow(const kxCore::DatasetId& dataset) {
+    TDataDisplayMDIChild* window = client->CreateDataWindow(dataset);
+    EXPECT_TRUE(window);
+    if (!window) return nullptr;
+    window->UpdateDisplay();
     Activate(*window);
     return window;
+}
+
+void PlotCommandsTest::SelectRows(TDataDisplayMDIChild& window, const std::vector<int>& rows) {
+    window.GetGrid()->SelectAllRows(false);
+    window.GetGrid()->SetSel(rows, true);
 }
 
 void PlotCommandsTest::Activate(owl::TWindow& window) {

@@ -2,17 +2,17 @@
 
 // What the tests of the client's plot commands share: the main frame with
 // its menu and MDI client, datasets of planes and lines with attributes and
-// stations, a stand-in data window, the plot windows the commands made, and
-// the Edit menu as the user reads it.
+// stations, their data windows, the plot windows the commands made, and the
+// Edit menu as the user reads it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "platform/owl/DecoratedMDIFrame.h"
-#include "tests/Trevalinor/shell/ShellFixtures.h"
 #include "tests/support/core/CoreReset.h"
 #include "tlCore/data/DatasetId.h"
 
@@ -32,7 +32,9 @@ protected:
     // given to no datum.
     kxCore::DatasetId MakeDataset(int perColour = 4);
     // A data window of the dataset, made active.
-    shellTest::TestWindow* OpenDataWindow(const kxCore::DatasetId& dataset);
+    TDataDisplayMDIChild* OpenDataWindow(const kxCore::DatasetId& dataset);
+    // Selects the rows of the window's grid (and nothing else).
+    void SelectRows(TDataDisplayMDIChild& window, const std::vector<int>& rows);
     void Activate(owl::TWindow& window);
     // The plot windows of the client, in the order they were made.
     std::vector<TPlotMDIChild*> PlotWindows() const;

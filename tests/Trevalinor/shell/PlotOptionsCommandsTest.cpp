@@ -17,6 +17,7 @@
 #include "tests/Trevalinor/shell/PlotCommandsFixture.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCommand/CommandManager.h"
+#include "tlCore/data/DataManager.h"
 #include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
 
@@ -36,7 +37,7 @@ protected:
         EXPECT_FALSE(PlotWindows().empty());
         return *PlotWindows().back();
     }
-    shellTest::TestWindow* dataWindow = nullptr;
+    TDataDisplayMDIChild* dataWindow = nullptr;
     owl::testing::Driver driver;
 };
 
@@ -188,13 +189,15 @@ TEST_F(PlotOptionsCommands, SetNameRenamesThePlotAsOneStep) {
     EXPECT_EQ(window.GetTitle(), "North block");
 }
 
-TEST_F(PlotOptionsCommands, SetNameOnADataWindowRunsNoCommand) {
-    dataWindow = OpenDataWindow(MakeDataset());
+TEST_F(PlotOptionsCommands, SetNameOnADataWindowRenamesTheDatasetWithoutACommand) {
+    const kxCore::DatasetId dataset = MakeDataset();
+    dataWindow = OpenDataWindow(dataset);
     driver.ExpectDialog(StringInputIds::Dialog)
         .SetText(StringInputIds::Edit, "Renamed")
         .Press(owl::IDOK);
     Command(CM_SETNAME);
     EXPECT_EQ(dataWindow->GetTitle(), "Renamed");
+    EXPECT_EQ(kxCore::DataManager::instance().getDatasetDisplayName(dataset, 0), "Renamed");
     EXPECT_TRUE(tlCommand::CommandManager::instance().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <set>
@@ -48,7 +49,7 @@ owl::testing::DialogScript& ExpectConfiguration(owl::testing::Driver& driver) {
 
 TEST_F(QuickPlot, GroupedByAttributeIntoANewWindowThenUndoneAndRedone) {
     const kxCore::DatasetId dataset = MakeDataset();
-    shellTest::TestWindow* dataWindow = OpenDataWindow(dataset);
+    TDataDisplayMDIChild* dataWindow = OpenDataWindow(dataset);
     owl::testing::Driver driver;
     int pages = 0;
     ExpectConfiguration(driver)
@@ -133,7 +134,7 @@ TEST_F(QuickPlot, WithoutGroupingEachKindKeepsItsStyle) {
 }
 
 TEST_F(QuickPlot, ChosenAttributesLimitTheDataAndAnEmptyChoiceOpensNoWindow) {
-    shellTest::TestWindow* dataWindow = OpenDataWindow(MakeDataset());
+    TDataDisplayMDIChild* dataWindow = OpenDataWindow(MakeDataset());
     owl::testing::Driver driver;
     // Sorted: Blue, Green, Red, Unused.
     ExpectConfiguration(driver)
@@ -190,7 +191,7 @@ TEST_F(QuickPlot, TheStereoPageChoicesGoToTheNewPlot) {
 // history.
 TEST_F(QuickPlot, OverlaysIntoTwoWindowsRestyleNoOtherPlot) {
     const kxCore::DatasetId dataset = MakeDataset();
-    shellTest::TestWindow* dataWindow = OpenDataWindow(dataset);
+    TDataDisplayMDIChild* dataWindow = OpenDataWindow(dataset);
     owl::testing::Driver driver;
     for (int i = 0; i < 3; ++i) {
         ExpectConfiguration(driver).Press(owl::IDOK);
@@ -235,47 +236,63 @@ TEST_F(QuickPlot, AnApplyNoticeOutsideAnOptionSheetDoesNothing) {
     EXPECT_EQ(History(window), 1u);
 }
 
-// A selection made in another dataset's window is not offered.
+// A selection of another dataset (as a plot's region selection leaves it)
+// is not offered when the quick plot of a dataset starts without its data
+// window active.
 TEST_F(QuickPlot, ASelectionOfAnotherDatasetIsNotPlotted) {
     const kxCore::DatasetId other = MakeDataset(2);
     const kxCore::DatasetId dataset = MakeDataset();
-    kxCore::DataManager& data = kxCore::DataManager::instance();
+    OpenDataWindow(dataset);
+    owl::testing::Driver driver;
+    ExpectConfiguration(driver).Press(owl::IDOK);
+    Command(CM_PLOTROSE);
+    ASSERT_EQ(PlotWindows().size(), 1u);
     std::vector<kxCore::GeoDataId> ids;
+    kxCore::DataManager& data = kxCore::DataManager::instance();
     ASSERT_EQ(data.getDataRefsFromIndexes({0, 1}, other, ids), 1);
     kxCore::SelectionManager::instance().setSelectedData(
         ids, kxCore::SelectionManager::Current_Selection);
-    OpenDataWindow(dataset);
+    data.setCurrDataset(dataset);
     bool selectedOffered = true;
-    owl::testing::Driver driver;
     ExpectConfiguration(driver)
         .Do([&](owl::TWindow& sheet) {
             auto* page = static_cast<owl::TPropertySheet&>(sheet).GetPages()[0];
             selectedOffered = page->GetDlgItem(Data::Selected)->isEnabled();
         })
         .Press(owl::IDOK);
-    Command(CM_PLOTSTEREO);
-    ASSERT_EQ(PlotWindows().size(), 1u);
+    client->SendCommand(CM_PLOTSTEREO);
+    ASSERT_EQ(PlotWindows().size(), 2u);
     EXPECT_FALSE(selectedOffered);
-    EXPECT_EQ(PlotWindows()[0]->Plot()->numData(), 24u);
-    EXPECT_EQ(PlotWindows()[0]->GetDatasetsInUse(), std::vector<kxCore::DatasetId>{dataset});
+    EXPECT_EQ(PlotWindows()[1]->Plot()->numData(), 24u);
+    EXPECT_EQ(PlotWindows()[1]->GetDatasetsInUse(), std::vector<kxCore::DatasetId>{dataset});
 }
 
-TEST_F(QuickPlot, ASelectionOfTheDatasetIsPlottedWhenChosen) {
-    const kxCore::DatasetId dataset = MakeDataset();
-    std::vector<kxCore::GeoDataId> ids;
-    ASSERT_EQ(kxCore::DataManager::instance().getDataRefsFromIndexes({0, 1, 2}, dataset, ids), 1);
-    kxCore::SelectionManager::instance().setSelectedData(
-        ids, kxCore::SelectionManager::Current_Selection);
-    OpenDataWindow(dataset);
+TEST_F(QuickPlot, TheRowsSelectedInTheDataWindowArePlotted) {
+    TDataDisplayMDIChild* dataWindow = OpenDataWindow(MakeDataset());
+    SelectRows(*dataWindow, {0, 1, 2});
+    bool selectedChosen = false;
     owl::testing::Driver driver;
-    ExpectConfiguration(driver).Press(owl::IDOK);
+    ExpectConfiguration(driver)
+        .Do([&](owl::TWindow& sheet) {
+            auto* page = static_cast<owl::TPropertySheet&>(sheet).GetPages()[0];
+            selectedChosen =
+                static_cast<QAbstractButton*>(page->GetDlgItem(Data::Selected))->isChecked();
+        })
+        .Press(owl::IDOK);
     Command(CM_PLOTSTEREO);
     ASSERT_EQ(PlotWindows().size(), 1u);
+    EXPECT_TRUE(selectedChosen);
     EXPECT_EQ(PlotWindows()[0]->Plot()->numData(), 3u);
+    // "Plot all" plots the whole dataset.
+    Activate(*dataWindow);
+    ExpectConfiguration(driver).Click(Data::All).Press(owl::IDOK);
+    Command(CM_PLOTSTEREO);
+    ASSERT_EQ(PlotWindows().size(), 2u);
+    EXPECT_EQ(PlotWindows()[1]->Plot()->numData(), 24u);
 }
 
 TEST_F(QuickPlot, PlotAsksForTheTypeThenPlotsThatKind) {
-    shellTest::TestWindow* dataWindow = OpenDataWindow(MakeDataset());
+    TDataDisplayMDIChild* dataWindow = OpenDataWindow(MakeDataset());
     owl::testing::Driver driver;
     driver.ExpectDialog(PlotTypeIds::Dialog).Click(PlotTypeIds::Rose).Press(owl::IDOK);
     ExpectConfiguration(driver).Press(owl::IDOK);
