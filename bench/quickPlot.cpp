@@ -23,9 +23,9 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PlotDataIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
-#include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/client/QuickPlotGroups.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/WinPort.h"
 #include "bench/BenchSupport.h"
@@ -73,20 +73,6 @@ public:
     int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
 };
 
-// The data window the commands start from, as far as the client asks it.
-class DataWindow : public TGenericMDIChild {
-public:
-    DataWindow(TTalvioMDIClient& client, kxCore::DatasetId dataset)
-        : TGenericMDIChild(client, client.NewDocumentId()), Dataset(dataset) {}
-    void Refresh() override {}
-    bool Print(owl::TPrinter*) override { return false; }
-    bool QuerySave() override { return true; }
-    bool UsesDataset(const kxCore::DatasetId& id) override { return id == Dataset; }
-    kxCore::DatasetId GetDatasetId() override { return Dataset; }
-    TWindowKind GetWindowKind() override { return TWindowKind::Data; }
-    kxCore::DatasetId Dataset;
-};
-
 // 100,000 data, each with one of the eight attributes of the mixed dataset.
 kxCore::DatasetId LoadDataset() {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
@@ -114,9 +100,9 @@ struct Program {
         frame->SetWindowPos(0, 0, 1200, 900, 0);
         frame->ShowWindow(owl::SW_SHOW);
         dataset = LoadDataset();
-        dataWindow = new DataWindow(*client, dataset);
-        dataWindow->Create();
-        dataWindow->ShowWindow(owl::SW_SHOW);
+        dataWindow = client->CreateDataWindow(dataset);
+        if (!dataWindow) return;
+        dataWindow->UpdateDisplay();
         Activate(*dataWindow);
     }
     ~Program() {
@@ -136,7 +122,7 @@ struct Program {
     TTalvioMDIClient* client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> frame;
     kxCore::DatasetId dataset;
-    DataWindow* dataWindow = nullptr;
+    TDataDisplayMDIChild* dataWindow = nullptr;
 };
 
 double Since(std::chrono::steady_clock::time_point start) {
@@ -219,7 +205,9 @@ void programStep(benchmark::State& state, Step step) {
     owl::TModalHook* before = owl::TModalHook::Install(&hook);
     double seconds = 0;
     std::uint32_t plotted = 0;
+    if (!program.dataWindow) state.SkipWithError("no data window");
     for (auto _ : state) {
+        if (!program.dataWindow) break;
         program.Activate(*program.dataWindow);
         auto start = std::chrono::steady_clock::now();
         program.frame->EvCommand(CM_PLOTSTEREO);
