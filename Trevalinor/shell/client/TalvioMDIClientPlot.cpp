@@ -240,9 +240,9 @@ TPlotMDIChild* TTalvioMDIClient::CreatePlotWindow() {
     const std::string name =
         data.getDatasetDisplayName(data.getCurrDatasetId(), std::numeric_limits<unsigned>::max());
     auto* window = new TPlotMDIChild(*this, plot->id(), plot, &PlotDisplay, GetModule());
-    window->Create();
     window->SetIcon(GetModule(), IDI_TREVALINOR);
     window->SetIconSm(GetModule(), IDI_TREVALINOR);
+    window->Create();
     window->Untitled = true;
     window->SetTitle(name);
     window->ShowWindow(owl::SW_SHOW);
