@@ -11,19 +11,6 @@ LightweightDataStruct::LightweightDataStruct() {
     resetBase();
 }
 
-LightweightDataStruct::LightweightDataStruct(const DataStruct& in) {
-    resetBase();
-    m_attributes.reset(in.getAttributes());
-    m_flags.reset(in.getGDFlags());
-    m_type = in.getGDType();
-    m_station = in.getStationIndex();
-    m_location = in.getLoc();
-    m_magnitude = in.magnitude();
-    m_md = in.md();
-    m_wellAz = in.wellAz();
-    m_wellPl = in.wellPl();
-}
-
 void LightweightDataStruct::resetBase() {
     m_attributes.reset();
     m_flags.reset();
@@ -83,30 +70,12 @@ void LightweightDataStruct::unsetAttributes(unsigned int mask) {
     syncAttributesFlag();
 }
 
-void LightweightDataStruct::setFlag(unsigned short bits, bool on) {
-    if (on) {
-        m_flags.set(bits);
-    } else {
-        m_flags.unset(bits);
-    }
-}
-
 bool LightweightDataStruct::hasComment() const {
     return m_flags.has(GDFlags::Comment);
 }
 
 int LightweightDataStruct::getCommentSize() const {
     return static_cast<int>(m_flags.get() >> GDFlags::Comment_Size_Shift);
-}
-
-void LightweightDataStruct::setCommentSize(unsigned int size) {
-    m_flags.unset(GDFlags::Comment_Size_Field);
-    if (size >= 1 && size <= 255) {
-        m_flags.set(static_cast<unsigned short>(size << GDFlags::Comment_Size_Shift));
-        m_flags.set(GDFlags::Comment);
-    } else {
-        m_flags.unset(GDFlags::Comment);
-    }
 }
 
 bool LightweightDataStruct::getType(std::string& label) const {

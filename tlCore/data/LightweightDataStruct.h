@@ -5,11 +5,11 @@
 
 #include "ornGraphics/ThreeDPoint.h"
 #include "ornShared/MaskedBase.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDTypes.h"
 
 namespace kxCore {
-
-class DataStruct;
 
 // The compact numeric record a datum keeps: what every datum has (legacy
 // attributes, flags, type, station, location, magnitude, depth and well
@@ -73,7 +73,15 @@ public:
     int getCommentSize() const;
     // 1 to 255 is stored with the comment bit; 0, or a length the field cannot
     // hold, clears both.
-    void setCommentSize(unsigned int size);
+    void setCommentSize(unsigned int size) {
+        m_flags.unset(GDFlags::Comment_Size_Field);
+        if (size >= 1 && size <= 255) {
+            m_flags.set(static_cast<unsigned short>(size << GDFlags::Comment_Size_Shift));
+            m_flags.set(GDFlags::Comment);
+        } else {
+            m_flags.unset(GDFlags::Comment);
+        }
+    }
 
     GDTypes::GDType getType() const { return m_type; }
     void setType(GDTypes::GDType type) { m_type = type; }
@@ -122,10 +130,25 @@ public:
 protected:
     LightweightDataStruct();
     // The common fields as given, flag word and mask included.
-    explicit LightweightDataStruct(const DataStruct& in);
+    explicit LightweightDataStruct(const DataStruct& in)
+        : m_location(in.getLoc()),
+          m_md(in.md()),
+          m_attributes(in.getAttributes()),
+          m_type(in.getGDType()),
+          m_station(in.getStationIndex()),
+          m_magnitude(in.magnitude()),
+          m_wellAz(in.wellAz()),
+          m_wellPl(in.wellPl()),
+          m_flags(in.getGDFlags()) {}
     LightweightDataStruct(const LightweightDataStruct& other) = default;
 
-    void setFlag(unsigned short bits, bool on);
+    void setFlag(unsigned short bits, bool on) {
+        if (on) {
+            m_flags.set(bits);
+        } else {
+            m_flags.unset(bits);
+        }
+    }
     bool hasFlag(unsigned short bits) const { return m_flags.has(bits); }
 
 private:

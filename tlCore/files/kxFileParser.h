@@ -97,6 +97,8 @@ public:
     // read. The end of the file met inside a record's header is thrown as
     // End_Of_Input.
     int readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record);
+    // True after a header was read, until the next one is.
+    bool hasBinaryReader() const { return m_binaryInput != nullptr; }
 
 private:
     // The next non-empty line into the buffer: 1, Bad_Input_File at the end

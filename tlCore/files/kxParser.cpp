@@ -89,18 +89,10 @@ void kxParser::ParseBinaryHeader(std::istream& in, FileHeader& header, AttrList&
 int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
                             std::list<std::string>& attributes, std::string& station, bool binary,
                             unsigned int& count, char* line) {
+    if (binary) return ParseBinaryRecord(record, tokens, in);
     if (!m_options || !m_fileParser) return Error_Code::Parser_Initialization;
     if (in.eof()) return Error_Code::End_Of_Input;
     if (!in) return Error_Code::Bad_Input_File;
-    if (binary) {
-        try {
-            return m_fileParser->readBinary(in, tokens, record);
-        } catch (int code) {
-            return code;
-        } catch (const std::exception&) {
-            return Error_Code::Bad_Input_File;
-        }
-    }
     if (line == nullptr) return Error_Code::Parser_Initialization;
 
     try {
@@ -149,6 +141,22 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
             return converted;
         }
         return parseSingle(tokens, record, strikeIsDipDir);
+    } catch (int code) {
+        return code;
+    } catch (const std::exception&) {
+        return Error_Code::Bad_Input_File;
+    }
+}
+
+int kxParser::ParseBinaryRecord(DataStruct& record, TokenStruct& tokens, std::istream& in) {
+    if (!m_options || !m_fileParser) return Error_Code::Parser_Initialization;
+    // With a reader, the reader tells the end of its records (it reads ahead).
+    if (!m_fileParser->hasBinaryReader()) {
+        if (in.eof()) return Error_Code::End_Of_Input;
+        if (!in) return Error_Code::Bad_Input_File;
+    }
+    try {
+        return m_fileParser->readBinary(in, tokens, record);
     } catch (int code) {
         return code;
     } catch (const std::exception&) {

@@ -75,6 +75,9 @@ public:
     int AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
                       std::list<std::string>& attributes, std::string& station, bool binary,
                       unsigned int& count, char* line);
+    // AutoFileParse of a binary data file, which needs none of the text's
+    // arguments.
+    int ParseBinaryRecord(DataStruct& record, TokenStruct& tokens, std::istream& in);
 
     // The record of the tokens: by the measurement type's first letter
     // (P plane, L line, F fault, S special, U universal stage), otherwise
