@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
 #include <istream>
 #include <list>
 #include <memory>
 
 #include "ornShared/FileParser.h"
+#include "ornShared/ornIEConstants.h"
 #include "tlCore/files/BinaryInput.h"
+#include "tlCore/files/TextColumns.h"
 
 namespace kxCore {
 
@@ -70,6 +73,9 @@ public:
     // read; Too_Many_Input_Values for an over-long line, which is skipped
     // whole; Null_Input_Line at the end of the input.
     int readTextLine(char* line, std::istream& in, kxTokenList& list);
+    // readTextLine with the columns as views of line (or of the parser's
+    // copy of them, when white space is ignored), until the next read.
+    int readTextColumns(char* line, std::istream& in, TextColumns& columns);
     // DXF text is not read: Bad_Input_File at once, so a loop driven by it ends.
     int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
 
@@ -107,7 +113,7 @@ private:
 
     // The splitting options of plain text, as the tokenizer reads them.
     void takeSplitting(const kxIEColumnOptions& options);
-    void splitColumns(const char* line, std::size_t length, kxTokenList& list) const;
+    void splitColumns(const char* line, std::size_t length, TextColumns& columns);
 
     unsigned int m_stereonetType = Stereonet_None;
     bool m_ignoreWhiteSpace = false;
@@ -116,6 +122,8 @@ private:
     // The delimiters as a table, so a column's end is found without a search.
     bool m_isDelimiter[256] = {};
     bool m_endsColumn[256] = {};
+    // The columns of the last line with their white space dropped, when it is ignored.
+    std::array<char, ornShared::ornIEConstants::Max_Long_Line_Size> m_compacted{};
     std::unique_ptr<BinaryInput> m_binaryInput;
 };
 

@@ -80,8 +80,20 @@ void kxFileParser::takeSplitting(const kxIEColumnOptions& options) {
 }
 
 int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) {
+    TextColumns columns(list.size());
+    const int read = readTextColumns(line, in, columns);
+    if (read != 1) return read;
+    for (unsigned int k = 0; k < columns.size(); ++k) {
+        const std::string_view column = columns[k];
+        if (!column.empty()) list[k].set(column.data(), column.size());
+    }
+    return 1;
+}
+
+int kxFileParser::readTextColumns(char* line, std::istream& in, TextColumns& columns) {
     constexpr std::size_t Max_Chars = ornShared::ornIEConstants::Max_Long_Line_Size - 2;
     line[0] = '\0';
+    columns.clear();
     for (;;) {
         if (!in.good()) return Error_Code::Null_Input_Line;
         // One character beyond the limit is kept so that a carriage return
@@ -104,7 +116,7 @@ int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) 
         length = std::strlen(buffer);
         std::memcpy(line, buffer, length);
         line[length] = '\0';
-        splitColumns(line, length, list);
+        splitColumns(line, length, columns);
         return 1;
     }
 }
@@ -114,13 +126,14 @@ int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) 
 // is ignored, leading white space skipped when trimmed or ignored, the line
 // ended by a carriage return unless white space is ignored, and columns past
 // the list's end dropped.
-void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenList& list) const {
+void kxFileParser::splitColumns(const char* line, std::size_t length, TextColumns& columns) {
     const char* p = line;
     const char* const end = line + length;
     if (m_ignoreWhiteSpace || m_trimStart) {
         while (p < end && ornShared::isSpaceC(*p)) ++p;
     }
-    const unsigned int n = list.size();
+    const unsigned int n = columns.size();
+    char* compacted = m_compacted.data();
     unsigned int k = 0;
     while (p < end) {
         const char* start = p;
@@ -132,13 +145,15 @@ void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenLis
         if (stop > start) {
             if (k >= n) return;
             if (m_ignoreWhiteSpace) {
-                std::string kept;
+                char* const kept = compacted;
                 for (const char* c = start; c < stop; ++c) {
-                    if (!ornShared::isSpaceC(*c)) kept.push_back(*c);
+                    if (!ornShared::isSpaceC(*c)) *compacted++ = *c;
                 }
-                if (!kept.empty()) list[k] = kept;
+                if (compacted > kept)
+                    columns.set(k,
+                                std::string_view(kept, static_cast<std::size_t>(compacted - kept)));
             } else {
-                list[k] = std::string(start, stop);
+                columns.set(k, std::string_view(start, static_cast<std::size_t>(stop - start)));
             }
         }
         if (lineEnds || p >= end) return;

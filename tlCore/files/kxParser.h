@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ornShared/Range.h"
+#include "tlCore/files/TextColumns.h"
 #include "tlCore/files/kxFileParser.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
@@ -166,8 +167,15 @@ private:
     int m_columnOf[Num_IE_Data_Types] = {};
     // Set until the first line of column text was read.
     bool m_firstTextLine = true;
-    // One token for every column the options can choose.
+    // What the options say of every line, taken from them once.
+    enum class TextFormat { Plain, DXF, FaultKin, Stereonet, ShaleBin };
+    TextFormat m_textFormat = TextFormat::Plain;
+    bool m_dipDirColumn = false;
+    // One token for every column the options can choose, for the formats
+    // whose lines are tokenised.
     kxTokenList m_tokenList{kxIEColumnOptions::Num_Columns};
+    // The columns of the line read last: views of the line or of the tokens.
+    TextColumns m_columns{kxIEColumnOptions::Num_Columns};
 
     std::unique_ptr<kxIEColumnOptions> m_options;
     std::unique_ptr<kxIEDataTypeOrder> m_order;
