@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <boost/noncopyable.hpp>
@@ -128,15 +131,20 @@ bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
 
 template <typename List>
 bool Decimator<List>::isOfKind(Kind kind, const GeoData* item) {
+    // The kinds are final: a datum is one exactly when its type is.
+    static_assert(std::is_final_v<PlaneData> && std::is_final_v<LineData> &&
+                  std::is_final_v<FaultData> && std::is_final_v<SpecialData>);
+    if (item == nullptr) return false;
+    const std::type_info& type = typeid(*item);
     switch (kind) {
         case Kind::Plane:
-            return dynamic_cast<const PlaneData*>(item) != nullptr;
+            return type == typeid(PlaneData);
         case Kind::Line:
-            return dynamic_cast<const LineData*>(item) != nullptr;
+            return type == typeid(LineData);
         case Kind::Fault:
-            return dynamic_cast<const FaultData*>(item) != nullptr;
+            return type == typeid(FaultData);
         case Kind::Special:
-            return dynamic_cast<const SpecialData*>(item) != nullptr;
+            return type == typeid(SpecialData);
     }
     return false;
 }
@@ -163,6 +171,9 @@ bool Decimator<List>::mergeKind(Kind kind, GeoData& merged, const_iterator first
     // Planes are averaged by their poles; lines and slip lines as axes.
     AxialMean primary;
     AxialMean slipLines;
+    const auto members = static_cast<std::size_t>(std::distance(first, last));
+    primary.reserve(members);
+    if (kind == Kind::Fault) slipLines.reserve(members);
     for (const_iterator it = first; it != last; ++it) {
         const GeoData* member = it->get();
         if (!member || !member->data() || !isOfKind(kind, member)) continue;
@@ -200,7 +211,7 @@ bool Decimator<List>::mergeKind(Kind kind, GeoData& merged, const_iterator first
     }
 
     merged.generateTokenValues();
-    if (FaultData* fault = dynamic_cast<FaultData*>(&merged)) fault->generateSlipLineTokenValues();
+    if (kind == Kind::Fault) static_cast<FaultData&>(merged).generateSlipLineTokenValues();
     return true;
 }
 

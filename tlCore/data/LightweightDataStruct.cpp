@@ -86,25 +86,6 @@ bool LightweightDataStruct::hasStation() const {
     return m_station != StationList::badStationIndex();
 }
 
-bool LightweightDataStruct::hasX() const {
-    return m_location.x() != No_Value;
-}
-bool LightweightDataStruct::hasY() const {
-    return m_location.y() != No_Value;
-}
-bool LightweightDataStruct::hasZ() const {
-    return m_location.z() != No_Value;
-}
-bool LightweightDataStruct::hasMD() const {
-    return m_md != No_Value;
-}
-bool LightweightDataStruct::hasWellAz() const {
-    return m_wellAz != No_Value_Float;
-}
-bool LightweightDataStruct::hasWellPl() const {
-    return m_wellPl != No_Value_Float;
-}
-
 bool LightweightDataStruct::operator==(const LightweightDataStruct& other) const {
     return m_attributes == other.m_attributes && m_flags == other.m_flags &&
            m_type == other.m_type && m_station == other.m_station &&

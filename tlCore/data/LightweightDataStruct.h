@@ -8,6 +8,7 @@
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDTypes.h"
+#include "tlCore/data/NoValue.h"
 
 namespace kxCore {
 
@@ -101,23 +102,23 @@ public:
     void setX(double value) { m_location.setX(value); }
     void setY(double value) { m_location.setY(value); }
     void setZ(double value) { m_location.setZ(value); }
-    bool hasX() const;
-    bool hasY() const;
-    bool hasZ() const;
+    bool hasX() const { return m_location.x() != No_Value; }
+    bool hasY() const { return m_location.y() != No_Value; }
+    bool hasZ() const { return m_location.z() != No_Value; }
     bool hasLocation() const { return hasX() || hasY() || hasZ(); }
 
     double md() const { return m_md; }
     double& md() { return m_md; }
     void setMD(double value) { m_md = value; }
-    bool hasMD() const;
+    bool hasMD() const { return m_md != No_Value; }
     float wellAz() const { return m_wellAz; }
     float& wellAz() { return m_wellAz; }
     void setWellAz(float value) { m_wellAz = value; }
-    bool hasWellAz() const;
+    bool hasWellAz() const { return m_wellAz != No_Value_Float; }
     float wellPl() const { return m_wellPl; }
     float& wellPl() { return m_wellPl; }
     void setWellPl(float value) { m_wellPl = value; }
-    bool hasWellPl() const;
+    bool hasWellPl() const { return m_wellPl != No_Value_Float; }
     float magnitude() const { return m_magnitude; }
     float& magnitude() { return m_magnitude; }
 

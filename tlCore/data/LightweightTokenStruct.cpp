@@ -1,6 +1,6 @@
 #include "tlCore/data/LightweightTokenStruct.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "ornShared/StringHelpers.h"
@@ -57,8 +57,9 @@ void LightweightTokenStruct::setText(Text which, const char* text) {
 }
 
 void LightweightTokenStruct::setText(Text which, int value) {
-    char scratch[25];
-    std::snprintf(scratch, sizeof scratch, "%d", value);
+    // The decimal text "%d" writes.
+    char scratch[25] = {};
+    std::to_chars(scratch, scratch + sizeof scratch - 1, value);
     setText(which, scratch);
 }
 
