@@ -1,7 +1,7 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
-#include <vector>
 
 #include "ornShared/Matrix_1.h"
 #include "ornShared/Matrix_3.h"
@@ -45,7 +45,8 @@ private:
     // turn no datum to the other side; false when it may.
     bool quickAxis(const ornShared::Matrix_3& tensor, ornShared::Matrix_1& principal) const;
 
-    std::vector<ornShared::Matrix_1> m_vectors;
+    // A group of a window or of a few data needs no memory of its own.
+    boost::container::small_vector<ornShared::Matrix_1, 16> m_vectors;
 };
 
 // Whole degrees, halves away from zero; an azimuth that rounds to 360 is 0.

@@ -56,6 +56,8 @@ private:
 
     bool mergeKind(Kind kind, GeoData& merged, const_iterator first, const_iterator last) const;
     static bool isOfKind(Kind kind, const GeoData* item);
+    // A copy of the datum, as its clone is.
+    static std::shared_ptr<GeoData> copyOf(const GeoData& item);
 
     const List& m_input;
     List& m_output;
@@ -102,7 +104,7 @@ bool Decimator<List>::meanLocation(const_iterator first, const_iterator last, do
 template <typename List>
 bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
     if (first == last || !*first) return false;
-    const std::shared_ptr<GeoData> merged = (*first)->cloneShared();
+    const std::shared_ptr<GeoData> merged = copyOf(**first);
     if (!merged || !merged->data()) return false;
     const GDTypes::GDType type = merged->data()->getType();
 
@@ -127,6 +129,23 @@ bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
     merged->data()->setType(type);
     m_output.push_back(merged);
     return true;
+}
+
+template <typename List>
+std::shared_ptr<GeoData> Decimator<List>::copyOf(const GeoData& item) {
+    // The kind the record's type names, when the datum is of it: the copy is
+    // then made with its count in one block.
+    const LightweightDataStruct* record = item.data();
+    const GDTypes::GDType type = record ? record->getType() : GDTypes::GDType_Unknown;
+    if (type == GDTypes::GDType_Plane && isOfKind(Kind::Plane, &item))
+        return std::make_shared<PlaneData>(static_cast<const PlaneData&>(item));
+    if (type == GDTypes::GDType_Line && isOfKind(Kind::Line, &item))
+        return std::make_shared<LineData>(static_cast<const LineData&>(item));
+    if (type == GDTypes::GDType_Fault && isOfKind(Kind::Fault, &item))
+        return std::make_shared<FaultData>(static_cast<const FaultData&>(item));
+    if (item.isSpecial() && isOfKind(Kind::Special, &item))
+        return std::make_shared<SpecialData>(static_cast<const SpecialData&>(item));
+    return item.cloneShared();
 }
 
 template <typename List>
