@@ -125,18 +125,24 @@ void Data::addData(const std::list<SpecialData>& items) {
 }
 
 Data::DataPtr Data::makeItem(const DataStruct& record, const TokenStruct& tokens,
-                             FaultData::SlipDirections directions) {
+                             FaultData::SlipDirections directions, std::size_t& slot) {
+    // Each kind writes its own type, which names its kind list; a special
+    // datum keeps a type that names none of the others'.
     switch (record.getGDType()) {
         case GDTypes::GDType_Plane:
+            slot = 0;
             return m_pool.make<PlaneData>(tokens, record);
         case GDTypes::GDType_Line:
+            slot = 1;
             return m_pool.make<LineData>(tokens, record);
         case GDTypes::GDType_Fault:
+            slot = 2;
             return m_pool.make<FaultData>(tokens, record, directions);
         case GDTypes::GDType_NoUsed:
         case GDTypes::GDType_Unknown:
             return DataPtr();
         default:
+            slot = 3;
             return m_pool.make<SpecialData>(record, tokens);
     }
 }
@@ -158,8 +164,9 @@ Data::DataPtr Data::copyOf(const GeoData& item) {
 }
 
 Data::DataPtr Data::addData(const DataStruct& record, const TokenStruct& tokens) {
-    const DataPtr item = makeItem(record, tokens, FaultData::SlipDirections::Compute);
-    return item ? addDataImpl(item, &kindListFor(*item)) : DataPtr();
+    std::size_t slot = 0;
+    const DataPtr item = makeItem(record, tokens, FaultData::SlipDirections::Compute, slot);
+    return item ? addDataImpl(item, &kindList(slot)) : DataPtr();
 }
 
 void Data::appendToKindLists(std::size_t first, const std::vector<std::uint8_t>& slots) {

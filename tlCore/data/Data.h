@@ -211,10 +211,10 @@ private:
     static std::array<bool, Sort_Direction_Count>& sortDirections();
 
     DataPtr addData(const DataStruct& record, const TokenStruct& tokens);
-    // A new item of the record's type, not yet added; empty for the types
-    // that make no item.
+    // A new item of the record's type, not yet added, and the slot of its
+    // kind list (kindSlot of the item); empty for the types that make no item.
     DataPtr makeItem(const DataStruct& record, const TokenStruct& tokens,
-                     FaultData::SlipDirections directions);
+                     FaultData::SlipDirections directions, std::size_t& slot);
     // A copy of the item made in this dataset's pool.
     DataPtr copyOf(const GeoData& item);
     // addData of an item: enterItem, then the item as the data list holds it.

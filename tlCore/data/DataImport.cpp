@@ -152,8 +152,8 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
                             stationIndexes.emplace(stationName, record.getStationIndex());
                     }
                 }
-                DataPtr item = makeItem(record, tokens, directions);
-                const std::size_t slot = item ? kindSlot(*item) : 0;
+                std::size_t slot = 0;
+                DataPtr item = makeItem(record, tokens, directions, slot);
                 if (!enterItem(item, nullptr)) {
                     if (stationInserted) {
                         uninitializeStationId(stationName);
@@ -170,7 +170,7 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
             if (!binary) {
                 stationName.clear();
                 line.fill('\0');
-                labels.clear();
+                parser.RecycleAttributes(labels);
             }
         }
     };

@@ -4,7 +4,8 @@
 
 namespace kxCore {
 
-const unsigned char* ChunkedInput::takeAfterFetching(std::size_t n, std::size_t& got) {
+bool ChunkedInput::hold(std::size_t n) {
+    if (m_end - m_next >= static_cast<std::ptrdiff_t>(n)) return true;
     if (!m_chunk) {
         m_chunk = std::make_unique_for_overwrite<unsigned char[]>(Chunk_Bytes);
         m_next = m_end = m_chunk.get();
@@ -18,14 +19,17 @@ const unsigned char* ChunkedInput::takeAfterFetching(std::size_t n, std::size_t&
         m_in.read(reinterpret_cast<char*>(m_end), static_cast<std::streamsize>(Chunk_Bytes - left));
         m_end += m_in.gcount();
     }
-    const auto held = static_cast<std::size_t>(m_end - m_next);
-    if (held >= n) {
+    return m_end - m_next >= static_cast<std::ptrdiff_t>(n);
+}
+
+const unsigned char* ChunkedInput::takeAfterFetching(std::size_t n, std::size_t& got) {
+    if (hold(n)) {
         const unsigned char* bytes = m_next;
         m_next += n;
         got = n;
         return bytes;
     }
-    got = held;
+    got = static_cast<std::size_t>(m_end - m_next);
     m_next = m_end;
     m_short = true;
     return nullptr;

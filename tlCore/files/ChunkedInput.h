@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <istream>
 #include <memory>
+#include <string_view>
 
 namespace kxCore {
 
@@ -39,6 +40,17 @@ public:
     bool ended() const { return m_short && m_in.eof(); }
     // No take came up short: as the stream's good() after the same reads.
     bool good() const { return !m_short; }
+
+    // For a reader that looks before it takes: at least n bytes held
+    // (n at most Chunk_Bytes), fetched from the stream as needed; false when
+    // the stream ended or failed first, with all it gave held.
+    bool hold(std::size_t n);
+    // The bytes held and not taken.
+    std::string_view held() const {
+        return {reinterpret_cast<const char*>(m_next), static_cast<std::size_t>(m_end - m_next)};
+    }
+    // Takes n of the bytes held.
+    void skip(std::size_t n) { m_next += n; }
 
 private:
     const unsigned char* takeAfterFetching(std::size_t n, std::size_t& got);

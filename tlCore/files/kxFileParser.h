@@ -8,6 +8,7 @@
 #include "ornShared/FileParser.h"
 #include "ornShared/ornIEConstants.h"
 #include "tlCore/files/BinaryInput.h"
+#include "tlCore/files/ChunkedInput.h"
 #include "tlCore/files/TextColumns.h"
 
 namespace kxCore {
@@ -74,8 +75,19 @@ public:
     // whole; Null_Input_Line at the end of the input.
     int readTextLine(char* line, std::istream& in, kxTokenList& list);
     // readTextLine with the columns as views of line (or of the parser's
-    // copy of them, when white space is ignored), until the next read.
+    // copy of them, when white space is ignored), until the next read. The
+    // lines are taken from the stream in large chunks, so the stream is read
+    // ahead of them: as long as this parser reads its lines, ask it, not the
+    // stream, whether they have ended.
     int readTextColumns(char* line, std::istream& in, TextColumns& columns);
+    // The stream's eof() and fail() as readTextColumns' reads would have
+    // left them had it read a line at a time.
+    bool textLinesEnded(const std::istream& in) const {
+        return &in == m_linesOf ? m_linesEnded : in.eof();
+    }
+    bool textLinesFailed(const std::istream& in) const {
+        return &in == m_linesOf ? m_linesFailed : in.fail();
+    }
     // DXF text is not read: Bad_Input_File at once, so a loop driven by it ends.
     int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
 
@@ -122,6 +134,12 @@ private:
     // The delimiters as a table, so a column's end is found without a search.
     bool m_isDelimiter[256] = {};
     bool m_endsColumn[256] = {};
+    // The text lines and the stream they come from; its state as reading a
+    // line at a time would have left it.
+    std::unique_ptr<ChunkedInput> m_lines;
+    const std::istream* m_linesOf = nullptr;
+    bool m_linesEnded = false;
+    bool m_linesFailed = false;
     // The columns of the last line with their white space dropped, when it is ignored.
     std::array<char, ornShared::ornIEConstants::Max_Long_Line_Size> m_compacted{};
     std::unique_ptr<BinaryInput> m_binaryInput;

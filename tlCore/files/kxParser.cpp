@@ -98,8 +98,10 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
                             unsigned int& count, char* line) {
     if (binary) return ParseBinaryRecord(record, tokens, in);
     if (!m_options || !m_fileParser) return Error_Code::Parser_Initialization;
-    if (in.eof()) return Error_Code::End_Of_Input;
-    if (!in) return Error_Code::Bad_Input_File;
+    // Plain lines are read ahead of the stream's own state.
+    const bool plain = m_textFormat == TextFormat::Plain;
+    if (plain ? m_fileParser->textLinesEnded(in) : in.eof()) return Error_Code::End_Of_Input;
+    if (plain ? m_fileParser->textLinesFailed(in) : !in) return Error_Code::Bad_Input_File;
     if (line == nullptr) return Error_Code::Parser_Initialization;
 
     try {
@@ -160,6 +162,10 @@ int kxParser::AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istrea
     } catch (const std::exception&) {
         return Error_Code::Bad_Input_File;
     }
+}
+
+void kxParser::RecycleAttributes(std::list<std::string>& attributes) {
+    m_spareLabels.splice(m_spareLabels.end(), attributes);
 }
 
 int kxParser::ParseBinaryRecord(DataStruct& record, TokenStruct& tokens, std::istream& in) {

@@ -79,6 +79,10 @@ public:
     // AutoFileParse of a binary data file, which needs none of the text's
     // arguments.
     int ParseBinaryRecord(DataStruct& record, TokenStruct& tokens, std::istream& in);
+    // Empties a label list AutoFileParse filled, keeping its entries for the
+    // labels of the lines to come: an import of a million lines then makes
+    // no entry per line.
+    void RecycleAttributes(std::list<std::string>& attributes);
 
     // The record of the tokens: by the measurement type's first letter
     // (P plane, L line, F fault, S special, U universal stage), otherwise
@@ -176,6 +180,8 @@ private:
     kxTokenList m_tokenList{kxIEColumnOptions::Num_Columns};
     // The columns of the line read last: views of the line or of the tokens.
     TextColumns m_columns{kxIEColumnOptions::Num_Columns};
+    // Label entries given back, for the labels of later lines.
+    std::list<std::string> m_spareLabels;
 
     std::unique_ptr<kxIEColumnOptions> m_options;
     std::unique_ptr<kxIEDataTypeOrder> m_order;

@@ -256,8 +256,14 @@ int kxParser::fillFromTokenList(DataStruct& record, TokenStruct& tokens,
         tokens.setComment(std::string(comment.substr(0, Max_Comment_Chars)));
 
     for (IE_Data_Type type : {IE_Attr1, IE_Attr2, IE_Attr3, IE_Attr4}) {
-        if (const std::string_view label = text(type); !label.empty())
+        const std::string_view label = text(type);
+        if (label.empty()) continue;
+        if (m_spareLabels.empty()) {
             attributes.emplace_back(label.substr(0, Max_Label_Chars));
+        } else {
+            attributes.splice(attributes.end(), m_spareLabels, m_spareLabels.begin());
+            attributes.back().assign(label.substr(0, Max_Label_Chars));
+        }
     }
     if (const std::string_view name = text(IE_Station); !name.empty()) station.assign(name);
 
