@@ -77,14 +77,6 @@ Data::DataList& Data::kindListFor(const GeoData& item) {
     return kindList(kindSlot(item));
 }
 
-bool Data::addToDataList(DataList& list, DataPtr item) {
-    if (!item) {
-        return false;
-    }
-    list.push_back(std::move(item));
-    return true;
-}
-
 Data::DataPtr Data::addDataImpl(DataPtr item, DataList* kindList) {
     return enterItem(item, kindList) ? m_data.back() : DataPtr();
 }

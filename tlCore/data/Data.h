@@ -237,7 +237,6 @@ private:
     // lists, each list grown once to its new size: the item at first + i to
     // the list of slots[i].
     void appendToKindLists(std::size_t first, const std::vector<std::uint8_t>& slots);
-    static bool addToDataList(DataList& list, DataPtr item);
     // The next id, or the bad id once the index field is full.
     GeoDataId generateGeoDataId() {
         if (m_counter.data() == GeoDataId::Data_Mask) return GeoDataId::badId();

@@ -169,7 +169,7 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
             tokens.reset();
             if (!binary) {
                 stationName.clear();
-                line.fill('\0');
+                std::memset(line.data(), 0, line.size());
                 parser.RecycleAttributes(labels);
             }
         }
