@@ -29,11 +29,11 @@
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/WinPort.h"
 #include "bench/BenchSupport.h"
+#include "bench/ModalAnswers.h"
 #include "bench/SilentPort.h"
 #include "platform/owl/DC.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Gdi.h"
-#include "platform/owl/ModalHook.h"
 #include "platform/owl/PropertySheet.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCommand/QuickPlotCommand.h"
@@ -52,9 +52,8 @@ double anchorSeconds = 0.0;
 
 // Answers the quick plot's sheet as a person would: "QuickPlot attribute",
 // then OK.
-class ConfirmingHook : public owl::TModalHook {
+class ConfirmingHook : public benchSupport::ModalAnswers {
 public:
-    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
     int ExecuteSheet(owl::TPropertySheet& sheet) override {
         bool open = false;
         return sheet.RunScripted(
@@ -65,12 +64,6 @@ public:
             },
             open);
     }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
 };
 
 // 100,000 data, each with one of the eight attributes of the mixed dataset.

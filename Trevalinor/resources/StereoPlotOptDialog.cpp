@@ -24,11 +24,7 @@ std::vector<owl::TControlTemplate> Controls() {
         {Ids::SlipVectors, TControlKind::AutoCheckBox, "Show slip vectors"},
         {Ids::AccurateCircles, TControlKind::AutoCheckBox, "Accurate G. circles", 0, false,
          SameRow}};
-    AppendRows(rows, PlotColorsRows(Ids::ColorsGroup, "Choose plot colors"));
-    AppendRows(rows, PlotSymbolsRows(Ids::SymbolsGroup, "Choose plot symbols/sizes",
-                                     Ids::FirstSymbolLabel));
-    AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
-                      {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
+    AppendColorsSymbolsAndButtons(rows, Ids::ColorsGroup, Ids::SymbolsGroup, Ids::FirstSymbolLabel);
     return rows;
 }
 

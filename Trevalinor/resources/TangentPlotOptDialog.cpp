@@ -14,11 +14,7 @@ std::vector<owl::TControlTemplate> Controls() {
         {Ids::Group, TControlKind::GroupBox, "Choose tangent plot options"},
         {Ids::TangentScaling, TControlKind::AutoCheckBox, "Use tangent scaling"},
         {Ids::ShowNet, TControlKind::AutoCheckBox, "Show plot net", owl::WS_DISABLED, true}};
-    AppendRows(rows, PlotColorsRows(Ids::ColorsGroup, "Choose plot colors"));
-    AppendRows(rows, PlotSymbolsRows(Ids::SymbolsGroup, "Choose plot symbols/sizes",
-                                     Ids::FirstSymbolLabel));
-    AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
-                      {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
+    AppendColorsSymbolsAndButtons(rows, Ids::ColorsGroup, Ids::SymbolsGroup, Ids::FirstSymbolLabel);
     return rows;
 }
 

@@ -371,13 +371,6 @@ bool TPlotMDIChild::UsesDataset(const kxCore::DatasetId& id) {
 
 TWindowKind TPlotMDIChild::GetWindowKind() {
     if (!WindowPlot) return TWindowKind::Plot;
-    switch (WindowPlot->plotType()) {
-        case kxCore::Rose_Plot:
-            return TWindowKind::Rose;
-        case kxCore::Stereo_Plot:
-            return TWindowKind::Stereo;
-        case kxCore::Tangent_Plot:
-            return TWindowKind::Tangent;
-    }
-    return TWindowKind::Plot;
+    const TWindowKind kind = WindowKindOfPlot(WindowPlot->plotType());
+    return kind == TWindowKind::None ? TWindowKind::Plot : kind;
 }

@@ -31,19 +31,6 @@ using kxCore::ErrorManager;
 namespace Errors = kxCore::Error_Code;
 constexpr unsigned Short_Name = 50;
 
-TWindowKind KindOfPlot(int plotKind) {
-    switch (plotKind) {
-        case kxCore::Rose_Plot:
-            return TWindowKind::Rose;
-        case kxCore::Stereo_Plot:
-            return TWindowKind::Stereo;
-        case kxCore::Tangent_Plot:
-            return TWindowKind::Tangent;
-        default:
-            return TWindowKind::None;
-    }
-}
-
 const char* TypeOf(TWindowKind kind) {
     switch (kind) {
         case TWindowKind::Rose:
@@ -86,12 +73,12 @@ void TTalvioMDIClient::CmPlot() {
         TModalBracket bracket(*this);
         result = TChoosePlotTypeDlg(&record, this).Execute();
     }
-    if (result == owl::IDOK && KindOfPlot(record.PlotKind) != TWindowKind::None)
+    if (result == owl::IDOK && WindowKindOfPlot(record.PlotKind) != TWindowKind::None)
         QuickPlot(record.PlotKind);
 }
 
 void TTalvioMDIClient::QuickPlot(int plotKind) {
-    const TWindowKind kind = KindOfPlot(plotKind);
+    const TWindowKind kind = WindowKindOfPlot(plotKind);
     if (!DefaultPlotParams(kind)) return;
     if (TGenericMDIChild* active = GetActiveChild(); IsDataWindow(active))
         MakeWindowCurrent(active);

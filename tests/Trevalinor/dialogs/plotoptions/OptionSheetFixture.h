@@ -2,8 +2,8 @@
 
 // What the plot option page tests share: the window an option sheet belongs
 // to, which counts the apply notices its pages send (there is no main window
-// in the tests, so they reach the sheet's parent), and readers of the
-// controls of the page on show.
+// in the tests, so they reach the sheet's parent), the sheet on show, and
+// readers of the controls of the page on show.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Trevalinor/resources/PrivateCommandIds.h"
+#include "platform/owl/PropertySheet.h"
 #include "platform/owl/Window.h"
 
 namespace optionSheetTest {
@@ -32,6 +33,21 @@ protected:
         if (OnNotice) OnNotice();
     }
     DECLARE_RESPONSE_TABLE(ApplyReceiver);
+};
+
+// A sheet on show and its page under test, for the scripts' looks.
+struct ShownSheet {
+    // Runs the sheet; true when it closed with OK.
+    bool RunSheet(owl::TPropertySheet& sheet, owl::TWindow& page) {
+        Sheet = &sheet;
+        Page = &page;
+        const bool ok = sheet.Execute() != 0;
+        Sheet = nullptr;
+        Page = nullptr;
+        return ok;
+    }
+    owl::TPropertySheet* Sheet = nullptr;
+    owl::TWindow* Page = nullptr;
 };
 
 inline QAbstractButton* Button(owl::TWindow& w, int id) {

@@ -19,7 +19,7 @@ using kxCore::DatasetContains;
 using kxCore::WhatToPlot;
 namespace Ids = PlotDataIds;
 
-struct PlotDataPageTest : public ::testing::Test {
+struct PlotDataPageTest : public ::testing::Test, public ShownSheet {
     bool Run(int plotKind = kxCore::Stereo_Plot, bool selected = false) {
         TPlotDataPage::TData data(&what, &contents, selected, !stations.empty(), plotKind,
                                   "Site 4");
@@ -27,11 +27,7 @@ struct PlotDataPageTest : public ::testing::Test {
         data.Stations = stations;
         owl::TPropertySheet sheet(nullptr, "Plot Configuration");
         TPlotDataPage page(&data, &sheet);
-        Page = &page;
-        Sheet = &sheet;
-        const bool ok = sheet.Execute() != 0;
-        Page = nullptr;
-        Sheet = nullptr;
+        const bool ok = RunSheet(sheet, page);
         Result = data;
         return ok;
     }
@@ -42,8 +38,6 @@ struct PlotDataPageTest : public ::testing::Test {
     std::list<std::string> attributes;
     std::vector<std::string> stations;
     owl::testing::Driver driver;
-    owl::TWindow* Page = nullptr;
-    owl::TPropertySheet* Sheet = nullptr;
     std::optional<TPlotDataPage::TData> Result;
 };
 

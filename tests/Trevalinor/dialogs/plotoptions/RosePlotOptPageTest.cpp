@@ -24,19 +24,14 @@ using namespace optionSheetTest;
 namespace Ids = RosePlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
-struct RosePageTest : public ::testing::Test {
+struct RosePageTest : public ::testing::Test, public ShownSheet {
     // The rose page and the common page in a sheet of the receiver.
     bool Run() {
         GenericPropertySheet sheet(&receiver, "Plot Options");
         TChooseRosePlotOptPage page(&flags, &params, &sheet, 0, "Rose Plot Options", Ids::Dialog);
         TChoosePlotDisplayOptDlg common(&display, &sheet, 0, "Common Plot Options",
                                         PlotDisplayOptIds::Dialog);
-        Sheet = &sheet;
-        Page = &page;
-        const bool ok = sheet.Execute() != 0;
-        Sheet = nullptr;
-        Page = nullptr;
-        return ok;
+        return RunSheet(sheet, page);
     }
     owl::testing::DialogScript& Expect() { return driver.ExpectSheet("Plot Options"); }
 
@@ -45,8 +40,6 @@ struct RosePageTest : public ::testing::Test {
     PlotState flags;
     ApplyReceiver receiver;
     owl::testing::Driver driver;
-    owl::TPropertySheet* Sheet = nullptr;
-    owl::TWindow* Page = nullptr;
 };
 
 TEST_F(RosePageTest, DefaultsShowAsTheyAre) {

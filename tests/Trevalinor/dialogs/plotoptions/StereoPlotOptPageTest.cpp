@@ -24,16 +24,13 @@ using namespace optionSheetTest;
 namespace Ids = StereoPlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
-struct StereoPageTest : public ::testing::Test {
+struct StereoPageTest : public ::testing::Test, public ShownSheet {
     // The page in a sheet of the receiver; with what, as in the quick plot's sheet.
     bool Run(kxCore::WhatToPlot* what = nullptr) {
         GenericPropertySheet sheet(&receiver, "Plot Options");
         TChooseStereoPlotOptPage page(what, &flags, &params, &sheet, 0, "Stereo Plot Options",
                                       Ids::Dialog);
-        Page = &page;
-        const bool ok = sheet.Execute() != 0;
-        Page = nullptr;
-        return ok;
+        return RunSheet(sheet, page);
     }
     owl::testing::DialogScript& Expect() { return driver.ExpectSheet("Plot Options"); }
 
@@ -41,7 +38,6 @@ struct StereoPageTest : public ::testing::Test {
     PlotState flags;
     ApplyReceiver receiver;
     owl::testing::Driver driver;
-    owl::TWindow* Page = nullptr;
 };
 
 TEST_F(StereoPageTest, DefaultsShowAsTheyAreAndOkChangesNothing) {

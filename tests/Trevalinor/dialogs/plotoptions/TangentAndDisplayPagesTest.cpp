@@ -19,24 +19,17 @@ namespace Ids = TangentPlotOptIds;
 namespace Display = PlotDisplayOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
-struct TangentPageTest : public ::testing::Test {
+struct TangentPageTest : public ::testing::Test, public ShownSheet {
     bool Run() {
         GenericPropertySheet sheet(&receiver, "Plot Options");
         TChooseTangentPlotOptPage page(&flags, &params, &sheet, 0, "Tangent Plot Options",
                                        Ids::Dialog);
-        Sheet = &sheet;
-        Page = &page;
-        const bool ok = sheet.Execute() != 0;
-        Sheet = nullptr;
-        Page = nullptr;
-        return ok;
+        return RunSheet(sheet, page);
     }
     kxCore::TangentPlotParams params;
     kxCore::PlotState flags;
     ApplyReceiver receiver;
     owl::testing::Driver driver;
-    owl::TPropertySheet* Sheet = nullptr;
-    owl::TWindow* Page = nullptr;
 };
 
 TEST_F(TangentPageTest, ScalingIsStoredAtOkWithPointSymbolsOnly) {
@@ -69,18 +62,14 @@ TEST_F(TangentPageTest, ScalingIsStoredAtOkWithPointSymbolsOnly) {
     EXPECT_EQ(receiver.Notices, std::vector<int>{CM_APPLYTANGENT});
 }
 
-struct DisplayPageTest : public ::testing::Test {
+struct DisplayPageTest : public ::testing::Test, public ShownSheet {
     bool Run() {
         GenericPropertySheet sheet(nullptr, "Plot Options");
         TChoosePlotDisplayOptDlg page(&params, &sheet, 0, "Common Plot Options", Display::Dialog);
-        Page = &page;
-        const bool ok = sheet.Execute() != 0;
-        Page = nullptr;
-        return ok;
+        return RunSheet(sheet, page);
     }
     kxCore::PlotDisplayParams params;
     owl::testing::Driver driver;
-    owl::TWindow* Page = nullptr;
 };
 
 TEST_F(DisplayPageTest, DefaultsShowAndEveryClickIsStoredAtOnce) {
