@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/analysis/AddCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -35,6 +37,11 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+// The analysis dialogs.
+kxCore::OrientationBiasParamsMap BiasMap;
+kxCore::UniformOrientationBiasParams UniformBias;
+kxCore::Orientation_Bias_Type BiasType = kxCore::Orientation_Bias_None;
+std::list<std::string> StationNames, AttributeNames;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -59,6 +66,17 @@ const std::vector<DialogRow>& Dialogs() {
          [] {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
+         }},
+        // Analysis dialogs.
+        {"ChooseCompensateDataOptDlg",
+         [] {
+             return std::make_unique<ChooseCompensateDataOptDlg>(
+                 BiasMap, UniformBias, BiasType, &StationNames, &AttributeNames, nullptr);
+         }},
+        {"AddCompensateDataOptDlg",
+         [] {
+             return std::make_unique<AddCompensateDataOptDlg>(UniformBias, Label, "", StationNames,
+                                                              nullptr);
          }},
     };
     return rows;
