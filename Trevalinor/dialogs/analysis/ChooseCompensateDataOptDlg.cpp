@@ -1,10 +1,10 @@
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
 
 #include "Trevalinor/dialogs/analysis/AddCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/AnalysisDialogHelpers.h"
 #include "Trevalinor/dialogs/analysis/SamplingOrientationText.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "ornShared/SafeFile.h"
-#include "platform/owl/CommonDialogs.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/kxParser.h"
 
@@ -14,7 +14,6 @@ using kxCore::UniformOrientationBiasParams;
 namespace {
 
 constexpr owl::uint EntryAngleLimit = 6;
-constexpr const char* TextFilter = "Text Files(*.TXT)|*.txt|All Files (*.*)|*.*|";
 constexpr const char* StationPrompt = "By Station :";
 constexpr const char* AttributePrompt = "By Attribute :";
 
@@ -217,11 +216,11 @@ void ChooseCompensateDataOptDlg::BnUpdateClicked() {
 }
 
 void ChooseCompensateDataOptDlg::BnLoadClicked() {
-    owl::TOpenSaveDialog::TData data(0, TextFilter, "", "TXT");
-    if (owl::TFileOpenDialog(this, data).Execute() != owl::IDOK) return;
+    std::string path;
+    if (!ChooseTextFile(this, false, path)) return;
     // A file that gives no entry leaves the list as it was.
     kxCore::OrientationBiasParamsMap loaded;
-    if (!loaded.load(data.FileName)) {
+    if (!loaded.load(path)) {
         Notify("Load parameters error", "An error occurred loading parameters.");
         return;
     }
@@ -230,11 +229,9 @@ void ChooseCompensateDataOptDlg::BnLoadClicked() {
 }
 
 void ChooseCompensateDataOptDlg::BnSaveClicked() {
-    owl::TOpenSaveDialog::TData data(owl::OFN_HIDEREADONLY | owl::OFN_OVERWRITEPROMPT, TextFilter,
-                                     "", "TXT");
-    if (owl::TFileSaveDialog(this, data).Execute() != owl::IDOK) return;
-    if (ornShared::WriteFileSafely(data.FileName,
-                                   [this](std::ostream& out) { return Map->save(out); }))
+    std::string path;
+    if (!ChooseTextFile(this, true, path)) return;
+    if (ornShared::WriteFileSafely(path, [this](std::ostream& out) { return Map->save(out); }))
         Notify("Save parameters", "Parameters successfully saved.");
     else
         Notify("Save parameters error", "An error occurred saving parameters.");

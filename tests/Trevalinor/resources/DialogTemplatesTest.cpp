@@ -12,7 +12,14 @@
 #include <vector>
 
 #include "Trevalinor/dialogs/analysis/AddCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/AnalyzeDataDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseAnalyzeExportOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseAnalyzeFaultsOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseClusterOptDlg.h"
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
+#include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -42,6 +49,15 @@ kxCore::OrientationBiasParamsMap BiasMap;
 kxCore::UniformOrientationBiasParams UniformBias;
 kxCore::Orientation_Bias_Type BiasType = kxCore::Orientation_Bias_None;
 std::list<std::string> StationNames, AttributeNames;
+std::vector<std::shared_ptr<kxCore::GeoData>> AnalysisData;
+kxCore::AnalyzeParams Analysis(AnalysisData);
+kxCore::AnalyzeFaultParams FaultAnalysis(AnalysisData);
+kxCore::FisherStatsParams Fisher;
+kxCore::LeastSquaresParams LeastSquares;
+kxCore::AnalyzeClustersParams Clusters;
+kxCore::GenericBasePlotParams ResultStyle;
+kxCore::DatasetContains Kinds;
+TAnalyzeDataDlg::TData AnalysisRecord{&Kinds, false, "", &ResultStyle};
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
