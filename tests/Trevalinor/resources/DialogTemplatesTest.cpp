@@ -20,6 +20,8 @@
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
 #include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
 #include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
+#include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
+#include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -44,6 +46,10 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+DataDisplayOptTransfer DisplayTransfer;
+WinDataDisplayParams DisplayParams;
+kxCore::DataDisplayColors DisplayColors;
+TChooseDataDispOrderDlg::TData ColumnLists;
 // The analysis dialogs.
 kxCore::OrientationBiasParamsMap BiasMap;
 kxCore::UniformOrientationBiasParams UniformBias;
@@ -83,6 +89,14 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
          }},
+        // Data display options.
+        {"TDataDisplayOptDlg",
+         [] {
+             return std::make_unique<TDataDisplayOptDlg>(&DisplayTransfer, &DisplayParams,
+                                                         &DisplayColors, nullptr);
+         }},
+        {"TChooseDataDispOrderDlg",
+         [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
         // Analysis dialogs.
         {"ChooseCompensateDataOptDlg",
          [] {
@@ -94,6 +108,26 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<AddCompensateDataOptDlg>(UniformBias, Label, "", StationNames,
                                                               nullptr);
          }},
+        {"ChooseFisherOptDlg",
+         [] {
+             return std::make_unique<ChooseFisherOptDlg>(Fisher, BiasMap, UniformBias, BiasType,
+                                                         &StationNames, &AttributeNames, nullptr);
+         }},
+        {"ChooseBestFitOptDlg",
+         [] { return std::make_unique<ChooseBestFitOptDlg>(&LeastSquares, nullptr); }},
+        {"ChooseClusterOptDlg",
+         [] { return std::make_unique<ChooseClusterOptDlg>(&Clusters, nullptr); }},
+        {"TAnalyzeDataDlg",
+         [] {
+             return std::make_unique<TAnalyzeDataDlg>(Analysis, AnalysisRecord, &StationNames,
+                                                      &AttributeNames, nullptr);
+         }},
+        {"TChooseAnalyzeFaultsOptDlg",
+         [] { return std::make_unique<TChooseAnalyzeFaultsOptDlg>(FaultAnalysis, nullptr); }},
+        {"TDisplayAnalysisResultsDlg",
+         [] { return std::make_unique<TDisplayAnalysisResultsDlg>("report", nullptr); }},
+        {"TChooseAnalyzeExportOptDlg",
+         [] { return std::make_unique<TChooseAnalyzeExportOptDlg>(&Analysis, nullptr); }},
     };
     return rows;
 }
