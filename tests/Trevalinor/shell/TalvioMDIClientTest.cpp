@@ -220,7 +220,8 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    EXPECT_EQ(enabled, Ids({}));
+    // The analyses (1401, 1404, 1400, 1405) have handlers.
+    EXPECT_EQ(enabled, Ids({1401, 1404, 1400, 1405}));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));
