@@ -31,7 +31,8 @@ void TDisplayAnalysisResultsDlg::SetupWindow() {
     owl::TDialog::SetupWindow();
     Report = WithCrLf(Report);
     SetControlText(&ReportEdit, Report);
-    ReportEdit.SetSelection(-1, -1);
+    // Nothing selected, the caret at the start.
+    ReportEdit.SetSelection(0, 0);
 }
 
 void TDisplayAnalysisResultsDlg::BnCopyToClipboardClicked() {
