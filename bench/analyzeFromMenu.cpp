@@ -185,7 +185,7 @@ void BM_AnalyzeFromMenu(benchmark::State& state) {
     tlCommand::CommandManager& commands = tlCommand::CommandManager::instance();
     const kxCore::DocumentId plot = program.PlotWindow->GetDocumentId();
     double menuSeconds = 0, librarySeconds = 0;
-    bool anchorFirst = true;
+    bool menuFirst = false;
     std::size_t plotted = 0;
     for (auto _ : state) {
         double menu = 0, library = 0;
@@ -205,14 +205,7 @@ void BM_AnalyzeFromMenu(benchmark::State& state) {
             owl::ClearVectorState();
             library = LibraryRunAndRedraw(program);
         };
-        if (anchorFirst) {
-            anchor();
-            fromMenu();
-        } else {
-            fromMenu();
-            anchor();
-        }
-        anchorFirst = !anchorFirst;
+        bench::inTurn(menuFirst, fromMenu, anchor);
         state.SetIterationTime(menu);
         menuSeconds += menu;
         librarySeconds += library;

@@ -74,14 +74,12 @@ TEST_F(FisherOptDlg, BadAlphaIsRefusedBeforeAnythingIsWritten) {
     for (const char* alpha : {"0", "101", "", "abc", "-5"}) {
         SCOPED_TRACE(alpha);
         bool stillOpen = false;
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::Compute99)
-            .Check(Ids::AxialData)
-            .Check(Ids::ComputeCustom)
-            .SetText(Ids::AlphaValue, alpha)
-            .Press(owl::IDOK)
-            .Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); })
-            .Press(owl::IDCANCEL);
+        RefuseOk(driver.ExpectDialog(Ids::Dialog)
+                     .Check(Ids::Compute99)
+                     .Check(Ids::AxialData)
+                     .Check(Ids::ComputeCustom)
+                     .SetText(Ids::AlphaValue, alpha),
+                 stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_TRUE(stillOpen);

@@ -122,12 +122,8 @@ TEST_F(AnalyzeDataDlgTest, WithoutASelectionOnlyTheEntireDatasetIsOffered) {
 
 TEST_F(AnalyzeDataDlgTest, OkWithoutAKindIsRefusedAndWritesNothing) {
     bool stillOpen = false;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Results::PlotResults)
-        .Select(Ids::Algorithm, 2)
-        .Press(owl::IDOK)
-        .Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); })
-        .Press(owl::IDCANCEL);
+    RefuseOk(driver.ExpectDialog(Ids::Dialog).Check(Results::PlotResults).Select(Ids::Algorithm, 2),
+             stillOpen);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_TRUE(stillOpen);

@@ -46,10 +46,10 @@ TEST_F(AnalyzeFaultsDlgTest, OkNeedsAChoiceOfResults) {
         if (c.ChooseFile) {
             script.Click(Results::ChooseFile);
         }
-        script.Press(owl::IDOK);
-        if (!c.Accepted) {
-            script.Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); }).Press(owl::IDCANCEL);
-        }
+        if (c.Accepted)
+            script.Press(owl::IDOK);
+        else
+            RefuseOk(script, stillOpen);
         if (c.ChooseFile) driver.ExpectFileSave("/tmp/pt.txt");
         if (!c.Accepted) driver.ExpectMessage(owl::IDOK);
         const std::size_t before = driver.Messages().size();

@@ -89,13 +89,11 @@ TEST_F(CompensateDataDlg, BadUniformInputIsRefusedAndNothingIsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Azimuth) + " " + c.Plunge);
         bool stillOpen = false;
-        driver.ExpectDialog(Ids::Dialog)
-            .Click(Ids::UniformBias)
-            .SetText(Ids::Azimuth, c.Azimuth)
-            .SetText(Ids::Plunge, c.Plunge)
-            .Press(owl::IDOK)
-            .Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); })
-            .Press(owl::IDCANCEL);
+        RefuseOk(driver.ExpectDialog(Ids::Dialog)
+                     .Click(Ids::UniformBias)
+                     .SetText(Ids::Azimuth, c.Azimuth)
+                     .SetText(Ids::Plunge, c.Plunge),
+                 stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_TRUE(stillOpen);
@@ -407,13 +405,11 @@ TEST_F(AddCompensateDataDlg, AnEmptyLabelOrABadOrientationKeepsItOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         bool stillOpen = false;
-        driver.ExpectDialog(Ids::AddDialog)
-            .SetText(Ids::Labels, c.Label)
-            .SetText(Ids::Azimuth, c.Azimuth)
-            .SetText(Ids::Plunge, c.Plunge)
-            .Press(owl::IDOK)
-            .Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); })
-            .Press(owl::IDCANCEL);
+        RefuseOk(driver.ExpectDialog(Ids::AddDialog)
+                     .SetText(Ids::Labels, c.Label)
+                     .SetText(Ids::Azimuth, c.Azimuth)
+                     .SetText(Ids::Plunge, c.Plunge),
+                 stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_TRUE(stillOpen);

@@ -1,7 +1,8 @@
 #pragma once
 
 // What a scripted step of an analysis dialog test reads from the open
-// dialog's widgets: texts, enabled and checked states, list entries.
+// dialog's widgets: texts, enabled and checked states, list entries; and a
+// refused OK.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/owl/Window.h"
+#include "tests/support/gui/Driver.h"
 
 namespace widgetLook {
 
@@ -43,6 +45,14 @@ inline std::vector<std::string> Entries(owl::TWindow& w, int id) {
         for (int i = 0; i < combo->count(); ++i) out.push_back(combo->itemText(i).toStdString());
     }
     return out;
+}
+
+// Presses OK expecting a refusal: the dialog is seen still open after it
+// (open tells), then cancelled.
+inline void RefuseOk(owl::testing::DialogScript& script, bool& open) {
+    script.Press(owl::IDOK)
+        .Do([&open](owl::TWindow& w) { open = w.IsWindow(); })
+        .Press(owl::IDCANCEL);
 }
 
 }  // namespace widgetLook

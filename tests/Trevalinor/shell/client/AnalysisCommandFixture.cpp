@@ -2,12 +2,9 @@
 
 #include <fstream>
 
-#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "tests/support/gui/Driver.h"
-#include "tlCommand/CommandManager.h"
 #include "tlCore/data/DataManager.h"
-#include "tlCore/plots/PlotManager.h"
 
 namespace analysisTest {
 
@@ -33,22 +30,6 @@ std::string DataFileBytes(const Records& records) {
     return file.bytes();
 }
 
-void AnalysisCommandTest::SetUp() {
-    CleanCoreTest::SetUp();
-    tlCommand::CommandManager::instance().clear();
-    client = new TTalvioMDIClient();
-    frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
-    frame->Create();
-    frame->SetWindowPos(0, 0, 1200, 900, 0);
-    frame->ShowWindow(owl::SW_SHOW);
-}
-
-void AnalysisCommandTest::TearDown() {
-    frame.reset();
-    tlCommand::CommandManager::instance().clear();
-    CleanCoreTest::TearDown();
-}
-
 TDataDisplayMDIChild* AnalysisCommandTest::OpenData(const Records& records) {
     files.push_back(std::make_unique<testSupport::TempFile>(".kxd"));
     std::ofstream(files.back()->name(), std::ios::binary) << DataFileBytes(records);
@@ -58,17 +39,6 @@ TDataDisplayMDIChild* AnalysisCommandTest::OpenData(const Records& records) {
     EXPECT_TRUE(id.good());
     auto* window = dynamic_cast<TDataDisplayMDIChild*>(client->GetActiveChild());
     EXPECT_NE(window, nullptr);
-    return window;
-}
-
-TPlotMDIChild* AnalysisCommandTest::OpenStereoWindow(const std::string& title) {
-    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
-    EXPECT_TRUE(plot);
-    if (!plot) return nullptr;
-    auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
-    window->Create();
-    window->ShowWindow(owl::SW_SHOW);
-    window->SetTitle(title);
     return window;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the analysis command tests share: the main window with the program's
-// client, data windows opened from data files through the open road, stereo
-// plot windows, and row selection in a data window.
+// What the analysis command tests share: the plot window tests' main window
+// and stereo plot windows, with data windows opened from data files through
+// the open road and row selection in a data window.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-#include "Trevalinor/windows/PlotWindow.h"
-#include "platform/owl/DecoratedMDIFrame.h"
-#include "tests/support/core/CoreReset.h"
+#include "tests/Trevalinor/windows/PlotWindowFixture.h"
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/support/graphics/TempFile.h"
 
@@ -29,16 +26,11 @@ testSupport::DataFileRecord Fault(int strike, int dip, int trend, int plunge, un
 // The bytes of a program data file of the records.
 std::string DataFileBytes(const Records& records);
 
-class AnalysisCommandTest : public testSupport::CleanCoreTest {
+class AnalysisCommandTest : public plotWindowTest::PlotWindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     // A data window on a data file of the records, opened as a person would
     // (after the dataset's information message).
     TDataDisplayMDIChild* OpenData(const Records& records);
-    // A shown stereo plot window on a new plot.
-    TPlotMDIChild* OpenStereoWindow(const std::string& title);
     void Activate(TGenericMDIChild* window);
     // The rows selected in the window's table, as a person selects them.
     void Select(TDataDisplayMDIChild* window, const std::vector<int>& rows);
@@ -47,8 +39,6 @@ protected:
     // The dataset's items, in order.
     std::vector<std::shared_ptr<kxCore::GeoData>> Items(const kxCore::DatasetId& dataset) const;
 
-    TTalvioMDIClient* client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> frame;
     std::vector<std::unique_ptr<testSupport::TempFile>> files;
 };
 
