@@ -7,9 +7,7 @@
 // The plot window is opened as the plot command will open it.
 
 #include <QTimer>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,16 +17,18 @@
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "platform/owl/FrameWindow.h"
+#include "tests/Trevalinor/shell/client/DirectionsCsv.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/TokenStruct.h"
-#include "tlCore/files/kxParser.h"
 #include "tlCore/plots/PlotManager.h"
 
 namespace {
+
+using analysisTest::ReadDirectionsCsv;
 
 class DemoApp : public TTalvioApp {
 public:
@@ -45,20 +45,9 @@ private:
         kxCore::DataManager& data = kxCore::DataManager::instance();
         kxCore::DatasetId id;
         if (data.createDataset(id, File, false, kxCore::DatasetId::badId()) != 1) return id;
-        std::ifstream in(File);
-        kxCore::kxParser parser;
-        std::string line;
-        std::getline(in, line);
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#' || line[0] == 'n') continue;
-            std::istringstream fields(line);
-            std::string n, trendText, plungeText;
-            std::getline(fields, n, ',');
-            std::getline(fields, trendText, ',');
-            std::getline(fields, plungeText, ',');
-            int trend = 0, plunge = 0;
-            if (parser.ParseTrendPlunge(trend, plunge, trendText.c_str(), plungeText.c_str()) != 1)
-                continue;
+        std::vector<std::pair<int, int>> directions;
+        ReadDirectionsCsv(File, directions);
+        for (const auto& [trend, plunge] : directions) {
             kxCore::DataStruct values;
             values.setTrend(trend);
             values.setPlunge(plunge);

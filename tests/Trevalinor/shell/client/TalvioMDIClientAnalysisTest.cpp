@@ -20,6 +20,7 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "tests/Trevalinor/shell/client/AnalysisCommandFixture.h"
+#include "tests/Trevalinor/shell/client/DirectionsCsv.h"
 #include "tests/support/core/PlotSnapshot.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCommand/CommandManager.h"
@@ -31,7 +32,6 @@
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/SpecialData.h"
-#include "tlCore/files/kxParser.h"
 #include "tlCore/plots/PlotManager.h"
 
 namespace {
@@ -156,23 +156,11 @@ TEST_F(AnalysisCommands, FisherMeanOfSelectedLines) {
 // Table B2 of Fisher, Lewis and Embleton: 26 directions, read as a person
 // types them (whole degrees, halves rounded up), analysed from the menu.
 TEST_F(AnalysisCommands, TheFisherLewisEmbletonTableGivesThePublishedFigures) {
-    std::ifstream csv(std::string(TREVALINOR_TEST_DATA_DIR) + "/fle-table-b2.csv");
-    ASSERT_TRUE(csv.is_open());
+    std::vector<std::pair<int, int>> directions;
+    ASSERT_TRUE(
+        ReadDirectionsCsv(std::string(TREVALINOR_TEST_DATA_DIR) + "/fle-table-b2.csv", directions));
     Records records;
-    kxCore::kxParser parser;
-    for (std::string line; std::getline(csv, line);) {
-        if (line.empty() || line[0] == '#' || line[0] == 'n') continue;
-        std::istringstream fields(line);
-        std::string n, declination, inclination;
-        std::getline(fields, n, ',');
-        std::getline(fields, declination, ',');
-        std::getline(fields, inclination, ',');
-        int trend = 0, plunge = 0;
-        ASSERT_EQ(parser.ParseTrendPlunge(trend, plunge, declination.c_str(), inclination.c_str()),
-                  1)
-            << line;
-        records.push_back(Line(trend, plunge));
-    }
+    for (const auto& [trend, plunge] : directions) records.push_back(Line(trend, plunge));
     ASSERT_EQ(records.size(), 26u);
     TDataDisplayMDIChild* data = OpenData(records);
     Activate(data);
