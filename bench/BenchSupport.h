@@ -235,6 +235,21 @@ inline std::unique_ptr<kxCore::Data> mixedDataset(std::size_t count, bool commen
     return data;
 }
 
+// Runs a measure and its anchor, each iteration in the other order than the
+// one before (measureFirst tells which goes first and is turned round), so that
+// neither always finds the memory or caches the other left behind.
+template <typename Measure, typename Anchor>
+void inTurn(bool& measureFirst, Measure measure, Anchor anchor) {
+    if (measureFirst) {
+        measure();
+        anchor();
+    } else {
+        anchor();
+        measure();
+    }
+    measureFirst = !measureFirst;
+}
+
 // CPU seconds of the calling thread, page faults included: on a shared
 // machine this tells the work done apart from the time spent waiting.
 inline double threadSeconds() {

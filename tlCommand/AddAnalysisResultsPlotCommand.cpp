@@ -49,7 +49,9 @@ std::shared_ptr<Command> AddAnalysisResultsPlotCommand::cloneShared() const {
 bool AddAnalysisResultsPlotCommand::doCommandImpl() {
     const auto plot = plotCommandSteps::findPlot(document());
     if (!plot) return false;
-    memento(plotCommandSteps::captureDataLayers(*plot));
+    // Every result goes into the layer of the style's type: that layer alone
+    // is recorded, not the whole plot's data.
+    memento(plotCommandSteps::captureDataLayer(*plot, m_style.getType()));
 
     for (const kxCore::SpecialData& result : m_results) {
         const kxCore::LightweightDataStruct* record = result.data();

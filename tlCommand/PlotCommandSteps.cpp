@@ -16,6 +16,13 @@ std::shared_ptr<kxCore::DataChangedPlotMemento> captureDataLayers(const kxCore::
     return memento;
 }
 
+std::shared_ptr<kxCore::DataChangedPlotMemento> captureDataLayer(const kxCore::Plot& plot,
+                                                                 kxCore::Plot_Data_Type type) {
+    auto memento = std::make_shared<kxCore::DataChangedPlotMemento>();
+    plot.captureLayer(*memento, type);
+    return memento;
+}
+
 bool undoDataLayers(const kxCore::DocumentId& document,
                     const std::shared_ptr<const ornShared::Memento>& memento,
                     const kxCore::PlotParams* params) {

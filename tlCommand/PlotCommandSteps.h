@@ -19,6 +19,9 @@ std::shared_ptr<kxCore::Plot> findPlot(const kxCore::DocumentId& document);
 
 // A new memento holding the plot's data count and all six layers.
 std::shared_ptr<kxCore::DataChangedPlotMemento> captureDataLayers(const kxCore::Plot& plot);
+// A new memento holding the plot's data count and the layer of one data type.
+std::shared_ptr<kxCore::DataChangedPlotMemento> captureDataLayer(const kxCore::Plot& plot,
+                                                                 kxCore::Plot_Data_Type type);
 
 // Puts back the data layers a DataChangedPlotMemento recorded and, when given,
 // the parameters the plot had before, then regenerates; false without a plot

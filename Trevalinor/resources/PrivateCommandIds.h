@@ -35,3 +35,7 @@ constexpr int CM_UPDATESELCOUNT = 3024;
 
 // To the plot window: a command with no sender, answered by doing nothing.
 constexpr int CM_PLOTIGNORE = 1799;
+
+// To the MDI client: the plot-window chooser for rose and tangent plots (the
+// analysis dialogs send CM_CHOOSEPLOTS, stereo plots).
+constexpr int CM_CHOOSEROSEPLOTS = 3029, CM_CHOOSETANGENTPLOTS = 3031;

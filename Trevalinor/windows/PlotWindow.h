@@ -9,6 +9,7 @@
 // Closing the window releases the plot from the plot manager and empties its
 // command history.
 
+#include <list>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -19,10 +20,12 @@
 #include "tlCore/plots/Plot.h"
 
 namespace kxCore {
+class AnalyzeFaultParams;
 class AnnotationManager;
 class ContourParams;
 class PlotDisplayParams;
 class PlotParams;
+class SpecialData;
 }  // namespace kxCore
 
 namespace ornGraphics {
@@ -83,6 +86,12 @@ public:
     void DrawAnnotations(owl::TDC& dc, bool outline);
     // The window's caption: the name followed by " (Plot)".
     void SetWindowCaption(const std::string& name);
+    // The P, T and intermediate axes of a fault analysis drawn into the plot
+    // in the analysis's styles (P the fault style, T the line style, the
+    // intermediate axis the lineation style), without a command; other
+    // results are passed over (PlotWindowResults.cpp).
+    void AddResultData(const std::list<kxCore::SpecialData>& results,
+                       const kxCore::AnalyzeFaultParams& params);
 
     const std::shared_ptr<kxCore::Plot>& Plot() const { return WindowPlot; }
     // The off-screen image the plot is drawn into (null when it could not be made).

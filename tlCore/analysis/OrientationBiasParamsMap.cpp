@@ -4,6 +4,7 @@
 #include <fstream>
 #include <istream>
 #include <locale>
+#include <ostream>
 #include <string_view>
 
 #include "ornShared/FileParser.h"
@@ -83,18 +84,23 @@ bool OrientationBiasParamsMap::save(const std::string& file) const {
     if (file.empty()) return false;
     try {
         std::ofstream out(file, std::ios::out | std::ios::trunc);
-        if (!out.is_open()) return false;
-        out.imbue(std::locale::classic());
-        out << (m_compensateStation ? Station_Header : Attribute_Header) << '\n';
-        for (const auto& [name, setting] : m_storage)
-            out << name << '\t' << setting.az() << '\t' << setting.pl() << '\t'
-                << setting.maxAngle() << '\n';
-        out.flush();
+        if (!out.is_open() || !save(out)) return false;
         out.close();
         return !out.fail();
     } catch (...) {
         return false;
     }
+}
+
+bool OrientationBiasParamsMap::save(std::ostream& out) const {
+    const std::locale previous = out.imbue(std::locale::classic());
+    out << (m_compensateStation ? Station_Header : Attribute_Header) << '\n';
+    for (const auto& [name, setting] : m_storage)
+        out << name << '\t' << setting.az() << '\t' << setting.pl() << '\t' << setting.maxAngle()
+            << '\n';
+    out.flush();
+    out.imbue(previous);
+    return !out.fail();
 }
 
 bool OrientationBiasParamsMap::load(const std::string& file) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "ornShared/Flyweight.h"
@@ -47,6 +48,8 @@ public:
 
     // False for an empty name, a file that does not open or a failed write.
     bool save(const std::string& file) const;
+    // The file's text onto out (in the C locale); false when out failed.
+    bool save(std::ostream& out) const;
     // Replaces the entries by those of the file. Lines that are not a name and
     // three whole numbers forming a valid setting are skipped; a later line
     // of the same name wins. False, with no entry, when nothing valid was

@@ -146,6 +146,30 @@ void Plot::capture(DataChangedPlotMementoCore& core) const {
     core.overlays(m_overlays);
 }
 
+void Plot::captureLayer(DataChangedPlotMementoCore& core, Plot_Data_Type type) const {
+    core.numData(m_numData);
+    switch (type) {
+        case Plot_Fault:
+            core.faults(m_faults);
+            break;
+        case Plot_Line:
+            core.lines(m_lines);
+            break;
+        case Plot_Lineation:
+            core.lineations(m_lineations);
+            break;
+        case Plot_Plane:
+            core.planes(m_planes);
+            break;
+        case Plot_Overlay:
+            core.overlays(m_overlays);
+            break;
+        case Plot_Special:
+            core.special(m_special);
+            break;
+    }
+}
+
 void Plot::restore(const DataChangedPlotMementoCore& core) {
     m_numData = core.numData();
     const auto restoreLayer = [](PlotStorage& layer, const auto& snapshot) {

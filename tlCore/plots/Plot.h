@@ -95,6 +95,9 @@ public:
     virtual bool mapToOrientation(int x, int y, PackedOrientation& orientation) const;
     // The data count and copies of all six layers.
     virtual void capture(DataChangedPlotMementoCore& core) const;
+    // The data count and a copy of the one layer of a data type: all that
+    // inserting data of that type changes (an unknown type: the count alone).
+    void captureLayer(DataChangedPlotMementoCore& core, Plot_Data_Type type) const;
     // The data count, and each layer the record holds a snapshot of.
     virtual void restore(const DataChangedPlotMementoCore& core);
     // The overlay layer, with the data count following the overlays.

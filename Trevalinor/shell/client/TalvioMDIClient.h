@@ -16,6 +16,7 @@
 //   TalvioMDIClientPlot.cpp     quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
+//   TalvioMDIClientAnalysis.cpp  the analyses and the plot-window chooser
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -30,6 +31,7 @@
 // the table, so its menu item and button stay greyed whatever its rule says.
 
 #include <fstream>
+#include <list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +62,12 @@ class TDataDisplayMDIChild;
 class TGenericMDIChild;
 class TPlotMDIChild;
 struct QuickPlotGroups;
+
+namespace kxCore {
+class GDTypeCollector;
+class GeoData;
+class SpecialData;
+}  // namespace kxCore
 
 namespace owl {
 class TCommandEnabler;
@@ -224,6 +232,19 @@ protected:
     void CmUndo();
     void CmRedo();
     void CmClearCommandHistory();
+    // Commands (TalvioMDIClientAnalysis.cpp): the analyses of the active data
+    // window's dataset, and the plot-window chooser of the analysis dialogs.
+    void CmAnalyze();
+    void CmAnalyzeFaults();
+    void CmComputeAngle();
+    void CmComputeIntersectionLine();
+    void CmChooseRosePlots() { ChoosePlotWindows(TWindowKind::Rose); }
+    void CmChooseStereoPlots() { ChoosePlotWindows(TWindowKind::Stereo); }
+    void CmChooseTangentPlots() { ChoosePlotWindows(TWindowKind::Tangent); }
+    // Lets the user choose among the plot windows of a kind; the choice stays
+    // in WindowList and ChosenWindows for the analysis that is running.
+    // Cancel keeps the earlier choice.
+    void ChoosePlotWindows(TWindowKind kind);
 
     // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);
@@ -243,6 +264,29 @@ protected:
 
 private:
     friend class TModalBracket;
+
+    // Analyses (TalvioMDIClientAnalysis.cpp).
+    // The data window a command acts on, made current with its selection
+    // stored as the current selection; null (the command does nothing) when
+    // the target is no data window.
+    TGenericMDIChild* PrepareAnalysis(const TCommandTarget& target);
+    // The items to analyse: the dataset's (all) or the current selection's
+    // of the kinds asked for. False after saying why when none can be had.
+    bool CollectAnalysisData(const kxCore::DatasetId& dataset, bool all,
+                             const kxCore::GDTypeCollector& kinds,
+                             std::vector<std::shared_ptr<kxCore::GeoData>>& out);
+    // Result items added to the dataset the command started on; its data
+    // windows show them and the target window is marked changed. False after
+    // saying why when the dataset refused them.
+    bool AddResultsToDataset(const TCommandTarget& target,
+                             const std::list<kxCore::SpecialData>& items);
+    // The plot windows chosen in the chooser that are still open; without
+    // any, a new stereo window titled title when the user asks for one
+    // (question title questionTitle); empty when there is none.
+    std::vector<TPlotMDIChild*> ResultPlotWindows(const std::string& questionTitle,
+                                                  const std::string& title);
+    // Forgets the chooser's windows and choice.
+    void ForgetChosenWindows();
 
     // The data window of a dataset just opened, when the options show one.
     void ShowNewDataset(const kxCore::DatasetId& dataset, bool show, bool readInPart);

@@ -31,6 +31,13 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND(CM_ABOUT, CmAbout), EV_COMMAND(CM_HELP, CmHelp), EV_COMMAND(CM_EXIT, CmExit),
     EV_COMMAND(CM_OPENIMPORT, CmOpenImport), EV_COMMAND(CM_DATASETINFO, CmDatasetInfo),
     EV_COMMAND(CM_CHILDCLOSING, CmChildClosing), EV_COMMAND(CM_REFRESHALL, CmRefreshAll),
+    // Analyses.
+    EV_COMMAND(CM_ANALYZE, CmAnalyze), EV_COMMAND(CM_ANALYZEFAULTS, CmAnalyzeFaults),
+    EV_COMMAND(CM_COMPUTEANGLE, CmComputeAngle),
+    EV_COMMAND(CM_INTERSECTIONLINE, CmComputeIntersectionLine),
+    EV_COMMAND(CM_CHOOSEROSEPLOTS, CmChooseRosePlots),
+    EV_COMMAND(CM_CHOOSEPLOTS, CmChooseStereoPlots),
+    EV_COMMAND(CM_CHOOSETANGENTPLOTS, CmChooseTangentPlots),
     // The dataset list and how data windows show their data.
     EV_COMMAND(CM_LISTDATASETS, CmListDatasets), EV_COMMAND(CM_DELETEDATASETS, CmDeleteDatasets),
     EV_COMMAND(CM_DISPLAYDATASETS, CmDisplayDatasets), EV_COMMAND(CM_DATAFONT, CmDataFont),

@@ -11,6 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/analysis/AddCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/AnalyzeDataDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseAnalyzeExportOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseAnalyzeFaultsOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseClusterOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
+#include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
+#include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
@@ -64,6 +73,20 @@ kxCore::PlotDisplayParams Display;
 kxCore::WhatToPlot What;
 kxCore::DatasetContains Contents;
 TPlotDataPage::TData PlotData(&What, &Contents, false, false, 1, "Dataset");
+// The analysis dialogs.
+kxCore::OrientationBiasParamsMap BiasMap;
+kxCore::UniformOrientationBiasParams UniformBias;
+kxCore::Orientation_Bias_Type BiasType = kxCore::Orientation_Bias_None;
+std::list<std::string> StationNames, AttributeNames;
+std::vector<std::shared_ptr<kxCore::GeoData>> AnalysisData;
+kxCore::AnalyzeParams Analysis(AnalysisData);
+kxCore::AnalyzeFaultParams FaultAnalysis(AnalysisData);
+kxCore::FisherStatsParams Fisher;
+kxCore::LeastSquaresParams LeastSquares;
+kxCore::AnalyzeClustersParams Clusters;
+kxCore::GenericBasePlotParams ResultStyle;
+kxCore::DatasetContains Kinds;
+TAnalyzeDataDlg::TData AnalysisRecord{&Kinds, false, "", &ResultStyle};
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -126,6 +149,37 @@ const std::vector<DialogRow>& Dialogs() {
          [] { return std::make_unique<TChoosePlotTypeDlg>(&PlotType, nullptr); }},
         {"ChoosePlotHighlightOptDlg",
          [] { return std::make_unique<ChoosePlotHighlightOptDlg>(&Highlight, nullptr); }},
+        // Analysis dialogs.
+        {"ChooseCompensateDataOptDlg",
+         [] {
+             return std::make_unique<ChooseCompensateDataOptDlg>(
+                 BiasMap, UniformBias, BiasType, &StationNames, &AttributeNames, nullptr);
+         }},
+        {"AddCompensateDataOptDlg",
+         [] {
+             return std::make_unique<AddCompensateDataOptDlg>(UniformBias, Label, "", StationNames,
+                                                              nullptr);
+         }},
+        {"ChooseFisherOptDlg",
+         [] {
+             return std::make_unique<ChooseFisherOptDlg>(Fisher, BiasMap, UniformBias, BiasType,
+                                                         &StationNames, &AttributeNames, nullptr);
+         }},
+        {"ChooseBestFitOptDlg",
+         [] { return std::make_unique<ChooseBestFitOptDlg>(&LeastSquares, nullptr); }},
+        {"ChooseClusterOptDlg",
+         [] { return std::make_unique<ChooseClusterOptDlg>(&Clusters, nullptr); }},
+        {"TAnalyzeDataDlg",
+         [] {
+             return std::make_unique<TAnalyzeDataDlg>(Analysis, AnalysisRecord, &StationNames,
+                                                      &AttributeNames, nullptr);
+         }},
+        {"TChooseAnalyzeFaultsOptDlg",
+         [] { return std::make_unique<TChooseAnalyzeFaultsOptDlg>(FaultAnalysis, nullptr); }},
+        {"TDisplayAnalysisResultsDlg",
+         [] { return std::make_unique<TDisplayAnalysisResultsDlg>("report", nullptr); }},
+        {"TChooseAnalyzeExportOptDlg",
+         [] { return std::make_unique<TChooseAnalyzeExportOptDlg>(&Analysis, nullptr); }},
     };
     return rows;
 }

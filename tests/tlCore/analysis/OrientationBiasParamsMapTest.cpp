@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/graphics/TempFile.h"
@@ -92,6 +93,21 @@ TEST(OrientationBiasParamsMap, SaveWritesHeaderAndLinesInNameOrder) {
     ASSERT_TRUE(loaded.load(file.name()));
     EXPECT_EQ(loaded, map);
     EXPECT_FALSE(loaded.compensateStation());
+}
+
+// The stream form writes the file's text in the C locale and leaves the
+// stream's own locale as it was.
+TEST(OrientationBiasParamsMap, SaveOntoAStream) {
+    OrientationBiasParamsMap map;
+    map.add("A", UniformOrientationBiasParams(10, 20, 300), false);
+    std::ostringstream out;
+    const std::locale grouping = out.getloc();
+    ASSERT_TRUE(map.save(out));
+    EXPECT_EQ(out.str(), "Attribute\nA\t10\t20\t300\n");
+    EXPECT_EQ(out.getloc(), grouping);
+    std::ostringstream failed;
+    failed.setstate(std::ios::badbit);
+    EXPECT_FALSE(map.save(failed));
 }
 
 TEST(OrientationBiasParamsMap, SaveAndLoadFailures) {

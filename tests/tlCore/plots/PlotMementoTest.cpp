@@ -100,6 +100,26 @@ TEST(PlotMementos, SnapshotsAreOwnCopiesThatLaterChangesNeverReach) {
     EXPECT_NE(value.faults().get(), as<DataChangedPlotMemento>(after).faults().get());
 }
 
+// Recording one layer is enough to undo an insertion of its type: the other
+// layers are left as they are.
+TEST(PlotMementos, OneLayerRecordUndoesAnInsertionOfItsType) {
+    for (Plot_Data_Type type : {Plot_Fault, Plot_Line, Plot_Lineation, Plot_Plane, Plot_Special}) {
+        SCOPED_TRACE(type);
+        auto plot = testSupport::makePopulatedTestPlot();
+        const testSupport::PlotSnapshot before = testSupport::PlotSnapshot::take(*plot);
+        DataChangedPlotMemento memento;
+        plot->captureLayer(memento, type);
+        const int recorded = (memento.faults() ? 1 : 0) + (memento.lines() ? 1 : 0) +
+                             (memento.lineations() ? 1 : 0) + (memento.planes() ? 1 : 0) +
+                             (memento.special() ? 1 : 0) + (memento.overlays() ? 1 : 0);
+        EXPECT_EQ(recorded, 1);
+        EXPECT_EQ(memento.numData(), before.numData);
+        ASSERT_TRUE(plot->insert(PackedOrientation(33, 44), GeoDataId(7, 7), type, 1.0f));
+        plot->restore(memento);
+        EXPECT_TRUE(testSupport::samePlotState(before, testSupport::PlotSnapshot::take(*plot)));
+    }
+}
+
 TEST(PlotMementos, ContourSettingsAreEmptyWhenThePlotHadNoneAndCopiedOtherwise) {
     auto plot = testSupport::makePopulatedTestPlot();
     ContourChangedPlotMemento memento;

@@ -1,0 +1,104 @@
+#include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
+
+#include <iomanip>
+#include <locale>
+#include <sstream>
+
+#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
+#include "Trevalinor/shell/DialogControls.h"
+#include "tlCore/data/ErrorManager.h"
+
+namespace Ids = BestFitOptIds;
+
+namespace {
+
+constexpr owl::uint NumberLimit = 10;
+
+// A solver factor as the dialog shows it: two decimals, a point for the decimal.
+std::string TwoDecimals(float value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
+}
+
+void NoSolverSettings() {
+    kxCore::ErrorManager::instance().notify("Analysis error",
+                                            "An error occurred setting parameters.", "Ok");
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(ChooseBestFitOptDlg, owl::TDialog)
+EV_BN_CLICKED(BestFitOptIds::BruteForce, BnAlgorithmClicked),
+    EV_BN_CLICKED(BestFitOptIds::PatchSearch, BnAlgorithmClicked),
+    EV_BN_CLICKED(BestFitOptIds::DESearch, BnAlgorithmClicked), END_RESPONSE_TABLE;
+
+ChooseBestFitOptDlg::ChooseBestFitOptDlg(kxCore::LeastSquaresParams* params, owl::TWindow* parent,
+                                         const owl::TResId& resource, owl::TModule* module)
+    : owl::TDialog(parent, resource, module),
+      Params(params),
+      BruteForceButton(this, Ids::BruteForce),
+      PatchSearchButton(this, Ids::PatchSearch),
+      DESearchButton(this, Ids::DESearch),
+      MaxIterationsEdit(this, Ids::MaxIterations, NumberLimit),
+      FValueEdit(this, Ids::FValue, NumberLimit),
+      CrossoverRateEdit(this, Ids::CrossoverRate, NumberLimit),
+      PopulationSizeEdit(this, Ids::PopulationSize, NumberLimit),
+      StrategyList(this, Ids::Strategy),
+      LogFileBox(this, Ids::LogFile) {}
+
+void ChooseBestFitOptDlg::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    SetCheckBoxState(&BruteForceButton, Params->getUseBruteForce());
+    SetCheckBoxState(&PatchSearchButton, Params->getUsePatchSearch());
+    SetCheckBoxState(&DESearchButton, Params->getUseDESearch());
+    if (const ornShared::DESolverParams* solver = Params->getDESolverParams()) {
+        SetControlText(&MaxIterationsEdit, std::to_string(solver->getMaxIterations()));
+        SetControlText(&PopulationSizeEdit, std::to_string(solver->getNP()));
+        SetControlText(&FValueEdit, TwoDecimals(solver->getF()));
+        SetControlText(&CrossoverRateEdit, TwoDecimals(solver->getCR()));
+        std::list<std::string> strategies;
+        solver->getDEStrategyStrings(strategies);
+        FillListBox(&StrategyList, strategies);
+        SetListBoxSelIndex(&StrategyList, 0);
+        SetCheckBoxState(&LogFileBox, solver->getGenerateLogFile());
+    } else {
+        NoSolverSettings();
+    }
+    BnAlgorithmClicked();
+}
+
+bool ChooseBestFitOptDlg::CanClose() {
+    Params->setUseBruteForce(GetCheckBoxState(&BruteForceButton));
+    Params->setUsePatchSearch(GetCheckBoxState(&PatchSearchButton));
+    Params->setUseDESearch(GetCheckBoxState(&DESearchButton));
+    ornShared::DESolverParams* solver = Params->getDESolverParams();
+    if (!solver) {
+        NoSolverSettings();
+        return true;
+    }
+    std::string text;
+    int number = 0;
+    GetControlText(&MaxIterationsEdit, text);
+    LeadingInteger(text, number);
+    solver->setMaxIterations(number);
+    GetControlText(&PopulationSizeEdit, text);
+    LeadingInteger(text, number);
+    solver->setNP(number);
+    solver->setDEStrategy(static_cast<ornShared::DESTRATEGY>(StrategyList.GetSelIndex()));
+    GetControlText(&FValueEdit, text);
+    solver->setF(static_cast<float>(LeadingDecimal(text)));
+    GetControlText(&CrossoverRateEdit, text);
+    solver->setCR(static_cast<float>(LeadingDecimal(text)));
+    solver->setGenerateLogFile(GetCheckBoxState(&LogFileBox));
+    return true;
+}
+
+void ChooseBestFitOptDlg::BnAlgorithmClicked() {
+    const bool solverSearch = GetCheckBoxState(&DESearchButton);
+    for (owl::TWindow* control :
+         std::initializer_list<owl::TWindow*>{&MaxIterationsEdit, &FValueEdit, &CrossoverRateEdit,
+                                              &PopulationSizeEdit, &StrategyList, &LogFileBox})
+        EnableControl(control, solverSearch);
+}

@@ -1,0 +1,65 @@
+#include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptCore.h"
+
+#include <string>
+
+#include "Trevalinor/dialogs/analysis/SamplingOrientationText.h"
+#include "Trevalinor/shell/DialogControls.h"
+
+namespace Ids = CompensateDataIds;
+
+namespace {
+constexpr int SliderMax = 89;
+constexpr owl::uint OrientationLimit = 6, AngleLimit = 4;
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(ChooseCompensateDataOptCore, owl::TDialog)
+EV_CHILD_NOTIFY_ALL_CODES(CompensateDataIds::MaxAngleSlider, EvMaxAngleSlider), END_RESPONSE_TABLE;
+
+ChooseCompensateDataOptCore::ChooseCompensateDataOptCore(owl::TWindow* parent,
+                                                         const owl::TResId& resource,
+                                                         owl::TModule* module)
+    : owl::TDialog(parent, resource, module),
+      AzimuthEdit(this, Ids::Azimuth, OrientationLimit),
+      PlungeEdit(this, Ids::Plunge, OrientationLimit),
+      MaxAngleSlider(this, Ids::MaxAngleSlider),
+      MaxAngleEdit(this, Ids::MaxAngle, AngleLimit) {}
+
+void ChooseCompensateDataOptCore::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    MaxAngleEdit.SetReadOnly(true);
+    MaxAngleSlider.SetRange(0, SliderMax);
+    MaxAngleSlider.SetRuler(1, true);
+    MaxAngleSlider.SetPosition(kxCore::UniformOrientationBiasParams::Default_Max_Angle);
+    EvMaxAngleSlider();
+}
+
+void ChooseCompensateDataOptCore::EvMaxAngleSlider() {
+    SetControlText(&MaxAngleEdit, std::to_string(MaxAngleSlider.GetPosition()));
+}
+
+void ChooseCompensateDataOptCore::EnableControls(bool enable) {
+    for (owl::TWindow* control : std::initializer_list<owl::TWindow*>{
+             &AzimuthEdit, &PlungeEdit, &MaxAngleSlider, &MaxAngleEdit})
+        EnableControl(control, enable);
+}
+
+void ChooseCompensateDataOptCore::TransferToControls(
+    const kxCore::UniformOrientationBiasParams& entry) {
+    SetControlText(&AzimuthEdit, std::to_string(entry.az()));
+    SetControlText(&PlungeEdit, std::to_string(entry.pl()));
+    // Setting the slider in code tells nobody: its value box follows here.
+    MaxAngleSlider.SetPosition(entry.maxAngle());
+    EvMaxAngleSlider();
+}
+
+bool ChooseCompensateDataOptCore::TransferFromControls(
+    kxCore::UniformOrientationBiasParams& entry) const {
+    std::string azimuth, plunge;
+    GetControlText(&AzimuthEdit, azimuth);
+    GetControlText(&PlungeEdit, plunge);
+    kxCore::UniformOrientationBiasParams read = entry;
+    if (!ReadSamplingOrientation(azimuth, plunge, read)) return false;
+    read.maxAngle(MaxAngleSlider.GetPosition());
+    entry = read;
+    return true;
+}

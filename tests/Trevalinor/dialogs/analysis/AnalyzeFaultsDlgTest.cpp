@@ -1,0 +1,167 @@
+// The fault analysis dialog: the data and slip senses, the P and T axes with
+// their styles, the default options, and OK only with a choice of results.
+
+#include <gtest/gtest.h>
+
+#include "Trevalinor/dialogs/analysis/ChooseAnalyzeFaultsOptDlg.h"
+#include "Trevalinor/resources/AnalysisResultIds.h"
+#include "Trevalinor/resources/PlotColorsSymbolsIds.h"
+#include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
+#include "tests/support/gui/Driver.h"
+
+namespace {
+
+namespace Ids = AnalyzeFaultsIds;
+namespace Results = AnalysisResultIds;
+namespace Styles = PlotColorsSymbolsIds;
+using namespace widgetLook;
+
+const char* const ResultsMessage =
+    "Did you forget to choose what to do with the results?\n\nIf exporting make sure to choose "
+    "the file.";
+
+class AnalyzeFaultsDlgTest : public ::testing::Test {
+protected:
+    int Run() { return TChooseAnalyzeFaultsOptDlg(params, nullptr).Execute(); }
+    std::vector<std::shared_ptr<kxCore::GeoData>> data;
+    kxCore::AnalyzeFaultParams params{data};
+    owl::testing::Driver driver;
+};
+
+TEST_F(AnalyzeFaultsDlgTest, OkNeedsAChoiceOfResults) {
+    const struct {
+        bool Display, Plot, Export, ChooseFile;
+        bool Accepted;
+    } cases[] = {{false, false, false, false, false}, {false, false, true, false, false},
+                 {true, false, true, false, false},   {false, false, true, true, true},
+                 {true, false, false, false, true},   {false, true, false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Display << c.Plot << c.Export << c.ChooseFile);
+        params.setExportFileName("");
+        bool stillOpen = false;
+        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog)
+                                                 .Check(Results::AddResults, c.Display)
+                                                 .Check(Results::PlotResults, c.Plot)
+                                                 .Check(Results::ExportResults, c.Export);
+        if (c.ChooseFile) {
+            script.Click(Results::ChooseFile);
+        }
+        if (c.Accepted)
+            script.Press(owl::IDOK);
+        else
+            RefuseOk(script, stillOpen);
+        if (c.ChooseFile) driver.ExpectFileSave("/tmp/pt.txt");
+        if (!c.Accepted) driver.ExpectMessage(owl::IDOK);
+        const std::size_t before = driver.Messages().size();
+        EXPECT_EQ(Run(), c.Accepted ? owl::IDOK : owl::IDCANCEL);
+        if (!c.Accepted) {
+            EXPECT_TRUE(stillOpen);
+            ASSERT_EQ(driver.Messages().size(), before + 1);
+            EXPECT_EQ(driver.Messages().back().Caption, "Analyze faults : results");
+            EXPECT_EQ(driver.Messages().back().Text, ResultsMessage);
+        } else {
+            EXPECT_EQ(params.getExportToDisplay(), c.Display);
+            EXPECT_EQ(params.getExportToPlot(), c.Plot);
+            EXPECT_EQ(params.getExportToFile(), c.Export);
+        }
+    }
+}
+
+TEST_F(AnalyzeFaultsDlgTest, AllDataIsCheckedAndSelectedDataNeedsASelection) {
+    for (bool selection : {false, true}) {
+        SCOPED_TRACE(selection);
+        params.setAnalyzeSelectedData(selection);
+        bool selectedOn = !selection, allChecked = false;
+        auto& script = driver.ExpectDialog(Ids::Dialog).Do([&](owl::TWindow& w) {
+            selectedOn = Enabled(w, Ids::SelectedData);
+            allChecked = Checked(w, Ids::AllData);
+        });
+        if (selection) script.Check(Ids::SelectedData);
+        script.Check(Results::AddResults).Press(owl::IDOK);
+        EXPECT_EQ(Run(), owl::IDOK);
+        EXPECT_EQ(selectedOn, selection);
+        EXPECT_TRUE(allChecked);
+        EXPECT_EQ(params.getAnalyzeSelectedData(), selection);
+    }
+}
+
+TEST_F(AnalyzeFaultsDlgTest, OkStoresSlipsAxesAndStyles) {
+    bool pControlsOn = true;
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(Ids::Reverse, false)
+        .Check(Ids::RightLateral, false)
+        .Check(Ids::PAxis, false)
+        .Do([&](owl::TWindow& w) {
+            pControlsOn = Enabled(w, Styles::FaultSwatch) || Enabled(w, Styles::FaultSymbol) ||
+                          Enabled(w, Styles::FaultSize);
+        })
+        .Select(Styles::LineSymbol, 5)  // "X"
+        .Select(Styles::LineSize, 4)
+        .Check(Results::PlotResults)
+        .Press(owl::IDOK);
+    params.setIsGraphicalAnalysis(false);
+    EXPECT_EQ(Run(), owl::IDOK);
+    EXPECT_FALSE(pControlsOn);
+    EXPECT_FALSE(params.getComputeSig1());
+    EXPECT_TRUE(params.getComputeSig3());
+    EXPECT_TRUE(params.getComputeSig2());
+    EXPECT_TRUE(params.getNormalSlip());
+    EXPECT_FALSE(params.getReverseSlip());
+    EXPECT_TRUE(params.getLLSlip());
+    EXPECT_FALSE(params.getRLSlip());
+    EXPECT_TRUE(params.getIsGraphicalAnalysis());
+    EXPECT_EQ(params.getPlotSymbols().lineStyle().getSymbol(), ornGraphics::Symbol_X);
+    EXPECT_EQ(params.getPlotSymbols().lineStyle().getSize(), ornGraphics::Size_5);
+}
+
+TEST_F(AnalyzeFaultsDlgTest, AGreatCircleAxisShowsAsASquare) {
+    params.getPlotSymbols().faultStyle().setSymbol(ornGraphics::Symbol_Great_Circle);
+    params.getPlotSymbols().lineStyle().setSymbol(ornGraphics::Symbol_Great_Circle);
+    std::string p, t;
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow& w) {
+            p = Text(w, Styles::FaultSymbol);
+            t = Text(w, Styles::LineSymbol);
+        })
+        .Check(Results::AddResults)
+        .Press(owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
+    EXPECT_EQ(p, "Open Sq");
+    EXPECT_EQ(t, "Filled Sq");
+    EXPECT_EQ(params.getPlotSymbols().faultStyle().getSymbol(), ornGraphics::Symbol_Open_Square);
+}
+
+// The swatches and combos show the reset styles too, so OK stores the
+// defaults and not what the combos showed before.
+TEST_F(AnalyzeFaultsDlgTest, DefaultOptionsResetEveryControl) {
+    const kxCore::AnalyzeFaultParams defaults(data);
+    params.setNormalSlip(false);
+    params.setComputeSig3(false);
+    std::string pSymbol, pSize;
+    bool normal = false, tAxis = false;
+    driver.ExpectDialog(Ids::Dialog)
+        .Select(Styles::FaultSymbol, 7)
+        .Select(Styles::FaultSize, 0)
+        .Click(Styles::FaultSwatch)
+        .Click(Ids::DefaultOptions)
+        .Do([&](owl::TWindow& w) {
+            pSymbol = Text(w, Styles::FaultSymbol);
+            pSize = Text(w, Styles::FaultSize);
+            normal = Checked(w, Ids::Normal);
+            tAxis = Checked(w, Ids::TAxis);
+        })
+        .Check(Results::AddResults)
+        .Press(owl::IDOK);
+    driver.ExpectColor(owl::TColor(1, 2, 3));
+    EXPECT_EQ(Run(), owl::IDOK);
+    const ornGraphics::GraphicsStyle& reset = defaults.getPlotSymbols().faultStyle();
+    EXPECT_TRUE(normal);
+    EXPECT_TRUE(tAxis);
+    EXPECT_EQ(pSize, std::to_string(static_cast<int>(reset.getSize())));
+    EXPECT_EQ(params.getPlotSymbols().faultStyle().getSymbol(), reset.getSymbol());
+    EXPECT_EQ(params.getPlotSymbols().faultStyle().getSize(), reset.getSize());
+    EXPECT_EQ(params.getPlotSymbols().getFaultColor(), defaults.getPlotSymbols().getFaultColor());
+    EXPECT_FALSE(pSymbol.empty());
+}
+
+}  // namespace
