@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/SortDataDlg.h"
+#include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
+#include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -35,6 +40,13 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+// Data tools.
+kxCore::RotateParams RotateChoice;
+kxCore::SortByField SortKey;
+kxCore::GenerateDataParams GenerateChoice;
+kxCore::SubsetParams SubsetChoice;
+TSubsetDataDlg::TData SubsetRecord("Dataset 1", {});
+std::list<std::string> StationNames, PickedStations;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -59,6 +71,19 @@ const std::vector<DialogRow>& Dialogs() {
          [] {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
+         }},
+        // Data tools.
+        {"TRotateDataDlg",
+         [] { return std::make_unique<TRotateDataDlg>(&RotateChoice, true, nullptr); }},
+        {"SortDataDlg", [] { return std::make_unique<SortDataDlg>(&SortKey, nullptr); }},
+        {"TGenerateDataDlg",
+         [] { return std::make_unique<TGenerateDataDlg>(nullptr, &GenerateChoice); }},
+        {"TSubsetDataDlg",
+         [] { return std::make_unique<TSubsetDataDlg>(&SubsetRecord, &SubsetChoice, nullptr); }},
+        {"TStationDisplayDlg",
+         [] {
+             return std::make_unique<TStationDisplayDlg>("Dataset 1", StationNames, PickedStations,
+                                                         nullptr);
          }},
     };
     return rows;
