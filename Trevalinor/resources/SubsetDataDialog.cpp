@@ -32,7 +32,7 @@ std::vector<TControlTemplate> Controls() {
     Range(rows, Ids::PlaneStrike, "Select planes by strike", Ids::PlaneStrikeFrom,
           Ids::PlaneStrikeTo, false);
     Range(rows, Ids::PlaneDip, "Select planes by dip", Ids::PlaneDipFrom, Ids::PlaneDipTo, false);
-    rows.push_back({-1, TControlKind::GroupBox, "Select lines"});
+    rows.push_back({-1, TControlKind::GroupBox, "Select lines", 0, false, SameRow});
     Range(rows, Ids::LineTrend, "Select lines by trend", Ids::LineTrendFrom, Ids::LineTrendTo,
           false);
     Range(rows, Ids::LinePlunge, "Select lines by plunge", Ids::LinePlungeFrom, Ids::LinePlungeTo,
@@ -48,7 +48,7 @@ std::vector<TControlTemplate> Controls() {
     rows.push_back({Ids::SlipReverse, TControlKind::AutoCheckBox, "Rev", 0, false, SameRow});
     rows.push_back({Ids::SlipLeftLateral, TControlKind::AutoCheckBox, "LLat", 0, false, SameRow});
     rows.push_back({Ids::SlipRightLateral, TControlKind::AutoCheckBox, "RLat", 0, false, SameRow});
-    rows.push_back({-1, TControlKind::GroupBox, "Select all by location"});
+    rows.push_back({-1, TControlKind::GroupBox, "Select all by location", 0, false, SameRow});
     Range(rows, Ids::XLocation, "X location", Ids::XFrom, Ids::XTo, true);
     Range(rows, Ids::YLocation, "Y location", Ids::YFrom, Ids::YTo, true);
     Range(rows, Ids::ZLocation, "Z location", Ids::ZFrom, Ids::ZTo, true);
@@ -59,7 +59,7 @@ std::vector<TControlTemplate> Controls() {
     rows.push_back({Ids::StationsShown, TControlKind::Edit, "",
                     owl::ES_MULTILINE | owl::ES_READONLY, false, SameRow, 0, 0, 120, 20});
     rows.push_back({Ids::ChooseAttributes, TControlKind::PushButton, "Select all by attribute", 0,
-                    false, InBody});
+                    false, InBody | SameRow});
     rows.push_back({Ids::AttributesShown, TControlKind::Edit, "",
                     owl::ES_MULTILINE | owl::ES_READONLY, false, SameRow, 0, 0, 120, 20});
     rows.push_back({-1, TControlKind::GroupBox, "Output"});
@@ -73,5 +73,5 @@ std::vector<TControlTemplate> Controls() {
 }
 
 const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Select Subset", 260, 330, Controls()});
+    owl::RegisterDialogTemplate({Ids::Dialog, "Select Subset", 440, 200, Controls()});
 }  // namespace
