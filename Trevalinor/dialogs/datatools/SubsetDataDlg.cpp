@@ -1,9 +1,8 @@
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
 
-#include <charconv>
-#include <cstdio>
 #include <vector>
 
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/DialogControls.h"
@@ -82,13 +81,6 @@ constexpr std::array<SlipSpec, 4> SlipSpecs = {{
     {Ids::SlipLeftLateral, kxCore::GDSlipTypes::GDSlipType_LeftLatSlip},
     {Ids::SlipRightLateral, kxCore::GDSlipTypes::GDSlipType_RightLatSlip},
 }};
-
-// The shortest text that reads back as the same number.
-std::string ShortestText(double value) {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 std::string Joined(const std::list<std::string>& names) {
     std::string text;
@@ -179,8 +171,8 @@ void TSubsetDataDlg::SetupWindow() {
             SetControlText(range.To, std::to_string(bounds.max()));
         } else if (set) {
             const ornShared::Range<double>& bounds = Params->*spec.Reals;
-            SetControlText(range.From, ShortestText(bounds.min()));
-            SetControlText(range.To, ShortestText(bounds.max()));
+            SetControlText(range.From, ShortestNumberText(bounds.min()));
+            SetControlText(range.To, ShortestNumberText(bounds.max()));
         }
         EnableRange(range);
     }
