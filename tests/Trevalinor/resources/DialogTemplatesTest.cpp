@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
+#include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
@@ -47,6 +49,10 @@ kxCore::GenerateDataParams GenerateChoice;
 kxCore::SubsetParams SubsetChoice;
 TSubsetDataDlg::TData SubsetRecord("Dataset 1", {});
 std::list<std::string> StationNames, PickedStations;
+DataDisplayOptTransfer DisplayTransfer;
+WinDataDisplayParams DisplayParams;
+kxCore::DataDisplayColors DisplayColors;
+TChooseDataDispOrderDlg::TData ColumnLists;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -85,6 +91,14 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<TStationDisplayDlg>("Dataset 1", StationNames, PickedStations,
                                                          nullptr);
          }},
+        // Data display options.
+        {"TDataDisplayOptDlg",
+         [] {
+             return std::make_unique<TDataDisplayOptDlg>(&DisplayTransfer, &DisplayParams,
+                                                         &DisplayColors, nullptr);
+         }},
+        {"TChooseDataDispOrderDlg",
+         [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
     };
     return rows;
 }
