@@ -3,6 +3,15 @@
 #include <charconv>
 #include <cmath>
 
+bool ReadLeadingInteger(const std::string& text, long& value) {
+    std::size_t digits = 0;
+    while (digits < text.size() && digits < 9 && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    if (digits == 0) return false;
+    value = std::stol(text.substr(0, digits));
+    return true;
+}
+
 bool ReadFiniteNumber(const std::string& text, double& value) {
     const char* begin = text.data();
     const char* end = begin + text.size();

@@ -7,6 +7,9 @@
 
 #include <string>
 
+// The whole number a text begins with ("12abc" is 12); false when it begins
+// with no digit. Nine digits at most are read.
+bool ReadLeadingInteger(const std::string& text, long& value);
 // False for an empty text, trailing characters, infinities and NaN.
 bool ReadFiniteNumber(const std::string& text, double& value);
 std::string ShortestNumberText(double value);

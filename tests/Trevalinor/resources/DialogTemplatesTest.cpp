@@ -48,7 +48,7 @@ kxCore::SortByField SortKey;
 kxCore::GenerateDataParams GenerateChoice;
 kxCore::SubsetParams SubsetChoice;
 TSubsetDataDlg::TData SubsetRecord("Dataset 1", {});
-std::list<std::string> StationNames, PickedStations;
+std::list<std::string> ToolStations, ToolPicked;
 DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
@@ -88,7 +88,7 @@ const std::vector<DialogRow>& Dialogs() {
          [] { return std::make_unique<TSubsetDataDlg>(&SubsetRecord, &SubsetChoice, nullptr); }},
         {"TStationDisplayDlg",
          [] {
-             return std::make_unique<TStationDisplayDlg>("Dataset 1", StationNames, PickedStations,
+             return std::make_unique<TStationDisplayDlg>("Dataset 1", ToolStations, ToolPicked,
                                                          nullptr);
          }},
         // Data display options.
