@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AfterPainting.h"
+#include "bench/PersonAtTheProgram.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -54,25 +55,6 @@ using kxCore::DataManager;
 double Since(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// Answers the dialogs as a person would: the script of the running case
-// sets the controls and presses OK.
-class Person : public owl::TModalHook {
-public:
-    std::function<void(owl::TDialog&)> Script;
-
-    int ExecuteDialog(owl::TDialog& dialog) override {
-        bool leftOpen = false;
-        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
-    }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-};
 
 void Click(owl::TDialog& dialog, int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
@@ -120,7 +102,9 @@ struct Program {
         return window;
     }
 
-    Person person;
+    // Answers the dialogs as a person would: the script of the running case
+    // sets the controls and presses OK.
+    benchSupport::PersonAtTheProgram person;
     owl::TModalHook* previous = nullptr;
     TTalvioMDIClient* client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> frame;
