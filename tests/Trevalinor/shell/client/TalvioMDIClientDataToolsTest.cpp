@@ -242,6 +242,24 @@ TEST_F(DataTools, SubsetByStationHighlightsWhenOkKeepsTheDataset) {
     EXPECT_EQ(DataManager::instance().getDatasetCount(), 1u);
 }
 
+TEST_F(DataTools, ACancelledSubsetLeavesTheEarlierSettingsEvenAfterApply) {
+    namespace Ids = SubsetDataIds;
+    client->SubsetParams.set(kxCore::SubsetParams::Plane_Dip);
+    client->SubsetParams.planeDip = {10, 20};
+    client->SubsetParams.selectPlanes = true;
+    const kxCore::SubsetParams before = client->SubsetParams;
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(Ids::LineTrend)
+        .SetText(Ids::LineTrendFrom, "100")
+        .SetText(Ids::LineTrendTo, "250")
+        .Press(Ids::Apply)
+        .Press(owl::IDCANCEL);
+    client->SendCommand(CM_SUBSET);
+    EXPECT_EQ(client->SubsetParams, before);
+    EXPECT_EQ(ActiveDataWindow(), window);
+    EXPECT_EQ(DataWindows().size(), 1u);
+}
+
 TEST_F(DataTools, SubsetOfAnEmptyDatasetSaysSoWithoutADialog) {
     DatasetId empty;
     ASSERT_EQ(DataManager::instance().createDataset(empty, "", false, DatasetId::badId()), 1);
