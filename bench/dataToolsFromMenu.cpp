@@ -20,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AfterPainting.h"
-#include "bench/PersonAtTheProgram.h"
+#include "bench/ModalAnswers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -66,6 +66,18 @@ void Choose(owl::TDialog& dialog, int id, const char* entry) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
+// Answers the dialogs as a person would: the script of the running case
+// sets the controls and presses OK.
+class Person : public benchSupport::ModalAnswers {
+public:
+    std::function<void(owl::TDialog&)> Script;
+
+    int ExecuteDialog(owl::TDialog& dialog) override {
+        bool leftOpen = false;
+        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
+    }
+};
+
 // The program's main window with its client, and the person at it.
 struct Program {
     Program() {
@@ -102,9 +114,7 @@ struct Program {
         return window;
     }
 
-    // Answers the dialogs as a person would: the script of the running case
-    // sets the controls and presses OK.
-    benchSupport::PersonAtTheProgram person;
+    Person person;
     owl::TModalHook* previous = nullptr;
     TTalvioMDIClient* client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> frame;

@@ -29,7 +29,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
-#include "PersonAtTheProgram.h"
+#include "ModalAnswers.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -51,6 +51,10 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
+
+// Answers the program's messages (the dataset information) as a person
+// clicking OK at once would.
+using Answers = benchSupport::ModalAnswers;
 
 // The program's data file of the mixed dataset, on disk.
 const bench::TempFile& DataFile() {
@@ -92,8 +96,7 @@ struct Program {
         QCoreApplication::processEvents();
     }
 
-    // Answers the dataset information at once, as a person clicking OK would.
-    benchSupport::PersonAtTheProgram Hook;
+    Answers Hook;
     TTalvioMDIClient* Client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };

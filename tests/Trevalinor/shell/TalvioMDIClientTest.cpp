@@ -220,7 +220,9 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    EXPECT_EQ(enabled, Ids({CM_ROTATE, CM_SORT, CM_SUBSET}));
+    // Set Name, the plot commands, the highlight answer and the data tools
+    // have their handlers.
+    EXPECT_EQ(enabled, Ids({1703, 1702, 1305, 1311, 1312, 1313, CM_ROTATE, CM_SORT, CM_SUBSET}));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));

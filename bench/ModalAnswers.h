@@ -1,27 +1,18 @@
-// A person at the program for the benchmarks that run it whole: every
-// message box is answered OK at once, and a dialog runs its script (set
-// its controls, press a button) or, without one, is cancelled. The other
-// modal user interface is cancelled.
+// The program's modal calls answered at once, as a person clicking OK on a
+// message and closing every dialog, sheet and picker unchanged would; a
+// benchmark overrides what it answers otherwise.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/owl/Dialog.h"
 #include "platform/owl/ModalHook.h"
 
 namespace benchSupport {
 
-class PersonAtTheProgram : public owl::TModalHook {
+class ModalAnswers : public owl::TModalHook {
 public:
-    std::function<void(owl::TDialog&)> Script;
-
-    int ExecuteDialog(owl::TDialog& dialog) override {
-        if (!Script) return owl::IDCANCEL;
-        bool leftOpen = false;
-        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
-    }
+    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
     int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
     int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
     int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
