@@ -295,7 +295,6 @@ private:
     // A made dataset: current, shown in a new data window (untitled and
     // changed), which is returned; null when no window could be made.
     TDataDisplayMDIChild* ShowNewDataWindow(const kxCore::DatasetId& dataset);
-    void ActivateChild(TGenericMDIChild* child);
     // Selects, in the target's data window, the data that fit SubsetParams.
     void HighlightSubset(const TCommandTarget& target);
 

@@ -12,6 +12,7 @@
 #include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+#include "Trevalinor/shell/ActivateMDIChild.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
@@ -71,11 +72,6 @@ TDataDisplayMDIChild* TTalvioMDIClient::ShowNewDataWindow(const kxCore::DatasetI
     return window;
 }
 
-void TTalvioMDIClient::ActivateChild(TGenericMDIChild* child) {
-    if (child)
-        ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(child->GetHandle()));
-}
-
 // --- Rotate ---
 
 void TTalvioMDIClient::CmRotate() {
@@ -130,7 +126,7 @@ void TTalvioMDIClient::CmSubset() {
     const kxCore::SubsetParams before = SubsetParams;
     if (TSubsetDataDlg(&record, &SubsetParams, this).Execute() != owl::IDOK) {
         SubsetParams = before;
-        if (TGenericMDIChild* again = FindWindow(target)) ActivateChild(again);
+        if (TGenericMDIChild* again = FindWindow(target)) ActivateMDIChild(*this, *again);
         return;
     }
     if (!SubsetParams.createNew) {
@@ -218,6 +214,6 @@ void TTalvioMDIClient::CmGenerateSynthetic() {
     }
     TGenericMDIChild* previous = GetActiveChild();
     TDataDisplayMDIChild* window = ShowNewDataWindow(made);
-    ActivateChild(previous);
-    ActivateChild(window);
+    if (previous) ActivateMDIChild(*this, *previous);
+    if (window) ActivateMDIChild(*this, *window);
 }
