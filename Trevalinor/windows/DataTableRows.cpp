@@ -18,7 +18,8 @@ const std::string NoText;
 
 // Datasets this large are read in parts at once, in at most this many.
 constexpr std::size_t Parallel_Rows = 200000;
-constexpr std::size_t Max_Parts = 4;
+constexpr std::size_t Max_Parts = 8;
+constexpr std::size_t Prefetch_Distance = 16;
 
 // Whether each type code that fits a byte has a label; no other code has.
 std::array<bool, 256> LabelledTypes() {
@@ -52,6 +53,13 @@ void DataTableRows::Rebuild(const kxCore::Data* data) {
     std::atomic<bool> skipped{false};
     const auto gather = [&](std::size_t first, std::size_t last) {
         for (std::size_t position = first; position < last; ++position) {
+            // The data lie wherever the dataset's order put them: the datum
+            // some steps ahead is fetched while this one is read.
+            if (position + Prefetch_Distance < last) {
+                const char* ahead =
+                    reinterpret_cast<const char*>(list[position + Prefetch_Distance].get());
+                __builtin_prefetch(ahead);
+            }
             const kxCore::GeoData* datum = list[position].get();
             if (IsShown(datum, labelled)) {
                 Ids[position] = datum->id();

@@ -223,6 +223,23 @@ void TDialog::SetupWindow() {
     TransferData(TTransferDirection::SetData);
 }
 
+void TDialog::FocusNextControl(bool forward) {
+    QWidget* dialog = GetHandle();
+    if (!dialog) return;
+    QWidget* start = dialog->focusWidget();
+    if (!start) start = dialog;
+    QWidget* w = start;
+    // The focus chain is a ring over every widget of the window.
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w != dialog && dialog->isAncestorOf(w) && w->isVisibleTo(dialog) && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    } while (w != start);
+}
+
 THandle TDialog::GetDlgItem(int id) const {
     auto it = DlgData->Items.find(id);
     return it == DlgData->Items.end() ? nullptr : it->second.data();

@@ -63,6 +63,9 @@ public:
 
     // Runs the enablers of the controls now.
     void UpdateControlStates();
+    // Moves the keyboard focus to the next control that takes it (the
+    // previous one with forward false), wrapping round, as Tab does.
+    void FocusNextControl(bool forward = true);
     // Standing in for WM_CTLCOLOR: asked for a static control (with an id)
     // each time it is drawn. A handler that colours it sets its background
     // and caption colours and answers true; the base answers false (the

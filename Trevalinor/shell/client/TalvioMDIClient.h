@@ -44,6 +44,7 @@
 #include "Trevalinor/windows/WinDataDisplayParams.h"
 #include "ornShared/MaskedBase.h"
 #include "platform/owl/MDIClient.h"
+#include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DatasetId.h"
 #include "tlCore/data/DocumentId.h"
@@ -54,6 +55,7 @@
 #include "tlCore/files/FileFormat.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
+#include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/DataDisplayColors.h"
 #include "tlCore/plots/PlotParams.h"
 #include "tlCore/plots/WhatToPlot.h"
@@ -72,6 +74,9 @@ class SpecialData;
 namespace owl {
 class TCommandEnabler;
 }
+
+// Data tools.
+class TDataDisplayMDIChild;
 
 class TTalvioMDIClient : public owl::TMDIClient {
 public:
@@ -147,6 +152,12 @@ public:
     TDataDisplayMDIChild* CreateDataWindow(const kxCore::DatasetId& dataset);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
+    // --- Data tools (TalvioMDIClientDataTools.cpp) ---
+
+    // The decimate and contour settings: made at the command's first use and
+    // kept for the run, so each dialog opens with the last choices.
+    std::unique_ptr<kxCore::DecimateParams> KeptDecimateParams;
+    std::unique_ptr<kxCore::ContourParams> KeptContourParams;
     // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
 
     // The "Plot Configuration" sheet for the current dataset and the plot of
@@ -213,6 +224,14 @@ protected:
     void CmDisplayOptions();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
+    // Commands (TalvioMDIClientDataTools.cpp).
+    void CmDecimate();
+    void CmRotate();
+    void CmSubset();
+    void CmHighlightSubset();
+    void CmSort();
+    void CmGenerateSynthetic();
+    void CmContourPlot();
     // Commands (TalvioMDIClientPlot.cpp).
     void CmPlot();
     void CmPlotOnStereoPlot() { QuickPlot(1); }
@@ -304,10 +323,24 @@ private:
     // Deletes the dataset; the attribute facade lets go of it too, so that
     // its memory goes at once.
     void ReleaseDataset(const kxCore::DatasetId& dataset);
+
     // Enables the command when the rule holds and some window of the command
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);
     bool HasHandler(int id) const;
+
+    // Data tools (TalvioMDIClientDataTools.cpp).
+    // The target's data window, if it is one and still open.
+    TDataDisplayMDIChild* FindDataWindow(const TCommandTarget& target) const;
+    // The dataset becomes current, for the data manager and the attributes.
+    void MakeDatasetCurrent(const kxCore::DatasetId& dataset);
+    // Every data window of the dataset shows its rows afresh and is marked changed.
+    void ShowChangedDataset(const kxCore::DatasetId& dataset);
+    // A made dataset: current, shown in a new data window (untitled and
+    // changed), which is returned; null when no window could be made.
+    TDataDisplayMDIChild* ShowNewDataWindow(const kxCore::DatasetId& dataset);
+    // Selects, in the target's data window, the data that fit SubsetParams.
+    void HighlightSubset(const TCommandTarget& target);
 
     TGenericMDIChild* Sender = nullptr;
     int ModalDepth = 0;

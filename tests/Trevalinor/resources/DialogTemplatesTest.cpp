@@ -22,6 +22,11 @@
 #include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
+#include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/SortDataDlg.h"
+#include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
+#include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -58,6 +63,13 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+// Data tools.
+kxCore::RotateParams RotateChoice;
+kxCore::SortByField SortKey;
+kxCore::GenerateDataParams GenerateChoice;
+kxCore::SubsetParams SubsetChoice;
+TSubsetDataDlg::TData SubsetRecord("Dataset 1", {});
+std::list<std::string> ToolStations, ToolPicked;
 DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
@@ -111,6 +123,19 @@ const std::vector<DialogRow>& Dialogs() {
          [] {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
+         }},
+        // Data tools.
+        {"TRotateDataDlg",
+         [] { return std::make_unique<TRotateDataDlg>(&RotateChoice, true, nullptr); }},
+        {"SortDataDlg", [] { return std::make_unique<SortDataDlg>(&SortKey, nullptr); }},
+        {"TGenerateDataDlg",
+         [] { return std::make_unique<TGenerateDataDlg>(nullptr, &GenerateChoice); }},
+        {"TSubsetDataDlg",
+         [] { return std::make_unique<TSubsetDataDlg>(&SubsetRecord, &SubsetChoice, nullptr); }},
+        {"TStationDisplayDlg",
+         [] {
+             return std::make_unique<TStationDisplayDlg>("Dataset 1", ToolStations, ToolPicked,
+                                                         nullptr);
          }},
         // Data display options.
         {"TDataDisplayOptDlg",

@@ -220,9 +220,10 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    // Set Name, the plot commands, the highlight answer and the analyses
-    // (1401, 1404, 1400, 1405) have their handlers.
-    EXPECT_EQ(enabled, Ids({1703, 1702, 1305, 1311, 1312, 1313, 1401, 1404, 1400, 1405}));
+    // Set Name, the plot commands, the highlight answer, the analyses
+    // (1401, 1404, 1400, 1405) and the data tools have their handlers.
+    EXPECT_EQ(enabled, Ids({1703, 1702, 1305, 1311, 1312, 1313, 1401, 1404, 1400, 1405, CM_ROTATE,
+                            CM_SORT, CM_SUBSET}));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));

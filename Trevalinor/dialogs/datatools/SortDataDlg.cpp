@@ -1,0 +1,63 @@
+#include "Trevalinor/dialogs/datatools/SortDataDlg.h"
+
+#include <list>
+#include <string>
+
+#include "Trevalinor/shell/DialogControls.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/kxDefaultPropertyList.h"
+
+namespace {
+namespace Ids = SortDataIds;
+}
+
+DEFINE_RESPONSE_TABLE1(SortDataDlg, owl::TDialog)
+EV_BN_CLICKED(Ids::OriginalOrder, BnSortModeClicked),
+    EV_BN_CLICKED(Ids::ByField, BnSortModeClicked), END_RESPONSE_TABLE;
+
+SortDataDlg::SortDataDlg(kxCore::SortByField* key, owl::TWindow* parent,
+                         const owl::TResId& resource, owl::TModule* module)
+    : owl::TDialog(parent, resource, module),
+      Key(key),
+      OriginalOrder(this, Ids::OriginalOrder),
+      ByField(this, Ids::ByField),
+      Field(this, Ids::Field),
+      Ascending(this, Ids::Ascending),
+      Descending(this, Ids::Descending) {}
+
+void SortDataDlg::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    std::list<std::string> names;
+    kxCore::kxDefaultPropertyList().enumerateProperties(names);
+    FillComboBox(&Field, names);
+    SetComboBoxSelIndex(&Field, 0);
+    SetCheckBoxState(&OriginalOrder, true);
+    SetCheckBoxState(&Ascending, true);
+    BnSortModeClicked();
+}
+
+void SortDataDlg::BnSortModeClicked() {
+    EnableControl(&Field, !GetCheckBoxState(&OriginalOrder));
+}
+
+bool SortDataDlg::CanClose() {
+    if (!owl::TDialog::CanClose()) return false;
+    const kxCore::kxDefaultPropertyList fields;
+    const bool original = GetCheckBoxState(&OriginalOrder);
+    unsigned key = fields.badKey();
+    if (!original) {
+        std::string name;
+        if (GetComboBoxText(&Field, name)) key = fields.keyFromProperty(name);
+        // "Null" names no field: a sort by it would leave the data as they are.
+        if (fields.isBadKey(key)) {
+            kxCore::ErrorManager::instance().notify("Sort error",
+                                                    "An error occurred setting sort key.", "Ok");
+            return false;
+        }
+    }
+    Key->ascending = GetCheckBoxState(&Ascending);
+    Key->originalOrder = original;
+    Key->useDirection = true;
+    Key->key = key;
+    return true;
+}

@@ -1,0 +1,339 @@
+#include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+
+#include <vector>
+
+#include "Trevalinor/dialogs/controls/NumberText.h"
+#include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/DialogControls.h"
+#include "tlCore/data/AttrGroup.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/GDSlipTypes.h"
+#include "tlCore/files/kxParser.h"
+
+namespace {
+
+namespace Ids = SubsetDataIds;
+using Criteria = kxCore::SubsetParams::Subset_Criteria;
+using kxCore::SubsetParams;
+
+// Text limits count the terminating null: four digits of an angle,
+// fourteen characters of a location.
+constexpr owl::uint AngleLimit = 5, LocationLimit = 15;
+constexpr double Largest_Location = 3.4028234663852886e38;
+constexpr const char* NoStations = "No stations selected";
+constexpr const char* NoAttributes = "No attributes selected";
+
+// What a range criterion of the dialog stands for.
+struct RangeSpec {
+    Criteria Criterion;
+    int Box, From, To;
+    int Limit;            // the highest angle; 0 for a location
+    bool Azimuth;         // a strike or trend: the range cannot wrap through north
+    const char* Message;  // when the range is not valid
+    ornShared::Range<int> SubsetParams::*Angles;
+    ornShared::Range<double> SubsetParams::*Reals;
+    bool SubsetParams::*Group;
+};
+
+const std::array<RangeSpec, 11>& Specs() {
+    static const std::array<RangeSpec, 11> specs = {{
+        {Criteria::Plane_Strike, Ids::PlaneStrike, Ids::PlaneStrikeFrom, Ids::PlaneStrikeTo, 360,
+         true, "Invalid plane strike criteria.", &SubsetParams::planeStrike, nullptr,
+         &SubsetParams::selectPlanes},
+        {Criteria::Plane_Dip, Ids::PlaneDip, Ids::PlaneDipFrom, Ids::PlaneDipTo, 90, false,
+         "Invalid plane dip criteria.", &SubsetParams::planeDip, nullptr,
+         &SubsetParams::selectPlanes},
+        {Criteria::Line_Trend, Ids::LineTrend, Ids::LineTrendFrom, Ids::LineTrendTo, 360, true,
+         "Invalid line trend criteria.", &SubsetParams::lineTrend, nullptr,
+         &SubsetParams::selectLines},
+        {Criteria::Line_Plunge, Ids::LinePlunge, Ids::LinePlungeFrom, Ids::LinePlungeTo, 90, false,
+         "Invalid line plunge criteria.", &SubsetParams::linePlunge, nullptr,
+         &SubsetParams::selectLines},
+        {Criteria::Fault_Rake, Ids::FaultRake, Ids::FaultRakeFrom, Ids::FaultRakeTo, 180, false,
+         "Invalid fault rake criteria.", &SubsetParams::faultRake, nullptr,
+         &SubsetParams::selectFaults},
+        {Criteria::Fault_Strike, Ids::FaultStrike, Ids::FaultStrikeFrom, Ids::FaultStrikeTo, 360,
+         true, "Invalid fault strike criteria.", &SubsetParams::faultStrike, nullptr,
+         &SubsetParams::selectFaults},
+        {Criteria::Fault_Dip, Ids::FaultDip, Ids::FaultDipFrom, Ids::FaultDipTo, 90, false,
+         "Invalid fault dip criteria.", &SubsetParams::faultDip, nullptr,
+         &SubsetParams::selectFaults},
+        {Criteria::X_Location, Ids::XLocation, Ids::XFrom, Ids::XTo, 0, false,
+         "Invalid X location criteria.", nullptr, &SubsetParams::xRange, &SubsetParams::selectX},
+        {Criteria::Y_Location, Ids::YLocation, Ids::YFrom, Ids::YTo, 0, false,
+         "Invalid Y location criteria.", nullptr, &SubsetParams::yRange, &SubsetParams::selectY},
+        {Criteria::Z_Location, Ids::ZLocation, Ids::ZFrom, Ids::ZTo, 0, false,
+         "Invalid Z location criteria.", nullptr, &SubsetParams::zRange, &SubsetParams::selectZ},
+        {Criteria::Measured_Depth, Ids::MeasuredDepth, Ids::MDFrom, Ids::MDTo, 0, false,
+         "Invalid MD criteria.", nullptr, &SubsetParams::mdRange, &SubsetParams::selectMD},
+    }};
+    return specs;
+}
+
+struct SlipSpec {
+    int Box;
+    unsigned char Sense;
+};
+constexpr std::array<SlipSpec, 4> SlipSpecs = {{
+    {Ids::SlipNormal, kxCore::GDSlipTypes::GDSlipType_NormalSlip},
+    {Ids::SlipReverse, kxCore::GDSlipTypes::GDSlipType_ReverseSlip},
+    {Ids::SlipLeftLateral, kxCore::GDSlipTypes::GDSlipType_LeftLatSlip},
+    {Ids::SlipRightLateral, kxCore::GDSlipTypes::GDSlipType_RightLatSlip},
+}};
+
+std::string Joined(const std::list<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// A whole number of degrees; false for anything else.
+bool ReadAngle(const std::string& text, int& value) {
+    kxCore::kxParser parser;
+    return !text.empty() && parser.ParseNumberGeneric(text.c_str(), value) == 1;
+}
+
+}  // namespace
+
+DEFINE_RESPONSE_TABLE1(TSubsetDataDlg, owl::TDialog)
+EV_COMMAND_AND_ID(Ids::PlaneStrike, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::PlaneDip, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::LineTrend, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::LinePlunge, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::FaultRake, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::FaultStrike, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::FaultDip, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::XLocation, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::YLocation, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::ZLocation, BnRangeClicked),
+    EV_COMMAND_AND_ID(Ids::MeasuredDepth, BnRangeClicked),
+    EV_BN_CLICKED(Ids::FaultSlip, BnSlipClicked),
+    EV_BN_CLICKED(Ids::SlipNormal, BnSlipSenseClicked),
+    EV_BN_CLICKED(Ids::SlipReverse, BnSlipSenseClicked),
+    EV_BN_CLICKED(Ids::SlipLeftLateral, BnSlipSenseClicked),
+    EV_BN_CLICKED(Ids::SlipRightLateral, BnSlipSenseClicked),
+    EV_EN_CHANGE(Ids::PlaneStrikeFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::PlaneStrikeTo, EnRangeChange), EV_EN_CHANGE(Ids::PlaneDipFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::PlaneDipTo, EnRangeChange), EV_EN_CHANGE(Ids::LineTrendFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::LineTrendTo, EnRangeChange), EV_EN_CHANGE(Ids::LinePlungeFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::LinePlungeTo, EnRangeChange), EV_EN_CHANGE(Ids::FaultRakeFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::FaultRakeTo, EnRangeChange),
+    EV_EN_CHANGE(Ids::FaultStrikeFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::FaultStrikeTo, EnRangeChange), EV_EN_CHANGE(Ids::FaultDipFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::FaultDipTo, EnRangeChange), EV_EN_CHANGE(Ids::XFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::XTo, EnRangeChange), EV_EN_CHANGE(Ids::YFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::YTo, EnRangeChange), EV_EN_CHANGE(Ids::ZFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::ZTo, EnRangeChange), EV_EN_CHANGE(Ids::MDFrom, EnRangeChange),
+    EV_EN_CHANGE(Ids::MDTo, EnRangeChange), EV_BN_CLICKED(Ids::ChooseStations, BnStationsClicked),
+    EV_BN_CLICKED(Ids::ChooseAttributes, BnAttributesClicked),
+    EV_BN_CLICKED(Ids::Apply, BnApplyClicked),
+    EV_COMMAND_ENABLE(Ids::Apply, CeApply), END_RESPONSE_TABLE;
+
+TSubsetDataDlg::TSubsetDataDlg(TData* data, kxCore::SubsetParams* params, owl::TWindow* parent,
+                               const owl::TResId& resource, owl::TModule* module)
+    : owl::TDialog(parent, resource, module),
+      Data(data),
+      Params(params),
+      SlipBox(this, Ids::FaultSlip),
+      AttributesButton(this, Ids::ChooseAttributes),
+      StationsShown(this, Ids::StationsShown),
+      AttributesShown(this, Ids::AttributesShown),
+      CreateNew(this, Ids::CreateNew),
+      Highlight(this, Ids::Highlight),
+      ChosenAttributeMask(kxCore::Bad_Attr_Mask) {
+    // The range controls belong to the dialog as its children.
+    for (std::size_t i = 0; i < Range_Count; ++i) {
+        const RangeSpec& spec = Specs()[i];
+        const owl::uint limit = spec.Limit ? AngleLimit : LocationLimit;
+        Ranges[i] = {new owl::TCheckBox(this, spec.Box), new owl::TEdit(this, spec.From, limit),
+                     new owl::TEdit(this, spec.To, limit)};
+    }
+    for (std::size_t i = 0; i < SlipSpecs.size(); ++i)
+        SlipSenses[i] = new owl::TCheckBox(this, SlipSpecs[i].Box);
+}
+
+void TSubsetDataDlg::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    SetControlText(&StationsShown, NoStations);
+    SetControlText(&AttributesShown, NoAttributes);
+    StationsChosen = AttributesChosen = false;
+    ChosenStations.clear();
+    ChosenAttributeMask = kxCore::Bad_Attr_Mask;
+    for (std::size_t i = 0; i < Range_Count; ++i) {
+        const RangeSpec& spec = Specs()[i];
+        const RangeControls& range = Ranges[i];
+        const bool set = Params->getCriteria(spec.Criterion);
+        SetCheckBoxState(range.Box, set);
+        if (set && spec.Angles) {
+            const ornShared::Range<int>& bounds = Params->*spec.Angles;
+            SetControlText(range.From, std::to_string(bounds.min()));
+            SetControlText(range.To, std::to_string(bounds.max()));
+        } else if (set) {
+            const ornShared::Range<double>& bounds = Params->*spec.Reals;
+            SetControlText(range.From, ShortestNumberText(bounds.min()));
+            SetControlText(range.To, ShortestNumberText(bounds.max()));
+        }
+        EnableRange(range);
+    }
+    bool anySense = false;
+    for (std::size_t i = 0; i < SlipSpecs.size(); ++i) {
+        const bool on = (Params->slipMask & SlipSpecs[i].Sense) != 0;
+        SetCheckBoxState(SlipSenses[i], on);
+        anySense = anySense || on;
+    }
+    SetCheckBoxState(&SlipBox, anySense);
+    EnableSlipSenses();
+    SetCheckBoxState(&Highlight, true);
+    SetCheckBoxState(&CreateNew, false);
+    EnableControl(&AttributesButton, HasAttributeChooser());
+    Changed = false;
+}
+
+void TSubsetDataDlg::EnableRange(const RangeControls& range) {
+    const bool on = GetCheckBoxState(range.Box);
+    EnableControl(range.From, on);
+    EnableControl(range.To, on);
+}
+
+void TSubsetDataDlg::EnableSlipSenses() {
+    const bool on = GetCheckBoxState(&SlipBox);
+    for (owl::TCheckBox* box : SlipSenses) EnableControl(box, on);
+}
+
+void TSubsetDataDlg::BnRangeClicked(int id) {
+    for (const RangeControls& range : Ranges) {
+        if (range.Box->GetId() == id) EnableRange(range);
+    }
+    Changed = true;
+}
+
+void TSubsetDataDlg::BnSlipClicked() {
+    EnableSlipSenses();
+    Changed = true;
+}
+
+void TSubsetDataDlg::BnSlipSenseClicked() {
+    Changed = true;
+}
+
+void TSubsetDataDlg::EnRangeChange() {
+    Changed = true;
+}
+
+void TSubsetDataDlg::BnStationsClicked() {
+    SetControlText(&StationsShown, "Selecting stations ...");
+    std::list<std::string> chosen;
+    TStationDisplayDlg stations(Data->DisplayName, Data->Stations, chosen, this);
+    if (stations.Execute() == owl::IDOK) {
+        ChosenStations = chosen;
+        StationsChosen = !chosen.empty();
+        if (StationsChosen) Changed = true;
+    } else {
+        StationsChosen = false;
+    }
+    SetControlText(&StationsShown, StationsChosen ? Joined(ChosenStations) : NoStations);
+}
+
+int TSubsetDataDlg::ChooseAttributes(std::list<std::string>&, unsigned&) {
+    return owl::IDCANCEL;
+}
+
+void TSubsetDataDlg::BnAttributesClicked() {
+    SetControlText(&AttributesShown, "Selecting attributes ...");
+    std::list<std::string> names;
+    unsigned mask = kxCore::Bad_Attr_Mask;
+    const bool ok = ChooseAttributes(names, mask) == owl::IDOK;
+    AttributesChosen = ok && !names.empty() && mask != kxCore::Bad_Attr_Mask;
+    ChosenAttributeMask = AttributesChosen ? mask : kxCore::Bad_Attr_Mask;
+    if (ok) Changed = true;
+    SetControlText(&AttributesShown, AttributesChosen ? Joined(names) : NoAttributes);
+}
+
+void TSubsetDataDlg::BnApplyClicked() {
+    if (!Check()) return;
+    Changed = false;
+    if (owl::TWindow* parent = GetParentO()) parent->SendCommand(CM_APPLYSUBSET);
+}
+
+void TSubsetDataDlg::CeApply(owl::TCommandEnabler& ce) {
+    ce.Enable(Changed && GetCheckBoxState(&Highlight));
+}
+
+bool TSubsetDataDlg::CanClose() {
+    return owl::TDialog::CanClose() && Check();
+}
+
+bool TSubsetDataDlg::Check() {
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    // Only what adds a criterion counts.
+    bool slip = false;
+    unsigned char senses = kxCore::GDSlipTypes::GDSlipType_NoSlip;
+    if (GetCheckBoxState(&SlipBox)) {
+        for (std::size_t i = 0; i < SlipSpecs.size(); ++i) {
+            if (GetCheckBoxState(SlipSenses[i])) senses |= SlipSpecs[i].Sense;
+        }
+        slip = senses != kxCore::GDSlipTypes::GDSlipType_NoSlip;
+    }
+    bool any = slip || StationsChosen || AttributesChosen;
+    for (const RangeControls& range : Ranges) any = any || GetCheckBoxState(range.Box);
+    if (!any) {
+        errors.notify("Subset error",
+                      "No subset parameters defined.  Please select parameters or cancel.", "Ok");
+        return false;
+    }
+
+    SubsetParams chosen = *Params;
+    chosen.resetCriteria();
+    std::string problems;
+    const kxCore::kxParser parser;
+    for (std::size_t i = 0; i < Range_Count; ++i) {
+        const RangeSpec& spec = Specs()[i];
+        const RangeControls& range = Ranges[i];
+        if (!GetCheckBoxState(range.Box)) continue;
+        std::string from, to;
+        GetControlText(range.From, from);
+        GetControlText(range.To, to);
+        bool valid = false, wraps = false;
+        if (spec.Angles) {
+            ornShared::Range<int>& bounds = chosen.*spec.Angles;
+            int low = 0, high = 0;
+            // A strike or trend range given from the higher value would have to
+            // pass through north, which a subset cannot do.
+            wraps = spec.Azimuth && ReadAngle(from, low) && ReadAngle(to, high) && high >= 0 &&
+                    low <= spec.Limit && low > high;
+            valid = !wraps && parser.convertNumberInRange(
+                                  from, to, ornShared::Range<int>(0, spec.Limit), bounds);
+            if (wraps) bounds = ornShared::Range<int>(-1, -1);
+        } else {
+            valid = parser.convertNumberInRange(
+                from, to, ornShared::Range<double>(-Largest_Location, Largest_Location),
+                chosen.*spec.Reals);
+        }
+        if (valid) {
+            chosen.set(spec.Criterion);
+            chosen.*spec.Group = true;
+        } else {
+            problems += spec.Message;
+            if (wraps) problems += " A range runs from the lower to the higher value.";
+            problems += "\n";
+        }
+    }
+    if (slip) {
+        chosen.set(Criteria::Fault_Slip);
+        chosen.selectFaults = true;
+        chosen.slipMask = senses;
+    }
+    chosen.stations.clear();
+    if (StationsChosen) chosen.stations.assign(ChosenStations.begin(), ChosenStations.end());
+    chosen.selectStations = StationsChosen;
+    chosen.attributeMask = ChosenAttributeMask;
+    chosen.selectAttributes = AttributesChosen;
+    chosen.createNew = GetCheckBoxState(&CreateNew);
+    if (!problems.empty()) {
+        errors.notify("Subset criteria error", problems, "Ok");
+        return false;
+    }
+    *Params = chosen;
+    return true;
+}

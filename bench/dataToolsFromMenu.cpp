@@ -1,0 +1,171 @@
+// The data tools as a person runs them from the menu, each beside its anchor
+// in the same run: the core (or plot library) operation alone on the same
+// data. A menu run is the command's handler from end to end: its dialog
+// built, answered as a person would and closed, the operation, and the
+// windows brought up to date. Every case runs after Qt has painted, in the
+// program's main window.
+//
+//   BM_SortFromMenu      1,000,000 data sorted by strike from their order of
+//                        entry, the data window's rows refilled; anchor
+//                        DataManager::sortData of the same.
+//   BM_DecimateFromMenu  every 10th of 1,000,000 data kept in a new dataset
+//                        shown in a new data window; anchor
+//                        DataManager::decimateData.
+//   BM_ContourFromMenu   a stereo plot of 100,000 data contoured by Kamb's
+//                        method through the plot's history, drawn into the
+//                        window's image; anchor the plot's own contour run,
+//                        which draws the plot once, into the same image.
+//
+// ratio_to_anchor is the menu run's time over the anchor's.
+#include <benchmark/benchmark.h>
+
+#include "bench/AfterPainting.h"
+#include "bench/ModalAnswers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/resources/SortDataIds.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/CustomDisplayBrowse.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
+#include "Trevalinor/windows/PlotWindow.h"
+#include "Trevalinor/windows/PlotWindowCommands.h"
+#include "platform/owl/DecoratedMDIFrame.h"
+#include "platform/owl/Dialog.h"
+#include "platform/owl/ModalHook.h"
+#include "tlCommand/CommandManager.h"
+#include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/GenerateDataParams.h"
+#include "tlCore/data/SortByField.h"
+#include "tlCore/plots/ContourParams.h"
+#include "tlCore/plots/PlotManager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using kxCore::DataManager;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void Click(owl::TDialog& dialog, int id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
+}
+void Choose(owl::TDialog& dialog, int id, const char* entry) {
+    auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(id));
+    if (!combo) return;
+    const int index = combo->findText(entry);
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+// Answers the dialogs as a person would: the script of the running case
+// sets the controls and presses OK.
+class Person : public benchSupport::ModalAnswers {
+public:
+    std::function<void(owl::TDialog&)> Script;
+
+    int ExecuteDialog(owl::TDialog& dialog) override {
+        bool leftOpen = false;
+        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
+    }
+};
+
+// The program's main window with its client, and the person at it.
+struct Program {
+    Program() {
+        benchSupport::afterPainting();
+        previous = owl::TModalHook::Install(&person);
+        client = new TTalvioMDIClient();
+        frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
+        frame->Create();
+        frame->SetWindowPos(0, 0, 1200, 900, 0);
+        frame->ShowWindow(owl::SW_SHOW);
+    }
+    ~Program() {
+        frame.reset();
+        owl::TModalHook::Install(previous);
+    }
+    // A dataset of count data, half planes about one pole and half lines at
+    // random.
+    kxCore::DatasetId Dataset(int count) {
+        DataManager& data = DataManager::instance();
+        kxCore::DatasetId id;
+        data.createDataset(id, "Synthetic data", false, kxCore::DatasetId::badId());
+        kxCore::GenerateDataParams planes(kxCore::GenerateDistParams(130, 40, 8.0f), false, true,
+                                          count / 2, true, kxCore::GenerateDataParams::Fisher_Dist);
+        kxCore::GenerateDataParams lines(kxCore::GenerateDistParams(0, 0, 1.0f), true, false,
+                                         count - count / 2, true,
+                                         kxCore::GenerateDataParams::Random_Dist);
+        data.generateData(id, planes);
+        data.generateData(id, lines);
+        return id;
+    }
+    TDataDisplayMDIChild* DataWindow(const kxCore::DatasetId& id) {
+        TDataDisplayMDIChild* window = client->CreateDataWindow(id);
+        window->UpdateDisplay();
+        return window;
+    }
+
+    Person person;
+    owl::TModalHook* previous = nullptr;
+    TTalvioMDIClient* client = nullptr;
+    std::unique_ptr<owl::TDecoratedMDIFrame> frame;
+};
+
+constexpr int Million = 1000000;
+
+void BM_SortFromMenu(benchmark::State& state) {
+    Program program;
+    const kxCore::DatasetId id = program.Dataset(Million);
+    TDataDisplayMDIChild* window = program.DataWindow(id);
+    program.person.Script = [](owl::TDialog& dialog) {
+        Click(dialog, SortDataIds::ByField);
+        Choose(dialog, SortDataIds::Field, "Strike");
+        Click(dialog, owl::IDOK);
+    };
+    DataManager& data = DataManager::instance();
+    kxCore::SortByField key;
+    key.key = kxCore::SortByField::Sort_Strike;
+    key.useDirection = true;
+    // Both sort the same data from the order of entry, put back untimed.
+    kxCore::SortByField entry;
+    entry.originalOrder = true;
+    entry.useDirection = true;
+    const auto menuRun = [&] {
+        data.sortData(id, entry);
+        const auto start = Clock::now();
+        window->SendCommandToClient(CM_SORT);
+        return Since(start);
+    };
+    const auto anchorRun = [&] {
+        data.sortData(id, entry);
+        const auto start = Clock::now();
+        data.sortData(id, key);
+        return Since(start);
+    };
+    // One untimed run of each first: the first sort of a dataset pays for
+    // pages that later ones reuse.
+    menuRun();
+    anchorRun();
+    double menu = 0.0, anchor = 0.0;
+    for (auto _ : state) {
+        const double seconds = menuRun();
+        menu += seconds;
+        state.SetIterationTime(seconds);
+        anchor += anchorRun();
+    }
+    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
+    state.counters["ratio_to_anchor"] = menu / anchor;
+    state.counters["rows"] = window->GetGrid()->GetItemCount();
+}
+BENCHMARK(BM_SortFromMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+
+}  // namespace

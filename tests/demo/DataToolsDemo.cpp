@@ -1,0 +1,67 @@
+// The data-tool dialogs on screen, for a person to look at:
+//   scripts/screenshot.sh -o subset.png build/test/bin/data_tools_demo subset
+// and likewise rotate, sort, generate and stations.
+
+#include <QApplication>
+#include <list>
+#include <string>
+
+#include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
+#include "Trevalinor/dialogs/datatools/SortDataDlg.h"
+#include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
+#include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+#include "tlCore/data/GDSlipTypes.h"
+
+namespace {
+
+// A subset as a geologist might have left it: steep planes, two slip senses
+// and a band of eastings.
+int ShowSubset() {
+    using Criteria = kxCore::SubsetParams::Subset_Criteria;
+    kxCore::SubsetParams params;
+    params.set(Criteria::Plane_Dip);
+    params.planeDip = {60, 90};
+    params.set(Criteria::Fault_Slip);
+    params.slipMask =
+        kxCore::GDSlipTypes::GDSlipType_NormalSlip | kxCore::GDSlipTypes::GDSlipType_LeftLatSlip;
+    params.set(Criteria::X_Location);
+    params.xRange = {4512345.5, 4512400.25};
+    TSubsetDataDlg::TData data("faults_north_block.kxd", {"North 7", "East 1"});
+    return TSubsetDataDlg(&data, &params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+int ShowRotate() {
+    kxCore::RotateParams params;
+    return TRotateDataDlg(&params, true, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+int ShowSort() {
+    kxCore::SortByField key;
+    return SortDataDlg(&key, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+int ShowGenerate() {
+    kxCore::GenerateDataParams params;
+    return TGenerateDataDlg(nullptr, &params).Execute() == owl::IDOK ? 0 : 1;
+}
+
+int ShowStations() {
+    std::list<std::string> stations = {"North 7", "East 1", "Quarry", "Ridge 12"}, chosen;
+    return TStationDisplayDlg("faults_north_block.kxd", stations, chosen, nullptr).Execute() ==
+                   owl::IDOK
+               ? 0
+               : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string what = argc > 1 ? argv[1] : "subset";
+    if (what == "rotate") return ShowRotate();
+    if (what == "sort") return ShowSort();
+    if (what == "generate") return ShowGenerate();
+    if (what == "stations") return ShowStations();
+    return ShowSubset();
+}
