@@ -32,4 +32,4 @@ constexpr int CM_HELP = 1908, CM_ABOUT = 1902;
 // The recent-file items of the File menu.
 constexpr int CM_RECENTFILE_FIRST = 31990, CM_RECENTFILE_LAST = 31999;
 // The plot window's context menu.
-constexpr int CM_CLEAROVERLAYS = 1973;
+constexpr int CM_CLEAROVERLAYS = 1973, CM_DELETEANNOTATION = 1969, CM_MODIFYANNOTATION = 1970;

@@ -31,3 +31,7 @@ constexpr int CM_ADDDATATOWINDOW = 1600;
 
 // To the plot window: a command with no sender, answered by doing nothing.
 constexpr int CM_PLOTIGNORE = 1799;
+// To the plot window: the region dialog's Cancel and OK; clearing the freehand
+// outline (no sender).
+constexpr int CM_REGIONSELECTCANCEL = 1796, CM_REGIONSELECTAPPLY = 1797,
+              CM_CLEARFREEHANDPATH = 1803;
