@@ -14,6 +14,10 @@
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
+#include "Trevalinor/dialogs/plotwindow/ChooseInteractiveHighlightOptDlg.h"
+#include "Trevalinor/dialogs/plotwindow/ChooseNameDlg.h"
+#include "Trevalinor/dialogs/plotwindow/CreatePlotLabelDlg.h"
+#include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/ProgressDialog.h"
@@ -35,6 +39,11 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+kxCore::TextPlotAnnotationParams AnnotationRecord;
+kxCore::InteractivePlotParams InteractivePlot;
+kxCore::InteractiveDataParams InteractiveData;
+ChooseInteractiveHighlightOptDlg::DatasetNames InteractiveDatasets{
+    {"Dataset 1", kxCore::DatasetId(1)}};
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -59,6 +68,16 @@ const std::vector<DialogRow>& Dialogs() {
          [] {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
+         }},
+        // The plot window's dialogs.
+        {"ChooseNameDlg", [] { return std::make_unique<ChooseNameDlg>(&Label, nullptr); }},
+        {"TCreatePlotLabelDlg",
+         [] { return std::make_unique<TCreatePlotLabelDlg>(&AnnotationRecord, nullptr); }},
+        {"SelectByRegionDlg", [] { return std::make_unique<SelectByRegionDlg>(nullptr, nullptr); }},
+        {"ChooseInteractiveHighlightOptDlg",
+         [] {
+             return std::make_unique<ChooseInteractiveHighlightOptDlg>(
+                 &InteractivePlot, &InteractiveData, &InteractiveDatasets, nullptr);
          }},
     };
     return rows;
