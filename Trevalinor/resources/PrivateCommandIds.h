@@ -28,6 +28,10 @@ constexpr int CM_OPTIONCHANGED = 3050;
 
 // To a data window: the client's Add Data by dialog.
 constexpr int CM_ADDDATATOWINDOW = 1600;
+// To a data window from its grid, with rows selected: Delete and Enter.
+constexpr int CM_DELETESELECTIONKEY = 3003, CM_EDITSELECTIONKEY = 3004;
+// To a data window from its grid: the selection changed (report the count).
+constexpr int CM_UPDATESELCOUNT = 3024;
 
 // To the plot window: a command with no sender, answered by doing nothing.
 constexpr int CM_PLOTIGNORE = 1799;

@@ -12,7 +12,11 @@ TGenericMDIChild::TGenericMDIChild(TTalvioMDIClient& client, const kxCore::Docum
                                    owl::TWindow* clientWnd, owl::TModule* module)
     : owl::TMDIChild(client, "", clientWnd, true, module), Client(client), DocId(id) {}
 
-TGenericMDIChild::~TGenericMDIChild() = default;
+// The client releases what the window named when it closed; the derived
+// window's own parts are gone by now.
+TGenericMDIChild::~TGenericMDIChild() {
+    Client.ChildDestroyed(*this);
+}
 
 void TGenericMDIChild::SetupWindow() {
     owl::TMDIChild::SetupWindow();

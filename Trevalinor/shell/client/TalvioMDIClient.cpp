@@ -1,13 +1,17 @@
 // The client's state, construction, set-up and the helpers its commands share.
 
+#include <algorithm>
+
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "platform/owl/Clipboard.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/PlotParamsFactory.h"
 
@@ -23,7 +27,10 @@ TTalvioMDIClient::TTalvioMDIClient(const std::string& startFile, owl::TModule* m
     DataDisplay.displayOptions().setDefaultOptions();
 }
 
-TTalvioMDIClient::~TTalvioMDIClient() = default;
+// The child windows go while the client is whole: each tells it as it goes.
+TTalvioMDIClient::~TTalvioMDIClient() {
+    DeleteChildren();
+}
 
 // --- Targets and windows ---
 
@@ -109,6 +116,11 @@ void TTalvioMDIClient::MakeWindowCurrent(TGenericMDIChild* child) {
         const kxCore::DatasetId id = child->GetDatasetId();
         data.setCurrDataset(id);
         attributes.setCurrDataset(data.getDatasetFromId(id));
+        if (auto* window = dynamic_cast<TDataDisplayMDIChild*>(child)) {
+            window->UpdateSelection(kxCore::SelectionManager::Current_Selection);
+            DataColors = *window->GetDisplayColors();
+            DataDisplay = window->GetDisplayParams();
+        }
     } catch (...) {
         data.setCurrDataset(kxCore::DatasetId::badId());
         attributes.setCurrDataset(nullptr);
@@ -122,6 +134,44 @@ void TTalvioMDIClient::ChildActivated(owl::THandle child) {
     TGenericMDIChild* active = GetActiveChild();
     if (!active || active->GetHandle() != child) return;
     MakeWindowCurrent(active);
+}
+
+void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset) {
+    ForEach([&](owl::TWindow& window) {
+        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
+        if (child && child->UsesDataset(dataset)) child->Refresh();
+    });
+}
+
+void TTalvioMDIClient::ChildDestroyed(TGenericMDIChild& child) {
+    if (Sender == &child) Sender = nullptr;
+    const auto pending =
+        std::find_if(PendingRelease.begin(), PendingRelease.end(),
+                     [&](const auto& entry) { return entry.first == child.GetDocumentId(); });
+    if (pending == PendingRelease.end()) return;
+    const std::vector<kxCore::DatasetId> datasets = pending->second;
+    PendingRelease.erase(pending);
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    for (const kxCore::DatasetId& id : datasets) {
+        if (!data.isValidDatasetId(id)) continue;
+        int users = 0;
+        ForEach([&](owl::TWindow& window) {
+            // The window going is half destroyed: it is not asked.
+            if (&window == &child) return;
+            auto* other = dynamic_cast<TGenericMDIChild*>(&window);
+            if (other && other->UsesDataset(id)) ++users;
+        });
+        if (users == 0) ReleaseDataset(id);
+    }
+}
+
+// The attribute facade shares its current dataset: pointed at the data
+// manager's current one again, it lets a deleted dataset go.
+void TTalvioMDIClient::ReleaseDataset(const kxCore::DatasetId& dataset) {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    data.deleteDataset(dataset);
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(
+        data.getDatasetFromId(data.getCurrDatasetId()));
 }
 
 void TTalvioMDIClient::SetStatusText(const char* text) {

@@ -12,6 +12,7 @@
 //   TalvioMDIClientTable.cpp    the response table and every enabling rule
 //   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
 //   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
+//   TalvioMDIClientDataDisplay.cpp  how data windows show their data
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -28,11 +29,14 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/resources/WindowKind.h"
 #include "Trevalinor/shell/client/ChildWindowList.h"
 #include "Trevalinor/shell/client/CommandTarget.h"
+#include "Trevalinor/windows/WinDataDisplayParams.h"
 #include "ornShared/MaskedBase.h"
 #include "platform/owl/MDIClient.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -47,6 +51,7 @@
 #include "tlCore/plots/DataDisplayColors.h"
 #include "tlCore/plots/PlotParams.h"
 
+class TDataDisplayMDIChild;
 class TGenericMDIChild;
 
 namespace owl {
@@ -98,19 +103,33 @@ public:
     void OpenStartFile();
     // True while a dialog of the client (or of a child window) runs.
     bool InModalBracket() const { return ModalDepth > 0; }
+    // Refills every data window that shows the dataset (after a change to it).
+    void RefreshDataWindows(const kxCore::DatasetId& dataset);
+    // The window base tells the client that a child window is being
+    // destroyed: the datasets it named when it closed (CmChildClosing) go
+    // now, unless another window still shows them.
+    void ChildDestroyed(TGenericMDIChild& child);
 
     // --- Datasets and files (TalvioMDIClientFiles.cpp) ---
 
     // Opens a file named by the command line, a drop or the recent-file list
     // in the format it was opened with before (else the one its name and
-    // contents tell), and keeps the list up to date. OpenDataFile reads one
-    // file into a new dataset. Both answer whether a dataset was made.
-    bool OpenFile(const std::string& fileName, bool show);
-    bool OpenDataFile(const std::string& fileName, bool show, kxCore::File_Format format);
+    // contents tell), and keeps the list up to date: only a file read whole
+    // goes on it. OpenDataFile reads one file into a new dataset and, with
+    // show, opens a data window on it. Both answer the new dataset's id, or
+    // the bad id when none was made; partial, when given, tells whether the
+    // file was read only in part (its window is then untitled, so that
+    // saving asks for a new name).
+    kxCore::DatasetId OpenFile(const std::string& fileName, bool show);
+    kxCore::DatasetId OpenDataFile(const std::string& fileName, bool show,
+                                   kxCore::File_Format format, bool* partial = nullptr);
     bool OpenStream(const std::string& fileName, std::ifstream& in) const;
     // Sets ColumnOptions for reading (or writing) a file of the format; false
     // when the file cannot be read that way.
     bool SetImportOptions(const std::string& fileName, bool exporting, kxCore::File_Format format);
+    // A data window on the dataset, made active; null when it cannot be made
+    // (after saying so).
+    TDataDisplayMDIChild* CreateDataWindow(const kxCore::DatasetId& dataset);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
     // --- The client's state: the defaults every window and dialog starts from ---
@@ -118,7 +137,11 @@ public:
     unsigned ClipboardFormat = 0;
     ChildWindowList WindowList;
     std::vector<int> ChosenWindows;
-    kxCore::DataDisplayParams DataDisplay;
+    // The record of the open List Current Datasets dialog, or null; the
+    // datasets its entries stand for, in entry order.
+    TListCurrentDatasetsDlg::TData* DatasetListData = nullptr;
+    std::vector<kxCore::DatasetId> DatasetListIds;
+    WinDataDisplayParams DataDisplay;
     kxCore::PlotDisplayParams PlotDisplay;
     kxCore::DataDisplayColors DataColors;
     // Made by the plot kinds' parameter factories; null for a kind not built in.
@@ -149,6 +172,12 @@ protected:
     void CmOpenImport();
     void CmDatasetInfo();
     void CmChildClosing();
+    void CmListDatasets();
+    void CmDeleteDatasets();
+    void CmDisplayDatasets();
+    // Commands (TalvioMDIClientDataDisplay.cpp).
+    void CmDataFont();
+    void CmDisplayOptions();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
 
@@ -171,6 +200,22 @@ protected:
 private:
     friend class TModalBracket;
 
+    // The data window of a dataset just opened, when the options show one.
+    void ShowNewDataset(const kxCore::DatasetId& dataset, bool show, bool readInPart);
+    // Puts the file at the top of the recent-file list when it was read
+    // whole; takes it off when it has gone.
+    void RememberFile(const std::string& fileName, kxCore::File_Format format, bool readWhole);
+    // The open dataset list's entries and count afresh from the datasets.
+    void FillDatasetList();
+    // The dataset of the entry chosen in the open dataset list; the bad id
+    // without a list or a choice.
+    kxCore::DatasetId ChosenDataset() const;
+    // Closes every data window of the dataset (each may ask to save first).
+    void CloseDatasetWindows(const kxCore::DatasetId& dataset);
+
+    // Deletes the dataset; the attribute facade lets go of it too, so that
+    // its memory goes at once.
+    void ReleaseDataset(const kxCore::DatasetId& dataset);
     // Enables the command when the rule holds and some window of the command
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);
@@ -178,6 +223,9 @@ private:
 
     TGenericMDIChild* Sender = nullptr;
     int ModalDepth = 0;
+    // The datasets each closing window named (by its document id), released
+    // once the window is gone.
+    std::vector<std::pair<kxCore::DocumentId, std::vector<kxCore::DatasetId>>> PendingRelease;
 
     DECLARE_RESPONSE_TABLE(TTalvioMDIClient);
 };

@@ -1,12 +1,18 @@
 // Dataset and file commands: opening and importing, dataset information, and
 // what happens to the datasets of a window that closes.
 
+#include <algorithm>
+#include <list>
 #include <string>
+#include <utility>
 
+#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "ornShared/Path.h"
 #include "platform/owl/Application.h"
 #include "platform/owl/CommonDialogs.h"
@@ -20,6 +26,8 @@ namespace {
 
 // The column type that carries a plane's dip direction.
 constexpr int DipDirectionColumnType = 8;
+// The dataset list shows names cut to this length.
+constexpr unsigned DatasetListNameLength = 40;
 
 // A file's format as the recent-file list keeps it beside the name.
 std::string FormatTag(kxCore::File_Format format) {
@@ -97,13 +105,14 @@ bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool export
     return false;
 }
 
-bool TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool /*show*/,
-                                    kxCore::File_Format format) {
+kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool show,
+                                                 kxCore::File_Format format, bool* partial) {
     using Option = kxCore::kxIEColumnOptions::IE_Option;
     owl::TWaitCursor wait;
     kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
     kxCore::DataManager& data = kxCore::DataManager::instance();
-    bool made = false;
+    kxCore::DatasetId made = kxCore::DatasetId::badId();
+    bool readInPart = false;
     try {
         std::ifstream in;
         if (!OpenStream(fileName, in)) {
@@ -125,46 +134,94 @@ bool TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool /*show*/,
                     ColumnOptions->unsetIEOption(Option::DipDir_Column);
                 const int result = data.addData(id, *ColumnOptions, order, in);
                 in.close();
-                made = true;
+                made = id;
                 if (result < 0) {
                     if (!data.isValidDatasetId(id) || data.getNumData(id) == 0) {
                         errors.tableNotify(result, "", "Open file error", "Ok");
-                        data.deleteDataset(id);
-                        made = false;
+                        ReleaseDataset(id);
+                        made = kxCore::DatasetId::badId();
                     } else {
                         errors.notify("Open file error",
                                       "An error occurred loading data file.\n Some or all of the "
                                       "data may not have been read correctly.",
                                       "Ok");
+                        readInPart = true;
                     }
                 }
-                if (made) ShowDatasetInfo(id, errors.errorsOccurred());
+                if (made.good()) {
+                    ShowNewDataset(made, show, readInPart);
+                    ShowDatasetInfo(made, errors.errorsOccurred());
+                }
             }
         }
     } catch (int code) {
         errors.tableNotify(code, "", "File error", "Ok");
     }
     errors.resetErrorHandler();
+    if (partial) *partial = readInPart;
     return made;
 }
 
-bool TTalvioMDIClient::OpenFile(const std::string& fileName, bool show) {
+// A file read as text, or only in part, has no file of the program's own to
+// be saved to: its window starts untitled (saving asks for a name, so the
+// part read never overwrites the whole file) and changed.
+void TTalvioMDIClient::ShowNewDataset(const kxCore::DatasetId& dataset, bool show,
+                                      bool readInPart) {
+    using Option = kxCore::kxIEColumnOptions::IE_Option;
+    if (!show || !DataDisplay.getAutoDisplayUponOpen()) return;
+    TDataDisplayMDIChild* window = CreateDataWindow(dataset);
+    if (!window) return;
+    window->UpdateDisplay();
+    const bool noFileOfItsOwn = ColumnOptions->getIEOption(Option::Text_File) || readInPart;
+    window->Untitled = noFileOfItsOwn;
+    window->Changed = noFileOfItsOwn;
+}
+
+kxCore::DatasetId TTalvioMDIClient::OpenFile(const std::string& fileName, bool show) {
     const kxCore::File_Format format = RememberedFormat(fileName);
-    bool opened = false;
+    kxCore::DatasetId opened = kxCore::DatasetId::badId();
+    bool partial = false;
     try {
-        opened = OpenDataFile(fileName, show, format);
+        opened = OpenDataFile(fileName, show, format, &partial);
     } catch (...) {
         kxCore::ErrorManager::instance().notify("Error opening file", fileName, "Ok");
     }
-    // Only a file that gave a dataset goes on the recent-file list; one that
-    // has gone leaves it.
-    if (auto* app = dynamic_cast<TTalvioApp*>(GetApplication())) {
-        if (opened)
-            app->SaveMenuChoice(fileName, FormatTag(format));
-        else if (!ornShared::Path(fileName).exists())
-            app->RemoveMenuChoice(fileName);
-    }
+    RememberFile(fileName, format, opened.good() && !partial);
     return opened;
+}
+
+TDataDisplayMDIChild* TTalvioMDIClient::CreateDataWindow(const kxCore::DatasetId& dataset) {
+    const kxCore::DocumentId document = NewDocumentId();
+    const std::string name = kxCore::DataManager::instance().getDatasetDisplayName(dataset, 0);
+    TDataDisplayMDIChild* window = nullptr;
+    try {
+        window = new TDataDisplayMDIChild(*this, dataset, DataDisplay, DataColors, document);
+        window->SetIcon(GetModule(), IDI_TREVALINOR);
+        window->SetIconSm(GetModule(), IDI_TREVALINOR);
+        window->Create();
+    } catch (...) {
+        // A window that could not be made is gone again.
+        delete window;
+        kxCore::ErrorManager::instance().notify(
+            "Create data window", "An error occurred creating new data window.", "Ok");
+        return nullptr;
+    }
+    window->Untitled = true;
+    window->SetTitle(name);
+    ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(window->GetHandle()));
+    return window;
+}
+
+// Only a file read whole goes to the top of the recent-file list; one that
+// has gone leaves it.
+void TTalvioMDIClient::RememberFile(const std::string& fileName, kxCore::File_Format format,
+                                    bool readWhole) {
+    auto* app = dynamic_cast<TTalvioApp*>(GetApplication());
+    if (!app) return;
+    if (readWhole)
+        app->SaveMenuChoice(fileName, FormatTag(format));
+    else if (!ornShared::Path(fileName).exists())
+        app->RemoveMenuChoice(fileName);
 }
 
 void TTalvioMDIClient::ShowDatasetInfo(kxCore::DatasetId id, bool errors) {
@@ -196,28 +253,142 @@ void TTalvioMDIClient::CmOpenImport() {
     const kxCore::File_Format format = index >= 0 && index < static_cast<int>(formats.size())
                                            ? formats[static_cast<std::size_t>(index)].first
                                            : kxCore::All_Files_Format;
-    if (OpenDataFile(fileName, true, format)) {
-        if (auto* app = dynamic_cast<TTalvioApp*>(GetApplication()))
-            app->SaveMenuChoice(fileName, FormatTag(format));
+    bool partial = false;
+    const kxCore::DatasetId opened = OpenDataFile(fileName, true, format, &partial);
+    RememberFile(fileName, format, opened.good() && !partial);
+    // An open dataset list shows the new dataset.
+    if (DatasetListData) FillDatasetList();
+}
+
+// --- The dataset list ---
+
+void TTalvioMDIClient::FillDatasetList() {
+    if (!DatasetListData) return;
+    std::list<std::pair<std::string, kxCore::DatasetId>> datasets;
+    kxCore::DataManager::instance().getDatasetDisplayNames(datasets, DatasetListNameLength);
+    DatasetListData->DatasetList.Clear();
+    DatasetListIds.clear();
+    for (const auto& [name, id] : datasets) {
+        DatasetListData->DatasetList.AddString(name);
+        DatasetListIds.push_back(id);
+    }
+    DatasetListData->SetCount(static_cast<int>(datasets.size()));
+}
+
+kxCore::DatasetId TTalvioMDIClient::ChosenDataset() const {
+    if (!DatasetListData || DatasetListData->DatasetList.SelIndices.empty())
+        return kxCore::DatasetId::badId();
+    const int entry = DatasetListData->DatasetList.SelIndices.front();
+    if (entry < 0 || static_cast<std::size_t>(entry) >= DatasetListIds.size())
+        return kxCore::DatasetId::badId();
+    return DatasetListIds[static_cast<std::size_t>(entry)];
+}
+
+void TTalvioMDIClient::CloseDatasetWindows(const kxCore::DatasetId& dataset) {
+    // Closing changes the list of children: the windows are named first.
+    std::vector<kxCore::DocumentId> windows;
+    ForEach([&](owl::TWindow& window) {
+        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
+        if (child && child->UsesDataset(dataset)) windows.push_back(child->GetDocumentId());
+    });
+    for (const kxCore::DocumentId& document : windows) {
+        if (TGenericMDIChild* window = FindWindow(document)) window->CloseWindow();
     }
 }
 
+void TTalvioMDIClient::CmListDatasets() {
+    TModalBracket bracket(*this);
+    TListCurrentDatasetsDlg::TData list;
+    DatasetListData = &list;
+    FillDatasetList();
+    try {
+        TListCurrentDatasetsDlg(&list, this).Execute();
+    } catch (...) {
+        DatasetListData = nullptr;
+        DatasetListIds.clear();
+        throw;
+    }
+    DatasetListData = nullptr;
+    DatasetListIds.clear();
+}
+
+// The dataset chosen in the list goes with its windows. Each window may ask
+// to save first and stay open; the dataset itself goes only when none of its
+// data windows is left and it still exists (a window may have released it
+// as it closed).
+void TTalvioMDIClient::CmDeleteDatasets() {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
+    const kxCore::DatasetId chosen = ChosenDataset();
+    if (!data.datasetsAreLoaded()) return;
+    {
+        TModalBracket bracket(*this);
+        if (errors.query("Delete Dataset",
+                         "Deleting will destroy all displays of this dataset.\nDo you want to "
+                         "continue?",
+                         "YesNo") != owl::IDYES)
+            return;
+    }
+    if (chosen.bad()) {
+        errors.notify("Delete dataset",
+                      "An internal error occurred.\nIf this happens frequently please submit a "
+                      "bug report.\n",
+                      "Ok");
+        return;
+    }
+    CloseDatasetWindows(chosen);
+    bool shown = false;
+    ForEach([&](owl::TWindow& window) {
+        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
+        if (child && child->UsesDataset(chosen)) shown = true;
+    });
+    if (CloseDatasetOnClose && !shown && data.isValidDatasetId(chosen)) ReleaseDataset(chosen);
+    FillDatasetList();
+}
+
+void TTalvioMDIClient::CmDisplayDatasets() {
+    const kxCore::DatasetId chosen = ChosenDataset();
+    if (chosen.bad() || !kxCore::DataManager::instance().isValidDatasetId(chosen)) {
+        kxCore::ErrorManager::instance().notify(
+            "Display selected data",
+            "An internal error occurred.\nIf this happens frequently please submit bug report.",
+            "Ok");
+        return;
+    }
+    kxCore::DataManager::instance().setCurrDataset(chosen);
+    WindowKind = TWindowKind::Data;
+    if (TDataDisplayMDIChild* window = CreateDataWindow(chosen)) window->UpdateDisplay();
+}
+
+// The dataset chosen in the open list, else the current one.
 void TTalvioMDIClient::CmDatasetInfo() {
-    const kxCore::DatasetId id = kxCore::DataManager::instance().getCurrDatasetId();
-    if (id.good()) ShowDatasetInfo(id, false);
+    kxCore::DatasetId id = kxCore::DataManager::instance().getCurrDatasetId();
+    if (DatasetListData) {
+        id = ChosenDataset();
+        if (id.bad()) {
+            kxCore::ErrorManager::instance().notify(
+                "Display dataset info",
+                "An internal error occurred.\nIf this happens frequently please submit bug "
+                "report.",
+                "Ok");
+            return;
+        }
+    }
+    if (id.good() && kxCore::DataManager::instance().isValidDatasetId(id))
+        ShowDatasetInfo(id, false);
 }
 
 // The closing window names itself as the sender: the active child may be
 // another window (a window closed from its close box need not be active).
+// Its datasets are released once it is destroyed (ChildDestroyed), and only
+// those no other window shows then; a window that stays open after all
+// keeps them.
 void TTalvioMDIClient::CmChildClosing() {
     TGenericMDIChild* closing = CommandSender();
-    if (!CloseDatasetOnClose || !closing) return;
-    for (const kxCore::DatasetId& id : closing->GetDatasetsInUse()) {
-        int users = 0;
-        ForEach([&](owl::TWindow& window) {
-            auto* child = dynamic_cast<TGenericMDIChild*>(&window);
-            if (child && child->UsesDataset(id)) ++users;
-        });
-        if (users <= 1) kxCore::DataManager::instance().deleteDataset(id);
-    }
+    if (!closing) return;
+    const kxCore::DocumentId document = closing->GetDocumentId();
+    PendingRelease.erase(std::remove_if(PendingRelease.begin(), PendingRelease.end(),
+                                        [&](const auto& entry) { return entry.first == document; }),
+                         PendingRelease.end());
+    if (CloseDatasetOnClose) PendingRelease.emplace_back(document, closing->GetDatasetsInUse());
 }

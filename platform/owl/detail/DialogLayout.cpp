@@ -75,6 +75,9 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
     int group = 0;
     QPointer<QWidget> guard(container);
     std::vector<QWidget*> made;
+    // Where the controls placed by position reach: the layout knows nothing
+    // of them, so the dialog is kept at least this large.
+    QRect placed;
 
     for (std::size_t i = 0; i < tmpl.Controls.size(); ++i) {
         const TControlTemplate& c = tmpl.Controls[i];
@@ -103,6 +106,7 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
             QSize pos = du(c.X, c.Y), size = du(c.Width, c.Height);
             w->setGeometry(pos.width(), pos.height(), size.width(), size.height());
             w->raise();
+            placed = placed.united(w->geometry());
         } else if (c.Kind == TControlKind::GroupBox) {
             auto* gb = static_cast<QGroupBox*>(w);
             boxes.push_back({new QGridLayout(gb), {}});
@@ -165,7 +169,11 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
         if (c.Hidden) made[i]->setVisible(false);
     }
     QSize least = du(tmpl.Width, tmpl.Height);
-    container->setMinimumSize(container->minimumSizeHint().expandedTo(QSize(0, 0)));
+    const QSize margin = du(4, 4);
+    const QSize reach = placed.isNull() ? QSize(0, 0)
+                                        : QSize(placed.right() + 1 + margin.width(),
+                                                placed.bottom() + 1 + margin.height());
+    container->setMinimumSize(container->minimumSizeHint().expandedTo(reach));
     container->resize(container->sizeHint().expandedTo(least));
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
+#include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -39,6 +41,10 @@ kxCore::PlotState Flags;
 TListCurrentDatasetsDlg::TData DatasetRecord;
 std::list<std::string> WindowNames, ChosenNames;
 std::vector<int> ChosenIndexes;
+DataDisplayOptTransfer DisplayTransfer;
+WinDataDisplayParams DisplayParams;
+kxCore::DataDisplayColors DisplayColors;
+TChooseDataDispOrderDlg::TData ColumnLists;
 kxCore::TextPlotAnnotationParams AnnotationRecord;
 kxCore::InteractivePlotParams InteractivePlot;
 kxCore::InteractiveDataParams InteractiveData;
@@ -69,6 +75,14 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<TListPlotWindowsDlg>(&WindowNames, &ChosenNames,
                                                           &ChosenIndexes, nullptr);
          }},
+        // Data display options.
+        {"TDataDisplayOptDlg",
+         [] {
+             return std::make_unique<TDataDisplayOptDlg>(&DisplayTransfer, &DisplayParams,
+                                                         &DisplayColors, nullptr);
+         }},
+        {"TChooseDataDispOrderDlg",
+         [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
         // The plot window's dialogs.
         {"ChooseNameDlg", [] { return std::make_unique<ChooseNameDlg>(&Label, nullptr); }},
         {"TCreatePlotLabelDlg",

@@ -255,12 +255,16 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
         }
     }
     std::sort(enabled.begin(), enabled.end());
-    EXPECT_THAT(enabled, ::testing::ElementsAre(CM_ABOUT, CM_HELP, CM_EXIT, CM_OPENIMPORT,
-                                                CM_CASCADE, CM_TILE));
+    EXPECT_THAT(enabled,
+                ::testing::ElementsAre(CM_LISTDATASETS, CM_DISPLAYOPTIONS, CM_ABOUT, CM_HELP,
+                                       CM_EXIT, CM_OPENIMPORT, CM_CASCADE, CM_TILE));
     QToolBar* bar = window->findChild<QToolBar*>();
     for (QAction* a : bar->actions()) {
         if (!a->isSeparator()) {
-            EXPECT_EQ(a->isEnabled(), a->data().toInt() == CM_OPENIMPORT);
+            const int id = a->data().toInt();
+            EXPECT_EQ(a->isEnabled(),
+                      id == CM_OPENIMPORT || id == CM_LISTDATASETS || id == CM_DISPLAYOPTIONS)
+                << id;
         }
     }
 }

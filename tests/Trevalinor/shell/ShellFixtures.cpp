@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "tests/support/core/DataFileBuilder.h"
 #include "tlCore/data/DataManager.h"
@@ -39,6 +40,12 @@ kxCore::DatasetId LoadDataset(bool withFault) {
 TestWindow::TestWindow(TTalvioMDIClient& client, unsigned document, TWindowKind kind,
                        kxCore::DatasetId dataset)
     : TGenericMDIChild(client, document), Kind(kind), Dataset(dataset) {}
+
+bool TestWindow::CanClose() {
+    ++CloseAsked;
+    SendCommandToClient(CM_CHILDCLOSING);
+    return AllowClose;
+}
 
 TestApp::TestApp(const std::string& startFile, const std::string& programPath)
     : TTalvioApp(programPath, startFile) {

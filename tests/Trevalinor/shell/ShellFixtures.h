@@ -33,7 +33,8 @@ private:
 // A dataset loaded into the data manager from DataFileBytes.
 kxCore::DatasetId LoadDataset(bool withFault);
 
-// A child window of a given kind that may refuse to close and counts refreshes.
+// A child window of a given kind that may refuse to close and counts
+// refreshes and questions whether it may close.
 class TestWindow : public TGenericMDIChild {
 public:
     TestWindow(TTalvioMDIClient& client, unsigned document, TWindowKind kind,
@@ -44,10 +45,9 @@ public:
     bool UsesDataset(const kxCore::DatasetId& id) override { return id == Dataset; }
     kxCore::DatasetId GetDatasetId() override { return Dataset; }
     TWindowKind GetWindowKind() override { return Kind; }
-    bool CanClose() override {
-        ++CloseAsked;
-        return AllowClose;
-    }
+    // As the program's windows do, names itself to the client as closing
+    // (700), whether or not it then closes.
+    bool CanClose() override;
 
     TWindowKind Kind;
     kxCore::DatasetId Dataset;

@@ -268,7 +268,7 @@ TEST_F(TalvioAppTest, TheRecentFileListKeepsTheFiveNewestAboveExit) {
     for (int i = 0; i < 6; ++i) {
         files.push_back(std::make_unique<DataFile>());
         driver.ExpectMessage(owl::IDOK);
-        EXPECT_TRUE(client.OpenFile(files.back()->Name(), true));
+        EXPECT_TRUE(client.OpenFile(files.back()->Name(), true).good());
     }
     EXPECT_THAT(app.GetFiles(), ElementsAre(files[5]->Name(), files[4]->Name(), files[3]->Name(),
                                             files[2]->Name(), files[1]->Name()));
@@ -348,7 +348,7 @@ TEST_F(TalvioAppTest, AFileThatFailsToOpenIsNotAddedToTheRecentFiles) {
     std::ofstream(broken.name(), std::ios::binary) << "not a data file at all";
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);
-    EXPECT_FALSE(client.OpenFile(broken.name(), true));
+    EXPECT_TRUE(client.OpenFile(broken.name(), true).bad());
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Open file error");
     EXPECT_TRUE(app.GetFiles().empty());

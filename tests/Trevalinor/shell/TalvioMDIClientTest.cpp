@@ -337,21 +337,28 @@ TEST_F(ClientCommands, RefreshAllRefreshesEveryWindow) {
     EXPECT_EQ(b->Refreshed, 1);
 }
 
+// A closing window names its datasets (700); they go once it is destroyed,
+// and only when no window left shows them.
 TEST_F(ClientCommands, AClosingWindowTakesItsDatasetOnlyWhenItWasTheLastUser) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
     const kxCore::DatasetId shared = shellTest::LoadDataset(false);
-    Open(TWindowKind::Data, shared);
+    TestWindow* a = Open(TWindowKind::Data, shared);
     TestWindow* b = Open(TWindowKind::Data, shared);
-    b->SendCommandToClient(CM_CHILDCLOSING);
-    EXPECT_TRUE(data.isValidDatasetId(shared));
     b->CloseWindow();
-    TestWindow* last = Open(TWindowKind::Data, shared);
-    client->GetMDIChildren().front()->CloseWindow();
-    client->CloseDatasetOnClose = false;
-    last->SendCommandToClient(CM_CHILDCLOSING);
+    EXPECT_TRUE(data.isValidDatasetId(shared)) << "a still shows it";
+    // A window that stays open after all keeps its dataset.
+    a->AllowClose = false;
+    a->CloseWindow();
     EXPECT_TRUE(data.isValidDatasetId(shared));
+    client->CloseDatasetOnClose = false;
+    a->AllowClose = true;
+    a->CloseWindow();
+    EXPECT_TRUE(data.isValidDatasetId(shared)) << "the option is off";
     client->CloseDatasetOnClose = true;
+    TestWindow* last = Open(TWindowKind::Data, shared);
     last->SendCommandToClient(CM_CHILDCLOSING);
+    EXPECT_TRUE(data.isValidDatasetId(shared)) << "not before the window is gone";
+    last->CloseWindow();
     EXPECT_FALSE(data.isValidDatasetId(shared));
 }
 
@@ -364,7 +371,7 @@ TEST_F(ClientCommands, AnInactiveWindowClosingLeavesTheActiveWindowsDataset) {
     TestWindow* closing = Open(TWindowKind::Data, mine);
     TestWindow* other = Open(TWindowKind::Data, active);
     ASSERT_EQ(client->GetActiveChild(), other);
-    closing->SendCommandToClient(CM_CHILDCLOSING);
+    closing->CloseWindow();
     EXPECT_TRUE(data.isValidDatasetId(active));
     EXPECT_FALSE(data.isValidDatasetId(mine));
 }
@@ -476,7 +483,7 @@ TEST_F(ClientCommands, OpeningADataFileShowsItsInformation) {
     DataFile file;
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);
-    EXPECT_TRUE(client->OpenFile(file.Name(), true));
+    EXPECT_TRUE(client->OpenFile(file.Name(), true).good());
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
     EXPECT_EQ(driver.Messages()[0].Text,
@@ -519,7 +526,7 @@ TEST_F(ClientCommands, AFileThatCannotBeReadMakesNoDataset) {
         const std::string name = c.make(scratch);
         owl::testing::Driver driver;
         driver.ExpectMessage(owl::IDOK);
-        EXPECT_FALSE(client->OpenFile(name, true));
+        EXPECT_TRUE(client->OpenFile(name, true).bad());
         ASSERT_EQ(driver.Messages().size(), 1u);
         EXPECT_EQ(driver.Messages()[0].Caption, c.caption);
         EXPECT_THAT(driver.Messages()[0].Text, HasSubstr(c.text));
@@ -533,7 +540,7 @@ TEST_F(ClientCommands, ARefusedLineShowsErrorsOccurredInTheDatasetInformation) {
     std::ofstream(file.name()) << "AD\n 120 30\n 400 30\n 130 40\n";
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);
-    EXPECT_TRUE(client->OpenDataFile(file.name(), true, kxCore::Stereonet_Format));
+    EXPECT_TRUE(client->OpenDataFile(file.name(), true, kxCore::Stereonet_Format).good());
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
     EXPECT_THAT(driver.Messages()[0].Text, HasSubstr("Num Attributes: 0\nErrors occurred!"));

@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "platform/owl/Controls.h"
@@ -15,7 +16,7 @@ namespace {
 
 using owl::TControlKind;
 
-constexpr int DlgAll = 9801, DlgMissing = 9802, PageA = 9803, PageB = 9804;
+constexpr int DlgAll = 9801, DlgMissing = 9802, PageA = 9803, PageB = 9804, PagePlaced = 9805;
 
 const bool registered = [] {
     owl::RegisterDialogTemplate(
@@ -56,6 +57,12 @@ const bool registered = [] {
                                   {1, TControlKind::PushButton, "OK"},
                                   {2, TControlKind::PushButton, "Cancel"}}});
     owl::RegisterDialogTemplate({PageB, "", 100, 60, {{922, TControlKind::Edit, ""}}});
+    owl::RegisterDialogTemplate(
+        {PagePlaced,
+         "",
+         60,
+         30,
+         {{406, TControlKind::ListBox, "", 0, false, owl::TLayout::Absolute, 150, 90, 60, 40}}});
     return true;
 }();
 
@@ -209,6 +216,27 @@ TEST(Dialog, ListBoxesSingleAndMultiple) {
     dlg.Many->SetSelIndex(-1);
     EXPECT_EQ(dlg.Many->GetSelCount(), 0);
     EXPECT_EQ(dlg.Single->FindStringExact("C", -1), 2);
+}
+
+// Controls placed by position take no part in the layout; the dialog (a
+// page in a sheet sized for another page too) never gets too small for them.
+TEST(Dialog, ControlsPlacedByPositionAreNeverCutOff) {
+    owl::TPropertySheet sheet(nullptr, "Sheet");
+    owl::TPropertyPage small(&sheet, PageB);
+    owl::TPropertyPage placed(&sheet, PagePlaced);
+    sheet.AddPage(small);
+    sheet.AddPage(placed);
+    sheet.Create();
+    sheet.ShowWindow(owl::SW_SHOW);
+    QCoreApplication::processEvents();
+    sheet.SelectPage(1);
+    QCoreApplication::processEvents();
+    QWidget* list = placed.GetDlgItem(406);
+    ASSERT_NE(list, nullptr);
+    const QPoint corner = list->mapTo(placed.GetHandle(), QPoint(list->width(), list->height()));
+    EXPECT_GE(placed.GetHandle()->width(), corner.x());
+    EXPECT_GE(placed.GetHandle()->height(), corner.y());
+    sheet.Destroy();
 }
 
 TEST(Dialog, AMissingControlFailsCreationAndLeavesNothingBuilt) {
