@@ -39,17 +39,6 @@ owl::TPoint Centre(const kxCore::PlotAnnotation& a) {
 
 class PlotAnnotations : public PlotWindowUiTest {
 protected:
-    // Adds an annotation through the context menu and the dialog.
-    std::shared_ptr<kxCore::PlotAnnotation> Add(TPlotMDIChild& window, const std::string& text) {
-        driver.ExpectPopupMenu(CM_ADDANNOTATION);
-        driver.ExpectDialog(Label::Dialog)
-            .SetText(ChooseNameIds::NameEdit, text)
-            .Check(Label::ShowBox)
-            .Press(owl::IDOK);
-        RightClick(window, {60, 420});
-        if (!window.Annotations || window.Annotations->annotations().empty()) return nullptr;
-        return window.Annotations->annotations().back();
-    }
     // The box an annotation of the text gets: two "6" wider, a fifth taller.
     static owl::TSize Fitted(TPlotMDIChild& window, const std::string& text) {
         const owl::TSize extent = AnnotationTextExtent(*window.DrawingDC, text + "66");
@@ -64,7 +53,7 @@ TEST_F(PlotAnnotations, AddDragModifyAndDeleteEachUndoneButTheDrag) {
     CommandManager& history = CommandManager::instance();
 
     // Added in the middle of the window, its box fitted to its text.
-    const auto annotation = Add(*window, "Cluster A");
+    const auto annotation = AddAnnotation(*window, "Cluster A");
     ASSERT_TRUE(annotation);
     const owl::TRect client = window->GetClientRect();
     EXPECT_EQ(Centre(*annotation), owl::TPoint(client.Width() / 2, client.Height() / 2));
@@ -144,7 +133,7 @@ TEST_F(PlotAnnotations, AddDragModifyAndDeleteEachUndoneButTheDrag) {
 
 TEST_F(PlotAnnotations, ResizingKeepsAnAnnotationAtItsPlaceOnThePlot) {
     TPlotMDIChild* window = PlottedStereoWindow();
-    const auto annotation = Add(*window, "Poles");
+    const auto annotation = AddAnnotation(*window, "Poles");
     ASSERT_TRUE(annotation);
     const owl::TPoint start = Centre(*annotation);
     Drag(*window, {start, {PoleX, PoleY}});

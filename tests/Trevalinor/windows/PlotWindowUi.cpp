@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Trevalinor/resources/ChooseNameIds.h"
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/CreatePlotLabelIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "tests/support/gui/Mouse.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/SelectionManager.h"
+#include "tlCore/plots/AnnotationManager.h"
 
 namespace plotWindowTest {
 
@@ -78,6 +81,18 @@ std::vector<kxCore::GeoDataId> PlotWindowUiTest::LoadedIds(bool planes) const {
     }
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+std::shared_ptr<kxCore::PlotAnnotation> PlotWindowUiTest::AddAnnotation(TPlotMDIChild& window,
+                                                                        const std::string& text) {
+    driver.ExpectPopupMenu(CM_ADDANNOTATION);
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
+        .SetText(ChooseNameIds::NameEdit, text)
+        .Check(CreatePlotLabelIds::ShowBox)
+        .Press(owl::IDOK);
+    owl::testing::RightClick(window, {60, 420});
+    if (!window.Annotations || window.Annotations->annotations().empty()) return nullptr;
+    return window.Annotations->annotations().back();
 }
 
 TPlotMDIChild* PlotWindowUiTest::PlottedStereoWindow(const std::string& title) {

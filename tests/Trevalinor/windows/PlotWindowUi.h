@@ -11,6 +11,7 @@
 #include "tests/Trevalinor/windows/PlotWindowFixture.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCore/data/GeoDataId.h"
+#include "tlCore/plots/PlotAnnotation.h"
 
 namespace plotWindowTest {
 
@@ -44,6 +45,10 @@ protected:
     static std::vector<owl::TPoint> Circle(const owl::TPoint& centre, int radius, int n);
     // The ids of the planes (or of the lines) of the loaded dataset, ascending.
     std::vector<kxCore::GeoDataId> LoadedIds(bool planes) const;
+    // An annotation added through the context menu and the dialog, with its
+    // box shown; null when none was added.
+    std::shared_ptr<kxCore::PlotAnnotation> AddAnnotation(TPlotMDIChild& window,
+                                                          const std::string& text);
     // The clustered data plotted in a new stereo window, planes as poles.
     TPlotMDIChild* PlottedStereoWindow(const std::string& title = "Clustered planes");
 
