@@ -19,7 +19,7 @@ const bool registered = owl::RegisterDialogTemplate(
     {Ids::Dialog,
      "Add Interactive Data",
      200,
-     200,
+     150,
      {{Ids::PlotGroup, TControlKind::GroupBox, "Add to plot"},
       {Ids::AddToPlot, TControlKind::AutoCheckBox, "Add to this plot"},
       {Ids::AddAsGroup, TControlKind::GroupBox, "Group3", 0, true, Absolute},
