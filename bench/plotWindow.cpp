@@ -28,6 +28,7 @@
 
 #include "AfterPainting.h"
 #include "ManyDataStereoPlot.h"
+#include "ProgramWindow.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
@@ -63,19 +64,6 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Answers whatever the program asks (the highlight after a selection) at once.
-class Answers : public owl::TModalHook {
-public:
-    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-};
-
 // A plot window that counts how often it showed what follows the mouse.
 class CountingPlotWindow : public TPlotMDIChild {
 public:
@@ -89,17 +77,7 @@ protected:
     }
 };
 
-struct Program {
-    Program() {
-        benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
-        QCoreApplication::processEvents();
-    }
+struct Program : benchSupport::ProgramWindow {
     // A window on a new plot of the many data, drawn at the plot size given.
     CountingPlotWindow* OpenPlot(int size) {
         std::shared_ptr<kxCore::Plot> plot = benchSupport::stereoPlotOfManyData(Data_Count);
@@ -124,10 +102,6 @@ struct Program {
         window->CloseWindow();
         QCoreApplication::processEvents();
     }
-
-    Answers Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
 Program& TheProgram() {

@@ -193,6 +193,7 @@ private:
     void SelectInsideFreehand();
     void EndFreehand();
     void EndRegionSelection();
+    void EndToolDrawing();
     void ShowContextMenu(const owl::TPoint& point);
     // The marker and the cone, drawn through the plot's port on dc.
     void PaintMarkerAndCone(owl::TDC& dc);

@@ -324,6 +324,12 @@ void TPlotMDIChild::CmClearFreehandPath() {
 void TPlotMDIChild::EndFreehand() {
     FreehandActive = false;
     EraseFreehandOutline();
+    EndToolDrawing();
+}
+
+// A tool has ended: the drawing DC is kept only for the annotations, and the
+// window is shown afresh.
+void TPlotMDIChild::EndToolDrawing() {
     if (DrawingDC) {
         if (Annotations)
             CreateDrawingDC();
@@ -434,13 +440,7 @@ void TPlotMDIChild::EndRegionSelection() {
     if (RegionDlg) RegionDlg->Destroy(owl::IDCANCEL);
     RegionDlg.reset();
     RegionActive = false;
-    if (DrawingDC) {
-        if (Annotations)
-            CreateDrawingDC();
-        else
-            DrawingDC.reset();
-    }
-    Invalidate(true);
+    EndToolDrawing();
 }
 
 void TPlotMDIChild::CeSelectByRegion(owl::TCommandEnabler& ce) {

@@ -280,6 +280,16 @@ TEST_F(PlotWindowUiTest, CancellingTheInteractiveDialogAddsNothingAndClearsTheMa
     EXPECT_EQ(Shown(*window), before);
 }
 
+TEST_F(PlotWindowUiTest, ClosingTheWindowClosesItsRegionDialog) {
+    TPlotMDIChild* window = PlottedStereoWindow();
+    window->SendCommand(CM_SELECTBYREGION);
+    ASSERT_NE(owl::testing::Driver::FindModeless(Region::Dialog), nullptr);
+    window->Changed = false;
+    window->CloseWindow();
+    EXPECT_EQ(owl::testing::Driver::FindModeless(Region::Dialog), nullptr);
+    EXPECT_TRUE(client->GetMDIChildren().empty());
+}
+
 TEST_F(PlotWindowUiTest, ADoubleClickAwayFromAnnotationsAsksForTheName) {
     TPlotMDIChild* window = PlottedStereoWindow();
     owl::testing::DoubleClick(*window, {100, 100});
