@@ -29,7 +29,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
-#include "ModalAnswers.h"
+#include "ProgramWindow.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -52,10 +52,6 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Answers the program's messages (the dataset information) as a person
-// clicking OK at once would.
-using Answers = benchSupport::ModalAnswers;
-
 // The program's data file of the mixed dataset, on disk.
 const bench::TempFile& DataFile() {
     static const bench::TempFile file = [] {
@@ -68,17 +64,8 @@ const bench::TempFile& DataFile() {
 }
 
 // The program's main window with its client, shown and painted.
-struct Program {
-    Program() {
-        benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
-        QCoreApplication::processEvents();
-    }
+// The program's main window; the dataset information message is answered at once.
+struct Program : benchSupport::ProgramWindow {
     // Lets Qt lay out and paint the active window's table now.
     void PaintTable(TDataDisplayMDIChild& window) {
         QCoreApplication::processEvents();
@@ -95,10 +82,6 @@ struct Program {
         while (TGenericMDIChild* child = Client->GetActiveChild()) child->CloseWindow();
         QCoreApplication::processEvents();
     }
-
-    Answers Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
 Program& TheProgram() {

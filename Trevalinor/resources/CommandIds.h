@@ -33,6 +33,7 @@ constexpr int CM_HELP = 1908, CM_ABOUT = 1902;
 constexpr int CM_RECENTFILE_FIRST = 31990, CM_RECENTFILE_LAST = 31999;
 // The plot window's context menu.
 constexpr int CM_CLEAROVERLAYS = 1973;
+constexpr int CM_DELETEANNOTATION = 1969, CM_MODIFYANNOTATION = 1970;
 // The data window's context menu (Select All, Copy and the data commands
 // also come from the menu bar under their own numbers).
 constexpr int CM_SELECTALLROWS = 1959, CM_DESELECTALL = 1960, CM_AUTOCOLUMNWIDTHS = 1972,

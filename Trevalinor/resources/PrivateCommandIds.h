@@ -39,3 +39,8 @@ constexpr int CM_PLOTIGNORE = 1799;
 // To the MDI client: the plot-window chooser for rose and tangent plots (the
 // analysis dialogs send CM_CHOOSEPLOTS, stereo plots).
 constexpr int CM_CHOOSEROSEPLOTS = 3029, CM_CHOOSETANGENTPLOTS = 3031;
+
+// To the plot window: the region dialog's Cancel and OK; clearing the freehand
+// outline (no sender).
+constexpr int CM_REGIONSELECTCANCEL = 1796, CM_REGIONSELECTAPPLY = 1797,
+              CM_CLEARFREEHANDPATH = 1803;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
+#include "Trevalinor/windows/PortGuards.h"
+#include "Trevalinor/windows/TextPlotAnnotation.h"
 #include "Trevalinor/windows/WinPort.h"
 #include "ornShared/FloatToInt.h"
 #include "platform/owl/DC.h"
@@ -42,8 +45,24 @@ DEFINE_RESPONSE_TABLE1(TPlotMDIChild, TGenericMDIChild)
 EV_COMMAND(CM_REFRESHDISPLAY, CmRefresh), EV_COMMAND(CM_PLOTIGNORE, CmIgnore),
     EV_COMMAND(CM_CLEARCONTOURS, CmClearContours), EV_COMMAND(CM_CLEAROVERLAYS, CmClearOverlays),
     EV_COMMAND(CM_CONTOUR, CmContourPlot), EV_COMMAND(CM_PLOTOPTIONS, CmPlotOptions),
-    EV_COMMAND(CM_PLOTSIZE, CmPlotSize),
-    EV_COMMAND_ENABLE(CM_CLEARCONTOURS, CeClearContours), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_PLOTSIZE, CmPlotSize), EV_COMMAND_ENABLE(CM_CLEARCONTOURS, CeClearContours),
+    // Interactive plotting and graphical selection.
+    EV_COMMAND(CM_INTERACTIVEPLOT, CmInteractivePlot),
+    EV_COMMAND(CM_BEGINFREEHAND, CmBeginFreehand), EV_COMMAND(CM_CANCELFREEHAND, CmCancelFreehand),
+    EV_COMMAND(CM_FINISHFREEHAND, CmFinishFreehand),
+    EV_COMMAND(CM_CLEARFREEHANDPATH, CmClearFreehandPath),
+    EV_COMMAND(CM_SELECTBYREGION, CmSelectByRegion),
+    EV_COMMAND(CM_REGIONSELECTAPPLY, CmRegionSelectApply),
+    EV_COMMAND(CM_REGIONSELECTCANCEL, CmRegionSelectCancel),
+    EV_COMMAND_ENABLE(CM_BEGINFREEHAND, CeBeginFreehand),
+    EV_COMMAND_ENABLE(CM_CANCELFREEHAND, CeCancelFreehand),
+    EV_COMMAND_ENABLE(CM_FINISHFREEHAND, CeFinishFreehand),
+    EV_COMMAND_ENABLE(CM_SELECTBYREGION, CeSelectByRegion),
+    // Annotations and the clipboard.
+    EV_COMMAND(CM_ADDANNOTATION, CmAddAnnotation),
+    EV_COMMAND(CM_MODIFYANNOTATION, CmModifyAnnotation),
+    EV_COMMAND(CM_DELETEANNOTATION, CmDeleteAnnotation),
+    EV_COMMAND(CM_COPY, CmEditCopy), END_RESPONSE_TABLE;
 
 TPlotMDIChild::TPlotMDIChild(TTalvioMDIClient& parent, const kxCore::DocumentId& id,
                              std::shared_ptr<kxCore::Plot> plot,
@@ -60,6 +79,7 @@ TPlotMDIChild::TPlotMDIChild(TTalvioMDIClient& parent, const kxCore::DocumentId&
 // the whole run, and drops the document's history, whose commands point at
 // this window.
 TPlotMDIChild::~TPlotMDIChild() {
+    RegionDlg.reset();
     if (WindowPlot && Port) WindowPlot->port(nullptr);
     Port.reset();
     DrawingDC.reset();
@@ -149,7 +169,12 @@ bool TPlotMDIChild::CreateDrawingDC() {
         return false;
     }
     DrawingDC = std::make_unique<owl::TClientDC>(*this);
+    if (Annotations) SetupAnnotationFont(*DrawingDC);
     return true;
+}
+
+ornGraphics::WinPort* TPlotMDIChild::PlotWinPort() const {
+    return WindowPlot ? dynamic_cast<ornGraphics::WinPort*>(WindowPlot->port().get()) : nullptr;
 }
 
 void TPlotMDIChild::ClearDisplay() {
@@ -187,6 +212,7 @@ void TPlotMDIChild::SetPlotSize(int width, int height) {
         Port = CreateSizedPort(Port->getName(), width, height, ImageDC.get(), Port, true);
         if (WindowPlot) WindowPlot->port(Port);
     }
+    if (Annotations && ImageDC) FitAnnotationsToText(*Annotations, *ImageDC);
 }
 
 void TPlotMDIChild::ResizeToPlot() {
@@ -224,11 +250,11 @@ void TPlotMDIChild::Paint(owl::TDC& dc, bool erase, owl::TRect& rect) {
     if (dynamic_cast<owl::TPrintDC*>(&dc) && !rect.IsEmpty()) {
         // A print pass draws the plot afresh on the printer.
         const int saved = dc.SaveDC();
-        owl::TDC* previous = port->dc();
-        port->setDC(&dc);
-        WindowPlot->generatePlot();
+        {
+            PortDCSwitch onPrinter(*port, &dc);
+            WindowPlot->generatePlot();
+        }
         DrawAnnotations(dc, false);
-        port->setDC(previous);
         dc.RestoreDC(saved);
     } else {
         SetBkgndColor(toColor(WindowPlot->plotParams().getPlotColors().getPlotBackgroundColor()));
@@ -236,15 +262,16 @@ void TPlotMDIChild::Paint(owl::TDC& dc, bool erase, owl::TRect& rect) {
             const owl::TRect client = GetClientRect();
             dc.BitBlt(0, 0, client.Width(), client.Height(), *ImageDC, 0, 0);
         }
-        if (DrawingDC) DrawAnnotations(*DrawingDC, false);
+        DrawAnnotations(dc, false);
     }
     TGenericMDIChild::Paint(dc, erase, rect);
 }
 
-// The plot's text annotations belong to the annotation tools, which draw them
-// over the image; without a manager there is nothing to draw.
-void TPlotMDIChild::DrawAnnotations(owl::TDC&, bool) {
+// A dragged annotation follows the mouse in the overlay instead.
+void TPlotMDIChild::DrawAnnotations(owl::TDC& dc, bool outline) {
     if (!Annotations) return;
+    DrawVisibleAnnotations(*Annotations, dc, outline,
+                           DraggingAnnotation ? Annotations->current().get() : nullptr);
 }
 
 // The plot follows when the user ends sizing, not at every intermediate size.
@@ -294,16 +321,6 @@ void TPlotMDIChild::CmRefresh() {
     Invalidate(true);
 }
 
-void TPlotMDIChild::CmClearContours() {
-    if (!RunCommand(std::make_shared<ClearContourPlotCommand>(this)))
-        Notify("Plot error", "An error occurred executing command.");
-}
-
-void TPlotMDIChild::CmClearOverlays() {
-    if (!RunCommand(std::make_shared<ClearOverlaysPlotCommand>(this)))
-        Notify("Plot error", "An error occurred executing command.");
-}
-
 void TPlotMDIChild::CmContourPlot() {
     SendCommandToClient(CM_CONTOUR);
 }
@@ -314,10 +331,6 @@ void TPlotMDIChild::CmPlotOptions() {
 
 void TPlotMDIChild::CmPlotSize() {
     SendCommandToClient(CM_PLOTSIZE);
-}
-
-void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
-    ce.Enable(WindowPlot && WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn));
 }
 
 // Printing needs the printout of the printing services; without a printer

@@ -3,11 +3,22 @@
 // TPlotMDIChild: the MDI child that shows one plot. The plot lives in the plot
 // manager; the window holds a second reference, gives the plot a port of its
 // own and lets it draw itself into an off-screen image once per change.
-// Painting copies that image (and draws the annotations over it), so a
-// repaint never regenerates the plot. Every change to the plot runs as a
-// window-side command on the window's document id, which redraws the window.
-// Closing the window releases the plot from the plot manager and empties its
-// command history.
+// Painting copies that image and draws the annotations over it, so a repaint
+// never regenerates the plot. What follows the mouse (the freehand outline,
+// the interactive marker, the region cone, a dragged annotation) is drawn
+// over the shown image by every paint (PaintOverlay) and never into the
+// image, so the port always draws on the image but for a print pass, a file
+// export or that overlay. Every change to the plot runs as a window-side
+// command on the window's document id, which redraws the window. Closing the
+// window releases the plot from the plot manager and empties its command
+// history.
+//
+// One class over several files:
+//   PlotWindow.cpp             structure, life cycle, sizing, painting
+//   PlotWindowInteraction.cpp  the mouse, the context menu, interactive points,
+//                              freehand and region selection
+//   PlotWindowAnnotations.cpp  annotations, clearing contours and overlays
+//   PlotWindowExport.cpp       clipboard copy, vector and image files
 
 #include <list>
 #include <memory>
@@ -17,6 +28,7 @@
 
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "platform/owl/Geometry.h"
+#include "tlCore/files/FileFormat.h"
 #include "tlCore/plots/Plot.h"
 
 namespace kxCore {
@@ -41,6 +53,9 @@ class TMemoryDC;
 
 namespace tlCommand {
 class Command;
+}
+namespace ornGraphics {
+class WinPort;
 }
 class SelectByRegionDlg;
 
@@ -82,7 +97,7 @@ public:
     void ResizeToPlot();
     // Fills the image with the plot's background colour.
     void ClearDisplay();
-    // Draws the visible text annotations on dc.
+    // Draws the visible text annotations on dc (but the one being dragged).
     void DrawAnnotations(owl::TDC& dc, bool outline);
     // The window's caption: the name followed by " (Plot)".
     void SetWindowCaption(const std::string& name);
@@ -92,6 +107,14 @@ public:
     // results are passed over (PlotWindowResults.cpp).
     void AddResultData(const std::list<kxCore::SpecialData>& results,
                        const kxCore::AnalyzeFaultParams& params);
+
+    // The plot written to a DXF (format 11) or Illustrator (10) file with the
+    // annotations; false when the file could not be written whole.
+    bool ExportVectorFile(kxCore::File_Format format, const std::string& fileName);
+    // The image with the annotations, converted into the format that the
+    // name's extension gives, through a scratch bitmap in tempPath (the
+    // program's private temporary folder when empty).
+    bool ExportBitmapFile(const std::string& fileName, const std::string& tempPath);
 
     const std::shared_ptr<kxCore::Plot>& Plot() const { return WindowPlot; }
     // The off-screen image the plot is drawn into (null when it could not be made).
@@ -114,11 +137,37 @@ public:
     std::shared_ptr<kxCore::AnnotationManager> Annotations;
     owl::TPoint LastMarkerPoint{-1, -1};
     owl::TSize LastWindowSize{0, 0};
-    SelectByRegionDlg* RegionDlg = nullptr;
+    std::unique_ptr<SelectByRegionDlg> RegionDlg;
 
 protected:
     void SetupWindow() override;
     void Paint(owl::TDC& dc, bool erase, owl::TRect& rect) override;
+    void PaintOverlay(owl::TDC& dc) override;
+
+    // The mouse (PlotWindowInteraction.cpp).
+    void EvLButtonDown(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvLButtonUp(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvLButtonDblClk(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvRButtonDown(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvMouseMove(owl::uint modKeys, const owl::TPoint& point) override;
+    void CmInteractivePlot();
+    void CmBeginFreehand();
+    void CmCancelFreehand();
+    void CmFinishFreehand();
+    void CmClearFreehandPath();
+    void CmSelectByRegion();
+    void CmRegionSelectApply();
+    void CmRegionSelectCancel();
+    void CeBeginFreehand(owl::TCommandEnabler& ce);
+    void CeCancelFreehand(owl::TCommandEnabler& ce);
+    void CeFinishFreehand(owl::TCommandEnabler& ce);
+    void CeSelectByRegion(owl::TCommandEnabler& ce);
+    // Annotations (PlotWindowAnnotations.cpp).
+    void CmAddAnnotation();
+    void CmModifyAnnotation();
+    void CmDeleteAnnotation();
+    // The clipboard (PlotWindowExport.cpp).
+    void CmEditCopy();
 
     void CmRefresh();
     void CmIgnore() {}
@@ -142,6 +191,27 @@ private:
     // Runs a window-side command on this window's history.
     bool RunCommand(const std::shared_ptr<tlCommand::Command>& command);
     void Notify(const std::string& title, const std::string& message);
+    // The plot's port as the window's port kind; null when it is another.
+    ornGraphics::WinPort* PlotWinPort() const;
+
+    // Interaction (PlotWindowInteraction.cpp).
+    void DrawInteractiveMarker(const owl::TPoint& point);
+    void AddInteractiveData(bool withDialog);
+    void DrawFreehandOutline(owl::TDC& dc) const;
+    void EraseFreehandOutline();
+    void SelectInsideFreehand();
+    void EndFreehand();
+    void EndRegionSelection();
+    void EndToolDrawing();
+    void ShowContextMenu(const owl::TPoint& point);
+    // The marker and the cone, drawn through the plot's port on dc.
+    void PaintMarkerAndCone(owl::TDC& dc);
+    // Annotations (PlotWindowAnnotations.cpp).
+    void EndAnnotationDrag();
+    // The image with the visible annotations drawn in (PlotWindowExport.cpp).
+    std::unique_ptr<owl::TBitmap> MakePicture();
+
+    owl::TPoint DragStart;
 
     DECLARE_RESPONSE_TABLE(TPlotMDIChild);
 };

@@ -1,11 +1,15 @@
 #include "Trevalinor/windows/PlotWindowCommandSteps.h"
 
+#include <exception>
+
+#include "Trevalinor/windows/TextPlotAnnotation.h"
 #include "ornGraphics/GraphicsPort.h"
 #include "ornShared/FloatToInt.h"
 #include "platform/owl/CommonDialogs.h"
 #include "platform/owl/DC.h"
 #include "tlCommand/RenamePlotCommandMemento.h"
 #include "tlCore/data/PlotDisplayParams.h"
+#include "tlCore/plots/AnnotationCreatedPlotMemento.h"
 #include "tlCore/plots/AnnotationManager.h"
 #include "tlCore/plots/PlotParams.h"
 
@@ -97,6 +101,32 @@ void FitLegend(TPlotMDIChild& window, const kxCore::PlotParams* params) {
         params->getShowPlotLegend() != window.DisplayParams->getDisplayPlotLegend()) {
         window.DisplayParams->setDisplayPlotLegend(params->getShowPlotLegend());
         window.ResizeToPlot();
+    }
+}
+
+void FitToText(TPlotMDIChild& window, const std::shared_ptr<kxCore::PlotAnnotation>& annotation) {
+    if (annotation && window.DrawingDC) FitAnnotationToText(*annotation, *window.DrawingDC);
+}
+
+bool CreateAnnotation(TPlotMDIChild& window,
+                      const std::shared_ptr<kxCore::AnnotationManager>& manager,
+                      const std::shared_ptr<const kxCore::PlotAnnotationParams>& params,
+                      const std::function<void(std::shared_ptr<ornShared::Memento>)>& keep) {
+    try {
+        auto annotation = std::make_shared<TextPlotAnnotation>(kxCore::PlotAnnotationId(0));
+        const auto* text = dynamic_cast<const kxCore::TextPlotAnnotationParams*>(params.get());
+        if (!text || !manager) return false;
+        annotation->set(*text);
+        auto created = std::make_shared<kxCore::AnnotationCreatedPlotMemento>();
+        created->annotation(annotation);
+        keep(created);
+        if (!manager->add(annotation)) return false;
+        FitToText(window, annotation);
+        DrawAnnotations(window);
+        Finish(window);
+        return true;
+    } catch (const std::exception&) {
+        return false;
     }
 }
 

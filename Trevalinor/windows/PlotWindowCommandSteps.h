@@ -10,6 +10,11 @@
 //                               memento that is kept on success
 //   AnnotationRedraw            the step, the annotations drawn again,
 //                               invalidation and the changed mark
+//   AnnotationRefit             AnnotationRedraw, the command's annotation
+//                               fitted to its text first
+//   AnnotationCreate            a text annotation of the window's own kind is
+//                               made, added and fitted; redo and undo as
+//                               AnnotationRedraw
 //   CaptionFollows              the caption follows the plot's name
 //   PlotRefit                   the window, its image and its port follow the
 //                               plot's size and the plot is drawn again
@@ -22,7 +27,9 @@
 #include "Trevalinor/windows/PlotWindow.h"
 #include "ornShared/Cloneable.h"
 #include "tlCommand/ResizePlotCommandMemento.h"
+#include "tlCore/plots/AnnotationManager.h"
 #include "tlCore/plots/ContourChangedPlotMemento.h"
+#include "tlCore/plots/PlotAnnotationParams.h"
 
 // The window's own kinds of the contour and size mementos.
 class ContourChangedPlotMemento
@@ -55,6 +62,15 @@ bool ResizedBack(TPlotMDIChild& window, const std::shared_ptr<ornShared::Memento
                  const Step& step);
 // A stereo plot whose legend switch differs from the window's is re-fitted.
 void FitLegend(TPlotMDIChild& window, const kxCore::PlotParams* params);
+// The annotation fitted to its text on the window's drawing DC, when it has one.
+void FitToText(TPlotMDIChild& window, const std::shared_ptr<kxCore::PlotAnnotation>& annotation);
+// A new text annotation of the settings added to the manager, its memento
+// kept through keep; false (nothing added) without settings of a text
+// annotation or a manager.
+bool CreateAnnotation(TPlotMDIChild& window,
+                      const std::shared_ptr<kxCore::AnnotationManager>& manager,
+                      const std::shared_ptr<const kxCore::PlotAnnotationParams>& params,
+                      const std::function<void(std::shared_ptr<ornShared::Memento>)>& keep);
 
 }  // namespace plotWindowSteps
 
@@ -110,6 +126,36 @@ struct AnnotationRedraw {
     template <class C>
     static bool Undo(C& c) {
         return plotWindowSteps::Annotated(*c.Window, [&c] { return c.LibraryUndo(); });
+    }
+};
+
+struct AnnotationRefit {
+    template <class C>
+    static bool Do(C& c) {
+        return plotWindowSteps::Annotated(*c.Window, [&c] { return Refitted(c, c.LibraryDo()); });
+    }
+    template <class C>
+    static bool Redo(C& c) {
+        return plotWindowSteps::Annotated(*c.Window, [&c] { return Refitted(c, c.LibraryRedo()); });
+    }
+    template <class C>
+    static bool Undo(C& c) {
+        return plotWindowSteps::Annotated(*c.Window, [&c] { return Refitted(c, c.LibraryUndo()); });
+    }
+    template <class C>
+    static bool Refitted(C& c, bool done) {
+        if (done) plotWindowSteps::FitToText(*c.Window, c.annotation());
+        return done;
+    }
+};
+
+// The library's do step is not used: the annotation is the window's own kind.
+struct AnnotationCreate : AnnotationRedraw {
+    template <class C>
+    static bool Do(C& c) {
+        return plotWindowSteps::CreateAnnotation(
+            *c.Window, c.manager(), c.params(),
+            [&c](std::shared_ptr<ornShared::Memento> kept) { c.KeepMemento(std::move(kept)); });
     }
 };
 

@@ -13,6 +13,7 @@
 #include "tlCommand/ClearContoursPlotCommand.h"
 #include "tlCommand/ClearOverlaysPlotCommand.h"
 #include "tlCommand/ContourPlotCommand.h"
+#include "tlCommand/CreateAnnotationPlotCommand.h"
 #include "tlCommand/CreateOverlayPlotCommand.h"
 #include "tlCommand/DeleteAnnotationPlotCommand.h"
 #include "tlCommand/ModifyAnnotationPlotCommand.h"
@@ -65,6 +66,17 @@ class ClearContourPlotCommand
 };
 
 // The annotation commands work on the window's annotation manager.
+class CreateAnnotationPlotCommand
+    : public WindowPlotCommand<CreateAnnotationPlotCommand, tlCommand::CreateAnnotationPlotCommand,
+                               AnnotationCreate> {
+public:
+    using tlCommand::CreateAnnotationPlotCommand::manager;  // for its wrapper
+    using tlCommand::CreateAnnotationPlotCommand::params;
+    CreateAnnotationPlotCommand(TPlotMDIChild* window,
+                                const kxCore::TextPlotAnnotationParams& params)
+        : WindowPlotCommand(window, window->Annotations, params) {}
+};
+
 class DeleteAnnotationPlotCommand
     : public WindowPlotCommand<DeleteAnnotationPlotCommand, tlCommand::DeleteAnnotationPlotCommand,
                                AnnotationRedraw> {
@@ -73,12 +85,12 @@ public:
         : WindowPlotCommand(window, window->Annotations, std::move(annotation)) {}
 };
 
-// The re-fit of a modified annotation to its text comes with the window's own
-// text annotations.
+// A modified annotation is fitted to its new text.
 class ModifyAnnotationPlotCommand
     : public WindowPlotCommand<ModifyAnnotationPlotCommand, tlCommand::ModifyAnnotationPlotCommand,
-                               AnnotationRedraw> {
+                               AnnotationRefit> {
 public:
+    using tlCommand::ModifyAnnotationPlotCommand::annotation;  // for its wrapper
     ModifyAnnotationPlotCommand(TPlotMDIChild* window, AnnotationPtr annotation, ParamsPtr params)
         : WindowPlotCommand(window, window->Annotations, std::move(annotation), std::move(params)) {
     }

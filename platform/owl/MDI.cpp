@@ -208,6 +208,9 @@ THandle TMDIChild::MakeWidget(THandle parentWidget) {
     auto* inner = new detail::WindowWidget(sub);
     detail::SetOwner(inner, this);
     inner->installEventFilter(&detail::EventBridge::Instance());
+    // The client area's mouse is the child's alone: passed on by its default
+    // processing, it would reach the frame, and so the same child, again.
+    inner->setAttribute(Qt::WA_NoMousePropagation);
     sub->setWidget(inner);
     sub->setWindowTitle(detail::ToQ(Title));
     FrameData->ClientArea = inner;

@@ -29,6 +29,9 @@ public:
     ~AnnotationManager();
 
     bool hasAnnotations() const { return !m_annotations.empty(); }
+    // Every annotation in list order, hidden ones too, for a window that
+    // draws them itself.
+    const std::vector<Entry>& annotations() const { return m_annotations; }
     // The visible annotations in list order as one group; nothing at all, not
     // even the group, when the list is empty. The mode goes to each annotation.
     void draw(ornGraphics::GraphicsPort& port, bool mode);

@@ -25,6 +25,8 @@ public:
     ornGraphics::Graphics_Size getSize() const { return m_style.getSize(); }
     ornGraphics::Graphics_Symbol getSymbol() const { return m_style.getSymbol(); }
     const ornGraphics::GraphicsStyle& getStyle() const { return m_style; }
+    // The style itself, for a dialog that edits it in place.
+    ornGraphics::GraphicsStyle& style() { return m_style; }
     Plot_Data_Type getType() const { return m_type; }
     void setColor(const ornGraphics::RGBColor& colour) { m_style.setColor(colour); }
     void setSize(const ornGraphics::Graphics_Size& size) { m_style.setSize(size); }

@@ -39,6 +39,10 @@
 #include "Trevalinor/dialogs/plotoptions/ChooseTangentPlotOptPage.h"
 #include "Trevalinor/dialogs/plotoptions/PlotDataPage.h"
 #include "Trevalinor/resources/PlotDisplayOptIds.h"
+#include "Trevalinor/dialogs/plotwindow/ChooseInteractiveHighlightOptDlg.h"
+#include "Trevalinor/dialogs/plotwindow/ChooseNameDlg.h"
+#include "Trevalinor/dialogs/plotwindow/CreatePlotLabelDlg.h"
+#include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/RosePlotOptIds.h"
 #include "Trevalinor/resources/StereoPlotOptIds.h"
@@ -99,6 +103,11 @@ kxCore::AnalyzeClustersParams Clusters;
 kxCore::GenericBasePlotParams ResultStyle;
 kxCore::DatasetContains Kinds;
 TAnalyzeDataDlg::TData AnalysisRecord{&Kinds, false, "", &ResultStyle};
+kxCore::TextPlotAnnotationParams AnnotationRecord;
+kxCore::InteractivePlotParams InteractivePlot;
+kxCore::InteractiveDataParams InteractiveData;
+ChooseInteractiveHighlightOptDlg::DatasetNames InteractiveDatasets{
+    {"Dataset 1", kxCore::DatasetId(1)}};
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -205,6 +214,16 @@ const std::vector<DialogRow>& Dialogs() {
          [] { return std::make_unique<TDisplayAnalysisResultsDlg>("report", nullptr); }},
         {"TChooseAnalyzeExportOptDlg",
          [] { return std::make_unique<TChooseAnalyzeExportOptDlg>(&Analysis, nullptr); }},
+        // The plot window's dialogs.
+        {"ChooseNameDlg", [] { return std::make_unique<ChooseNameDlg>(&Label, nullptr); }},
+        {"TCreatePlotLabelDlg",
+         [] { return std::make_unique<TCreatePlotLabelDlg>(&AnnotationRecord, nullptr); }},
+        {"SelectByRegionDlg", [] { return std::make_unique<SelectByRegionDlg>(nullptr, nullptr); }},
+        {"ChooseInteractiveHighlightOptDlg",
+         [] {
+             return std::make_unique<ChooseInteractiveHighlightOptDlg>(
+                 &InteractivePlot, &InteractiveData, &InteractiveDatasets, nullptr);
+         }},
     };
     return rows;
 }

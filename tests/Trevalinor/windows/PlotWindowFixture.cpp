@@ -36,7 +36,7 @@ std::string ClusteredDataFileBytes() {
 void PlotWindowTest::SetUp() {
     CleanCoreTest::SetUp();
     tlCommand::CommandManager::instance().clear();
-    client = new TTalvioMDIClient();
+    client = MakeClient();
     frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
     frame->Create();
     frame->SetWindowPos(0, 0, 1000, 800, 0);
@@ -49,8 +49,16 @@ void PlotWindowTest::TearDown() {
     CleanCoreTest::TearDown();
 }
 
+TTalvioMDIClient* PlotWindowTest::MakeClient() {
+    return new TTalvioMDIClient();
+}
+
 TPlotMDIChild* PlotWindowTest::OpenStereoWindow(const std::string& title) {
-    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
+    return OpenPlotWindow("Stereo", title);
+}
+
+TPlotMDIChild* PlotWindowTest::OpenPlotWindow(const std::string& type, const std::string& title) {
+    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct(type);
     EXPECT_TRUE(plot);
     if (!plot) return nullptr;
     auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
@@ -73,6 +81,7 @@ std::vector<std::shared_ptr<kxCore::GeoData>> PlotWindowTest::LoadClusteredData(
     data.addData(id, options, kxCore::kxIEDataTypeOrder(), in);
     std::vector<std::shared_ptr<kxCore::GeoData>> list;
     data.getDataPtrList(id, list);
+    LoadedDataset = id;
     return list;
 }
 

@@ -28,15 +28,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The client of the frame; a test may give one of its own.
+    virtual TTalvioMDIClient* MakeClient();
     // A stereo plot window on a new plot of the plot manager (not yet drawn).
     TPlotMDIChild* OpenStereoWindow(const std::string& title = "Dataset 1");
-    // The data of a dataset read from a data file written to disk.
+    // The same for a plot of the type "Stereo", "Rose" or "Tangent".
+    TPlotMDIChild* OpenPlotWindow(const std::string& type, const std::string& title = "Dataset 1");
+    // The data of a dataset read from a data file written to disk (its id in
+    // LoadedDataset).
     std::vector<std::shared_ptr<kxCore::GeoData>> LoadClusteredData();
     // Plots the data in the window through its own command: planes as poles.
     bool PlotData(TPlotMDIChild& window, const std::vector<std::shared_ptr<kxCore::GeoData>>& data,
                   bool planesAsPoles);
 
     TTalvioMDIClient* client = nullptr;
+    kxCore::DatasetId LoadedDataset;
     std::unique_ptr<owl::TDecoratedMDIFrame> frame;
 };
 

@@ -1,0 +1,324 @@
+// The plot window's output: the image with its annotations on the clipboard,
+// and one annotated, contoured plot written in every export format and read
+// back by programs of other makers; scratch bitmaps of their own in the
+// private folder; a full disk, a refused format and a failing drawing leave
+// no file behind and the window as it was.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/windows/PlotWindowCommands.h"
+#include "tests/Trevalinor/windows/PlotWindowUi.h"
+#include "tests/support/graphics/OutsideReaders.h"
+#include "tests/support/graphics/TempFile.h"
+#include "tests/support/gui/Mouse.h"
+#include "tlCommand/CommandManager.h"
+#include "tlCore/plots/ContourParams.h"
+#include "tlCore/plots/PlotManager.h"
+#include "tlCore/plots/StereoPlot.h"
+
+namespace plotWindowTest {
+namespace {
+
+using testSupport::runCommand;
+
+std::string Str(const QString& s) {
+    return s.toStdString();
+}
+
+bool Near(QRgb a, QRgb b, int tolerance) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The share of pixels of the area that agree within the tolerance with a
+// pixel of the other picture at most slack pixels away (a renderer of
+// another maker may place an edge a pixel off).
+double Agreement(const QImage& a, const QImage& b, const QRect& area, int tolerance, int slack) {
+    int same = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            bool near = false;
+            for (int dy = -slack; dy <= slack && !near; ++dy)
+                for (int dx = -slack; dx <= slack && !near; ++dx)
+                    near = b.valid(x + dx, y + dy) &&
+                           Near(a.pixel(x, y), b.pixel(x + dx, y + dy), tolerance);
+            if (near) ++same;
+        }
+    return static_cast<double>(same) / (area.width() * area.height());
+}
+
+// A file size limit for the life of the object: writes beyond it fail as on
+// a full disk.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Before);
+        Previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = Before;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &Before);
+        std::signal(SIGXFSZ, Previous);
+    }
+
+private:
+    rlimit Before{};
+    void (*Previous)(int) = nullptr;
+};
+
+// A stereo plot whose drawing can be made to fail.
+class FailingPlot : public kxCore::StereoPlot {
+public:
+    using kxCore::StereoPlot::StereoPlot;
+    bool Fail = false;
+    void generatePlot() override {
+        if (Fail) throw std::runtime_error("the drawing failed");
+        kxCore::StereoPlot::generatePlot();
+    }
+};
+
+class PlotExport : public PlotWindowUiTest {
+protected:
+    void SetUp() override {
+        PlotWindowUiTest::SetUp();
+        ASSERT_TRUE(Scratch.isValid());
+        ASSERT_TRUE(Out.isValid());
+    }
+    // The clustered data contoured, with an annotation by the poles.
+    TPlotMDIChild* AnnotatedContouredWindow() {
+        TPlotMDIChild* window = PlottedStereoWindow("Annotated contours");
+        kxCore::ContourParams kamb;
+        kamb.contourMethod() = kxCore::Contour_Kamb;
+        kamb.signifSigma() = 2.0;
+        kamb.gridSize() = 50;
+        kamb.types().planes(true);
+        EXPECT_TRUE(tlCommand::CommandManager::instance().doCommand(
+            window->GetDocumentId(), std::make_shared<ContourPlotCommand>(window, kamb)));
+        const auto annotation = AddAnnotation(*window, "Cluster A");
+        EXPECT_TRUE(annotation);
+        if (annotation) {
+            const owl::TPoint from(static_cast<int>(annotation->centerPoint().x()),
+                                   static_cast<int>(annotation->centerPoint().y()));
+            Drag(*window, {from, {PoleX - 10, PoleY + 45}});
+        }
+        window->GetClientHandle()->repaint();
+        return window;
+    }
+    std::string OutPath(const char* name) const { return Str(Out.filePath(name)); }
+    QStringList Files(const QTemporaryDir& dir) const {
+        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir Scratch;
+    QTemporaryDir Out;
+};
+
+TEST_F(PlotExport, TheClipboardTakesTheImageWithTheAnnotationsBurntIn) {
+    TPlotMDIChild* window = PlottedStereoWindow();
+    const QImage plot = Image(*window);
+    window->SendCommand(CM_COPY);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), plot);
+
+    AddAnnotation(*window, "Cluster A");
+    driver.ExpectPopupMenu(CM_COPY);
+    owl::testing::RightClick(*window, {60, 420});
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = Shown(*window);
+    ASSERT_EQ(copied.size(), plot.size());
+    const QRect client(0, 0, shown.width(), shown.height());
+    EXPECT_EQ(Part(copied, client), Part(shown, client));
+    EXPECT_NE(copied, plot);
+    EXPECT_EQ(Image(*window), plot);
+}
+
+// The acceptance check of the output: one annotated, contoured plot in every
+// format the save dialog offers but the metafile, each opened by an outside
+// reader, each showing the plot and its annotation.
+TEST_F(PlotExport, TheAnnotatedContouredPlotOpensInOutsideReaders) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    const QImage shown = Shown(*window);
+    const QImage picture = shown.copy(0, 0, Image(*window).width(), Image(*window).height());
+    ASSERT_TRUE(shown.save("plot_export_window.png"));
+    const QRect plotArea(0, 0, 444, 444);
+
+    // Pictures: Qt's readers for the bitmaps, pdftoppm for PDF, Ghostscript for EPS.
+    const struct {
+        const char* Name;
+        const char* Render;  // a command that turns %in into %out.png, or null for Qt's reader
+        int Tolerance;
+        double Agreeing;  // the share of the plot's pixels that must agree
+    } pictures[] = {
+        {"plot.png", nullptr, 0, 1.0},
+        {"plot.bmp", nullptr, 0, 1.0},
+        {"plot.tif", nullptr, 0, 1.0},
+        {"plot.jpg", nullptr, 60, 0.98},
+        // pdftoppm smooths the picture it draws.
+        {"plot.pdf", "pdftoppm -png -r 72 -singlefile %in %out", 60, 0.97},
+        {"plot.eps",
+         "gs -q -dSAFER -dBATCH -dNOPAUSE -dEPSCrop -sDEVICE=png16m -r72 "
+         "-sOutputFile=%out.png %in",
+         0, 1.0},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.Name);
+        window->Changed = true;
+        const std::string file = OutPath(p.Name);
+        ASSERT_TRUE(window->ExportBitmapFile(file, Str(Scratch.path())));
+        EXPECT_FALSE(window->Changed);
+        std::string read = file;
+        if (p.Render) {
+            std::string command = p.Render;
+            command.replace(command.find("%in"), 3, file);
+            command.replace(command.find("%out"), 4, file + ".render");
+            const auto [status, output] = runCommand(command);
+            ASSERT_EQ(status, 0) << output;
+            read = file + ".render.png";
+        }
+        QImageReader reader(QString::fromStdString(read));
+        const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(back.isNull()) << Str(reader.errorString());
+        ASSERT_EQ(back.size(), picture.size());
+        EXPECT_GE(Agreement(back, picture, plotArea, p.Tolerance, p.Render ? 1 : 0), p.Agreeing);
+        if (p.Render)
+            QFile::copy(QString::fromStdString(read), QString("plot_export_") + p.Name + ".png");
+    }
+
+    // Drawings: ezdxf audits the DXF file; Ghostscript runs the Illustrator file.
+    window->Changed = true;
+    ASSERT_TRUE(window->ExportVectorFile(kxCore::Dxf_Format, OutPath("plot.dxf")));
+    EXPECT_FALSE(window->Changed);
+    testSupport::TempFile script(".py");
+    std::ofstream(script.path()) << R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+print("errors", len(doc.audit().errors))
+print("texts", "|".join(e.dxf.text for e in doc.modelspace() if e.dxftype() == "TEXT"))
+)";
+    const auto [dxfStatus, dxf] =
+        runCommand("/usr/bin/python3 " + script.name() + " " + OutPath("plot.dxf"));
+    ASSERT_EQ(dxfStatus, 0) << dxf;
+    EXPECT_NE(dxf.find("errors 0\n"), std::string::npos) << dxf;
+    EXPECT_NE(dxf.find("Cluster A"), std::string::npos) << dxf;
+    EXPECT_NE(dxf.find("Lower Hem."), std::string::npos) << dxf;
+
+    ASSERT_TRUE(window->ExportVectorFile(kxCore::Ai_Format, OutPath("plot.ai")));
+    testSupport::TempFile ps(".ps");
+    {
+        std::ifstream ai(OutPath("plot.ai"), std::ios::binary);
+        std::ofstream out(ps.path(), std::ios::binary);
+        out << testSupport::illustratorOperators() << ai.rdbuf() << "count (STACK=) print =\n";
+    }
+    const auto [aiStatus, ai] =
+        runCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + ps.name());
+    ASSERT_EQ(aiStatus, 0) << ai;
+    EXPECT_NE(ai.find("STACK=0\n"), std::string::npos) << ai;
+    std::ifstream aiText(OutPath("plot.ai"));
+    const std::string aiContent((std::istreambuf_iterator<char>(aiText)),
+                                std::istreambuf_iterator<char>());
+    EXPECT_NE(aiContent.find("( Cluster A ) Tx"), std::string::npos);
+    QFile::copy(QString::fromStdString(OutPath("plot.dxf")), "plot_export_plot.dxf");
+    QFile::copy(QString::fromStdString(OutPath("plot.ai")), "plot_export_plot.ai");
+    // The window still shows its own plot through its own port.
+    EXPECT_EQ(Shown(*window), shown);
+    EXPECT_EQ(window->Plot()->port(), window->Port);
+}
+
+// The scratch bitmap has a name of its own in the private folder and goes
+// when the export is done: a file planted under the fixed name is neither
+// read nor overwritten, and nothing appears beside the folder.
+TEST_F(PlotExport, TheScratchBitmapIsPrivateAndGoesAfterwards) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    const std::string folder = Str(Scratch.path());
+    { std::ofstream(folder + "/tl_tmp_.bmp") << "planted"; }
+    for (const char* name : {"plot.png", "plot.eps"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window->ExportBitmapFile(OutPath(name), folder));
+        EXPECT_EQ(Files(Scratch), QStringList{"tl_tmp_.bmp"});
+        std::ifstream planted(folder + "/tl_tmp_.bmp");
+        std::string content;
+        planted >> content;
+        EXPECT_EQ(content, "planted");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(folder + "tl_tmp_.bmp")));
+    }
+    EXPECT_EQ(Files(Out), (QStringList{"plot.eps", "plot.png"}));
+}
+
+// The acceptance check of a failed export: on a full disk the user is told,
+// the window stays changed, and neither the file nor a scratch file is left;
+// an older file of that name stays as it was.
+TEST_F(PlotExport, AFullDiskLeavesNoFileAndTheWindowChanged) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    window->Changed = true;
+    { std::ofstream(OutPath("plot.dxf")) << "older"; }
+    driver.ExpectMessage(owl::IDOK);
+    bool picture = true, drawing = true;
+    {
+        FullDisk full(4096);
+        picture = window->ExportBitmapFile(OutPath("plot.png"), Str(Scratch.path()));
+        drawing = window->ExportVectorFile(kxCore::Dxf_Format, OutPath("plot.dxf"));
+    }
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(drawing);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Caption, "File save error");
+    EXPECT_EQ(driver.Messages()[0].Text.rfind("General file writing error\n", 0), 0u)
+        << driver.Messages()[0].Text;
+    EXPECT_TRUE(window->Changed);
+    EXPECT_TRUE(Files(Scratch).isEmpty());
+    EXPECT_EQ(Files(Out), QStringList{"plot.dxf"});
+    std::ifstream older(OutPath("plot.dxf"));
+    std::string content;
+    older >> content;
+    EXPECT_EQ(content, "older");
+}
+
+TEST_F(PlotExport, AMetafileIsRefused) {
+    TPlotMDIChild* window = PlottedStereoWindow();
+    window->Changed = true;
+    driver.ExpectMessage(owl::IDOK);
+    EXPECT_FALSE(window->ExportVectorFile(kxCore::Wmf_Format, OutPath("plot.wmf")));
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Caption, "Export plot error");
+    EXPECT_EQ(driver.Messages()[0].Text, "Format not supported.");
+    EXPECT_TRUE(window->Changed);
+    EXPECT_TRUE(Files(Out).isEmpty());
+}
+
+// A drawing that fails part way leaves no file, and the window's plot draws
+// through the window's own port again.
+TEST_F(PlotExport, AFailedDrawingHandsTheWindowItsPortBack) {
+    std::shared_ptr<kxCore::Plot> managed = kxCore::PlotManager::instance().construct("Stereo");
+    auto plot = std::make_shared<FailingPlot>(kxCore::StereoPlotParams());
+    plot->id(managed->id());
+    auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
+    window->Create();
+    window->ShowWindow(owl::SW_SHOW);
+    window->Changed = true;
+    plot->Fail = true;
+    EXPECT_FALSE(window->ExportVectorFile(kxCore::Dxf_Format, OutPath("plot.dxf")));
+    EXPECT_EQ(plot->port(), window->Port);
+    EXPECT_TRUE(window->Changed);
+    EXPECT_TRUE(Files(Out).isEmpty());
+    plot->Fail = false;
+    window->Changed = false;
+}
+
+}  // namespace
+}  // namespace plotWindowTest

@@ -1,0 +1,127 @@
+// The plot window's tools and dialogs on screen, for a person to look at:
+//   scripts/screenshot.sh -o cone.png build/test/bin/plot_window_demo cone
+//   scripts/screenshot.sh -o freehand.png build/test/bin/plot_window_demo freehand
+//   scripts/screenshot.sh -o annotation.png build/test/bin/plot_window_demo annotation
+//   scripts/screenshot.sh -o interactive.png build/test/bin/plot_window_demo interactive
+//   scripts/screenshot.sh -o name.png build/test/bin/plot_window_demo name
+// The first two show a stereo plot of two clusters in the main window, with the
+// region dialog and its cone, or with a freehand outline and annotations.
+
+#include <QApplication>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "Trevalinor/dialogs/plotwindow/ChooseInteractiveHighlightOptDlg.h"
+#include "Trevalinor/dialogs/plotwindow/ChooseNameDlg.h"
+#include "Trevalinor/dialogs/plotwindow/CreatePlotLabelDlg.h"
+#include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
+#include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/PlotWindow.h"
+#include "Trevalinor/windows/PlotWindowCommands.h"
+#include "platform/owl/DecoratedMDIFrame.h"
+#include "tlCommand/CommandManager.h"
+#include "tlCore/plots/AnnotationManager.h"
+#include "tlCore/plots/PlotManager.h"
+#include "tlCore/plots/StereoPlotParams.h"
+
+namespace {
+
+using ornGraphics::RGBColor;
+
+// Poles of planes about 030/40 and lines about 300/40, a few degrees apart.
+void PlotClusters(kxCore::Plot& plot) {
+    unsigned id = 1;
+    for (int i = 0; i < 60; ++i) {
+        const int strike = 120 + (i * 7) % 13 - 6, dip = 50 + (i * 5) % 11 - 5;
+        plot.insert(kxCore::PackedOrientation(strike, dip), kxCore::GeoDataId(1, id++),
+                    kxCore::Plot_Plane, 1.0f);
+    }
+    for (int i = 0; i < 30; ++i) {
+        const int trend = 300 + (i * 5) % 9 - 4, plunge = 40 + (i * 3) % 7 - 3;
+        plot.insert(kxCore::PackedOrientation(trend, plunge), kxCore::GeoDataId(1, id++),
+                    kxCore::Plot_Line, 1.0f);
+    }
+}
+
+void Annotate(TPlotMDIChild& window, const std::string& text, float x, float y) {
+    kxCore::TextPlotAnnotationParams label({x, y}, 16, 80, RGBColor(255, 255, 210),
+                                           RGBColor(0, 0, 120), true, true, true, text,
+                                           RGBColor(0, 0, 120));
+    tlCommand::CommandManager::instance().doCommand(
+        window.GetDocumentId(), std::make_shared<CreateAnnotationPlotCommand>(&window, label));
+}
+
+int ShowPlotWindow(QApplication& app, bool cone) {
+    auto* client = new TTalvioMDIClient();
+    owl::TDecoratedMDIFrame frame("Trevalinor", IDM_MAIN, *client, true);
+    frame.Create();
+    frame.SetWindowPos(0, 0, 900, 640, 0);
+    frame.ShowWindow(owl::SW_SHOW);
+    std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
+    dynamic_cast<kxCore::StereoPlotParams&>(plot->plotParams()).setPlaneStyle(kxCore::Plot_As_Pole);
+    auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
+    window->Create();
+    window->ShowWindow(owl::SW_SHOW);
+    window->SetTitle("Clustered planes and lines");
+    PlotClusters(*plot);
+    window->ClearDisplay();
+    plot->generatePlot();
+    if (cone) {
+        SelectByRegionDlg::LastAzimuth = 30;
+        SelectByRegionDlg::LastPlunge = 40;
+        SelectByRegionDlg::LastHalfAngle = 15;
+        window->SendCommand(CM_SELECTBYREGION);
+        window->RegionDlg->GetHandle()->move(520, 120);
+    } else {
+        window->Annotations = std::make_shared<kxCore::AnnotationManager>();
+        window->SendCommand(CM_BEGINFREEHAND);
+        for (int i = 0; i < 60; ++i) {
+            const double a = 2 * 3.14159265358979 * i / 60;
+            window->FreehandPoints.push_back(
+                {279 + static_cast<int>(std::lround(50 * std::cos(a))),
+                 123 + static_cast<int>(std::lround(35 * std::sin(a) + 6 * std::sin(3 * a)))});
+        }
+        Annotate(*window, "Poles of bedding", 279, 185);
+        Annotate(*window, "Fold axes", 118, 205);
+    }
+    window->Invalidate(true);
+    return app.exec();
+}
+
+int ShowAnnotationDialog() {
+    kxCore::TextPlotAnnotationParams params({0, 0}, 0, 0, RGBColor(255, 255, 210),
+                                            RGBColor(0, 0, 120), true, true, true,
+                                            "Poles of bedding", RGBColor(0, 0, 120));
+    return TCreatePlotLabelDlg(&params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+int ShowInteractiveDialog() {
+    kxCore::InteractivePlotParams plot;
+    kxCore::InteractiveDataParams data;
+    ChooseInteractiveHighlightOptDlg::DatasetNames datasets = {
+        {"faults_north_block.kxd", kxCore::DatasetId(1)}, {"Synthetic data", kxCore::DatasetId(2)}};
+    return ChooseInteractiveHighlightOptDlg(&plot, &data, &datasets, nullptr).Execute() == owl::IDOK
+               ? 0
+               : 1;
+}
+
+int ShowNameDialog() {
+    std::string name = "Stereo Plot 1";
+    return ChooseNameDlg(&name, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const std::string what = argc > 1 ? argv[1] : "cone";
+    if (what == "freehand") return ShowPlotWindow(app, false);
+    if (what == "annotation") return ShowAnnotationDialog();
+    if (what == "interactive") return ShowInteractiveDialog();
+    if (what == "name") return ShowNameDialog();
+    return ShowPlotWindow(app, true);
+}

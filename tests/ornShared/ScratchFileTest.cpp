@@ -1,0 +1,66 @@
+// Scratch files: a new name of their own each time, readable by their owner
+// alone, never a file that was there before, gone with the object.
+
+#include "ornShared/ScratchFile.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ornShared/System.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ScratchFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = ornShared::System::privateTempFolder().string() + "/scratch-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+    std::string Folder;
+};
+
+TEST_F(ScratchFileTest, EachFileIsNewPrivateAndGoesWithTheObject) {
+    std::ofstream(Folder + "/tl_tmp_.bmp") << "planted";
+    std::string first, second;
+    {
+        const ornShared::ScratchFile a(Folder, "tl_tmp_", ".bmp");
+        const ornShared::ScratchFile b(Folder + "/", "tl_tmp_", ".bmp");
+        ASSERT_TRUE(a.made());
+        ASSERT_TRUE(b.made());
+        first = a.name();
+        second = b.name();
+        EXPECT_NE(first, second);
+        for (const std::string& name : {first, second}) {
+            EXPECT_EQ(fs::path(name).parent_path(), fs::path(Folder));
+            EXPECT_EQ(name.rfind(Folder + "/tl_tmp_", 0), 0u) << name;
+            EXPECT_EQ(fs::path(name).extension(), ".bmp");
+            EXPECT_NE(fs::path(name).filename(), "tl_tmp_.bmp");
+            struct stat info {};
+            ASSERT_EQ(::stat(name.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0600u);
+            EXPECT_EQ(info.st_size, 0);
+        }
+    }
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_TRUE(fs::exists(Folder + "/tl_tmp_.bmp"));
+}
+
+TEST_F(ScratchFileTest, AFolderThatCannotTakeTheFileGivesNone) {
+    const ornShared::ScratchFile missing(Folder + "/missing", "tl_tmp_", ".bmp");
+    EXPECT_FALSE(missing.made());
+    EXPECT_EQ(missing.name(), "");
+    const ornShared::ScratchFile unnamed("", "tl_tmp_", ".bmp");
+    EXPECT_FALSE(unnamed.made());
+}
+
+}  // namespace
