@@ -27,7 +27,7 @@ const char* const Buffer_Format_Title = "Text Entry Buffer Format";
 bool ReadTextFile(const std::string& fileName, std::string& text, std::string& problem) {
     std::ifstream in;
     if (ornShared::Path(fileName).readable()) in.open(fileName, std::ios::in | std::ios::binary);
-    if (!in) {
+    if (!in.is_open() || !in) {
         problem = "Error opening file for import";
         return false;
     }

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/shell/ChooseGeneralOptDlg.h"
@@ -71,21 +72,34 @@ unsigned DataCount(const kxCore::DatasetId& dataset) {
     return kxCore::DataManager::instance().getNumData(dataset);
 }
 
-// The lines an error report wrote itself, and lines the user marked with
-// '%', are not data: under each line that failed the report puts "<Line n> :"
-// and then the problem, indented by a tab; a long report ends with a line
-// saying so.
-std::string WithoutReportNotes(const std::string& text) {
+// The lines of a report that are not data become comments ('%'), as the
+// report says: each line that failed is followed by "<Line n> :" and then
+// by the lines of its problem, up to the line before the next "<Line m> :"
+// (the next line that failed); a long report ends with a line saying so.
+std::string MarkReportNotes(const std::string& report) {
     static const std::regex lineNumber("<Line [0-9]+> :");
+    std::vector<std::string> lines;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::vector<bool> data(lines.size(), false);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (std::regex_match(lines[i], lineNumber)) data[i - 1] = true;
+    }
+    std::string marked;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!data[i] && !lines[i].empty()) marked += "% ";
+        marked += lines[i];
+        marked += '\n';
+    }
+    return marked;
+}
+
+// The text without the lines marked as comments.
+std::string WithoutComments(const std::string& text) {
     std::istringstream in(text);
     std::string kept, line;
-    bool underNumber = false;
     while (std::getline(in, line)) {
-        const bool problem = underNumber && !line.empty() && line.front() == '\t';
-        underNumber = std::regex_match(line, lineNumber);
-        if (underNumber || problem || (!line.empty() && line.front() == '%') ||
-            line == "Too many errors : Error report generation terminated.")
-            continue;
+        if (!line.empty() && line.front() == '%') continue;
         kept += line;
         kept += '\n';
     }
@@ -170,7 +184,7 @@ void TTalvioMDIClient::CmTextBuffer() {
     for (char& c : text) {
         if (c == '\r') c = '\n';
     }
-    if (fromReport) text = WithoutReportNotes(text);
+    if (fromReport) text = WithoutComments(text);
 
     errors.resetErrorHandler();
     std::istringstream in(text);
@@ -222,7 +236,7 @@ void TTalvioMDIClient::ShowErrorReport(const std::string& fileName, const std::s
     const unsigned before = DataCount(dataset);
     {
         TModalBracket bracket(*this);
-        TDisplayErrorReportDlg dialog(&header, reportText, DataTypeOptions.get(),
+        TDisplayErrorReportDlg dialog(&header, MarkReportNotes(reportText), DataTypeOptions.get(),
                                       ColumnOptions.get(), this);
         TextBufferScope buffer(*this, dialog, target, true);
         dialog.Execute();

@@ -13,14 +13,21 @@
 
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
+#include "Trevalinor/dialogs/importformat/ChooseAdvIEOptDlg.h"
+#include "Trevalinor/dialogs/importformat/CustomFormatDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/ChooseGeneralOptDlg.h"
+#include "Trevalinor/shell/DisplayErrorReportDlg.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/ProgressDialog.h"
+#include "Trevalinor/windows/TextEntryDlg.h"
 #include "platform/owl/Dialog.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -41,6 +48,10 @@ DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
 TChooseDataDispOrderDlg::TData ColumnLists;
+kxCore::kxIEDataTypeOptions DataTypes;
+kxCore::kxIEColumnOptions Columns;
+TDisplayErrorReportDlg::ReportHeader Report{"data.txt", 2};
+TChooseGeneralOptDlg::TData GeneralOptions;
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -74,6 +85,23 @@ const std::vector<DialogRow>& Dialogs() {
          }},
         {"TChooseDataDispOrderDlg",
          [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
+        // Text entry, custom formats and the general options.
+        {"TTextEntryDlg",
+         [] { return std::make_unique<TTextEntryDlg>(&DataTypes, &Columns, "30\t40", nullptr); }},
+        {"TDisplayErrorReportDlg",
+         [] {
+             return std::make_unique<TDisplayErrorReportDlg>(&Report, "x\n<Line 1> :\n", &DataTypes,
+                                                             &Columns, nullptr);
+         }},
+        {"TCustomFormatDlg",
+         [] {
+             return std::make_unique<TCustomFormatDlg>("", TCustomFormatDlg::Import_Mode,
+                                                       &DataTypes, &Columns, false, nullptr);
+         }},
+        {"TChooseAdvIEOptDlg",
+         [] { return std::make_unique<TChooseAdvIEOptDlg>(&Columns, nullptr); }},
+        {"TChooseGeneralOptDlg",
+         [] { return std::make_unique<TChooseGeneralOptDlg>(&GeneralOptions, nullptr); }},
     };
     return rows;
 }
