@@ -6,23 +6,27 @@
 
 namespace {
 using owl::TControlKind;
+using owl::TLayout::Absolute;
 using owl::TLayout::EndGroup;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
 namespace Ids = CustomFormatIds;
 constexpr owl::uint32 List = owl::CBS_DROPDOWNLIST;
 
-// The kind of column n (0 to 11) in one row; the last two are hidden.
+// The kind of column n (0 to 11), six columns to a row; the last two are
+// hidden.
 owl::TControlTemplate ColumnCombo(int n) {
     return {
-        Ids::Columns[n], TControlKind::ComboBox, "", List, n >= 10, n > 0 ? SameRow : 0u, 0, 0, 34};
+        Ids::Columns[n], TControlKind::ComboBox, "", List, n >= 10, n % 6 ? SameRow : 0u, 0, 0, 60};
 }
 
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> controls = {
         {Ids::SourceName, TControlKind::Static, ""},
         {Ids::Preview, TControlKind::Custom, "", 0, false, 0, 0, 0, 460, 110},
-        {Ids::PreviewError, TControlKind::Edit, "", owl::ES_MULTILINE | owl::ES_READONLY, true},
+        // Over the grid's place, shown only when the preview fails.
+        {Ids::PreviewError, TControlKind::Edit, "", owl::ES_MULTILINE | owl::ES_READONLY, true,
+         Absolute, 10, 24, 300, 24},
         {Ids::ColumnsGroup, TControlKind::GroupBox, "Data type of each column"}};
     for (int n = 0; n < Ids::ColumnCount; ++n) controls.push_back(ColumnCombo(n));
     const std::vector<owl::TControlTemplate> rest = {

@@ -312,4 +312,5 @@ void TCustomFormatDlg::RefreshPreview() {
         return;
     }
     for (const kxCore::kxTokenList& line : lines) Grid.SetRowText(0, line, -1);
+    Grid.AutoSizeColumns();
 }

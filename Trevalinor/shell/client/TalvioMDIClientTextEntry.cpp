@@ -74,8 +74,9 @@ unsigned DataCount(const kxCore::DatasetId& dataset) {
 
 // The lines of a report that are not data become comments ('%'), as the
 // report says: each line that failed is followed by "<Line n> :" and then
-// by the lines of its problem, up to the line before the next "<Line m> :"
-// (the next line that failed); a long report ends with a line saying so.
+// by the lines of its problem (the first indented by a tab, which goes), up
+// to the line before the next "<Line m> :" (the next line that failed); a
+// long report ends with a line saying so.
 std::string MarkReportNotes(const std::string& report) {
     static const std::regex lineNumber("<Line [0-9]+> :");
     std::vector<std::string> lines;
@@ -87,8 +88,11 @@ std::string MarkReportNotes(const std::string& report) {
     }
     std::string marked;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!data[i] && !lines[i].empty()) marked += "% ";
-        marked += lines[i];
+        const std::string& line = lines[i];
+        if (data[i] || line.empty())
+            marked += line;
+        else
+            marked += "% " + line.substr(line.front() == '\t' ? 1 : 0);
         marked += '\n';
     }
     return marked;
