@@ -27,8 +27,8 @@
 #include <streambuf>
 #include <string>
 
-#include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "ProgramWindow.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -51,20 +51,6 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Answers the program's messages (the dataset information) as a person
-// clicking OK at once would.
-class Answers : public owl::TModalHook {
-public:
-    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-};
-
 // The program's data file of the mixed dataset, on disk.
 const bench::TempFile& DataFile() {
     static const bench::TempFile file = [] {
@@ -76,39 +62,7 @@ const bench::TempFile& DataFile() {
     return file;
 }
 
-// The program's main window with its client, shown and painted.
-struct Program {
-    Program() {
-        benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
-        QCoreApplication::processEvents();
-    }
-    // Lets Qt lay out and paint the active window's table now.
-    void PaintTable(TDataDisplayMDIChild& window) {
-        QCoreApplication::processEvents();
-        Viewport(window)->repaint();
-    }
-    static QWidget* Viewport(TDataDisplayMDIChild& window) {
-        return static_cast<QAbstractScrollArea*>(window.GetGrid()->GetHandle())->viewport();
-    }
-    TDataDisplayMDIChild* Active() const {
-        return dynamic_cast<TDataDisplayMDIChild*>(Client->GetActiveChild());
-    }
-    // Closes every window (their datasets go with them).
-    void CloseAll() {
-        while (TGenericMDIChild* child = Client->GetActiveChild()) child->CloseWindow();
-        QCoreApplication::processEvents();
-    }
-
-    Answers Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
-};
+using bench::Program;
 
 Program& TheProgram() {
     static Program program;

@@ -1,0 +1,75 @@
+// The program's main window with its client, shown and painted, for the
+// benchmarks of work that runs in the program's windows; its modal answers
+// are a person's clicking OK at once (dialogs cancelled unless a benchmark
+// plays them itself).
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AfterPainting.h"
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "Trevalinor/windows/CustomDisplayBrowse.h"
+#include "Trevalinor/windows/DataDisplayMDIChild.h"
+#include "platform/owl/DecoratedMDIFrame.h"
+#include "platform/owl/Dialog.h"
+#include "platform/owl/ModalHook.h"
+
+namespace bench {
+
+class Answers : public owl::TModalHook {
+public:
+    // Plays a dialog when set; answers its result.
+    std::function<int(owl::TDialog&)> OnDialog;
+
+    int ExecuteDialog(owl::TDialog& dialog) override {
+        return OnDialog ? OnDialog(dialog) : owl::IDCANCEL;
+    }
+    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
+    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
+    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
+    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
+    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
+    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
+    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
+};
+
+struct Program {
+    Program() {
+        benchSupport::afterPainting();
+        owl::TModalHook::Install(&Hook);
+        Client = new TTalvioMDIClient();
+        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
+        Frame->Create();
+        Frame->SetWindowPos(0, 0, 1200, 900, 0);
+        Frame->ShowWindow(owl::SW_SHOW);
+        QCoreApplication::processEvents();
+    }
+    // Lets Qt lay out and paint the active window's table now.
+    void PaintTable(TDataDisplayMDIChild& window) {
+        QCoreApplication::processEvents();
+        Viewport(window)->repaint();
+    }
+    static QWidget* Viewport(TDataDisplayMDIChild& window) {
+        return static_cast<QAbstractScrollArea*>(window.GetGrid()->GetHandle())->viewport();
+    }
+    TDataDisplayMDIChild* Active() const {
+        return dynamic_cast<TDataDisplayMDIChild*>(Client->GetActiveChild());
+    }
+    // Closes every window (their datasets go with them).
+    void CloseAll() {
+        while (TGenericMDIChild* child = Client->GetActiveChild()) child->CloseWindow();
+        QCoreApplication::processEvents();
+    }
+
+    Answers Hook;
+    TTalvioMDIClient* Client = nullptr;
+    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
+};
+
+}  // namespace bench
