@@ -6,12 +6,15 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "AfterPainting.h"
+#include "BenchSupport.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -19,8 +22,24 @@
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Dialog.h"
 #include "platform/owl/ModalHook.h"
+#include "tlCore/files/BinaryOutput.h"
 
 namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The program's data file of a mixed dataset (with comments), on disk.
+inline TempFile MixedDataFile(const std::string& name, std::size_t count,
+                              const std::string& extension = "") {
+    const std::unique_ptr<kxCore::Data> data = mixedDataset(count, true);
+    std::ostringstream out;
+    kxCore::BinaryOutput(out, *data).write();
+    return TempFile(name, out.str(), extension);
+}
 
 class Answers : public owl::TModalHook {
 public:
@@ -71,5 +90,12 @@ struct Program {
     TTalvioMDIClient* Client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
+
+// The one program of a benchmark run. It lives until the process ends: its
+// windows would otherwise go after Qt's application object, at exit.
+inline Program& TheProgram() {
+    static Program* const program = new Program();
+    return *program;
+}
 
 }  // namespace bench

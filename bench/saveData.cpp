@@ -4,8 +4,10 @@
 // dataset written through the safe writer (a temporary file beside the data
 // file, checked and synced, renamed over it) and "Dataset written
 // successfully" answered. The anchor, measured in the same run, is the core's
-// writer putting the same dataset into a file in the same folder (counter
-// save_vs_writer, target <= 1.1).
+// writer putting the same dataset over a file of the same size in the same
+// folder, as Save did before it wrote safely (counter save_vs_writer, target
+// <= 1.1). The safe writer's sync and the replacing rename (which frees the
+// old file's blocks) are the difference; strace -T shows each.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -27,38 +29,33 @@ namespace {
 
 constexpr std::size_t Data_Count = 1000000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // The program's data file of the mixed dataset, on disk; Save writes it again.
 const bench::TempFile& DataFile() {
-    static const bench::TempFile file = [] {
-        const std::unique_ptr<kxCore::Data> data = bench::mixedDataset(Data_Count, true);
-        std::ostringstream out;
-        kxCore::BinaryOutput(out, *data).write();
-        return bench::TempFile("saveData.kxd", out.str());
-    }();
+    static const bench::TempFile file = bench::MixedDataFile("saveData", Data_Count, ".kxd");
     return file;
 }
 
-// The core's writer alone: the dataset into a file beside the data file.
+// The core's writer alone, as Save ran it before it wrote safely: the
+// dataset into a file beside the data file, over the copy the last run left
+// (so that it too frees the old file's blocks).
+std::string AnchorFile() {
+    return DataFile().path() + "-anchor";
+}
+
 double WriteAlone(const kxCore::DatasetId& id) {
-    const std::string fileName = DataFile().path() + "-anchor.kxd";
     kxCore::kxIEColumnOptions options;
     options.initBinary();
     const kxCore::kxIEDataTypeOptions types;
     kxCore::kxIEDataTypeOrder order(types, options);
     const Clock::time_point start = Clock::now();
     {
-        std::ofstream out(fileName, std::ios::out | std::ios::binary | std::ios::trunc);
+        std::ofstream out(AnchorFile(), std::ios::out | std::ios::binary | std::ios::trunc);
         kxCore::DataManager::instance().exportDataset(id, options, order, types, out);
     }
-    const double seconds = SecondsSince(start);
-    std::remove(fileName.c_str());
-    return seconds;
+    return SecondsSince(start);
 }
 
 void BM_SaveThroughSave(benchmark::State& state) {
@@ -67,6 +64,7 @@ void BM_SaveThroughSave(benchmark::State& state) {
     TDataDisplayMDIChild* window = program.Active();
     program.PaintTable(*window);
     const kxCore::DatasetId id = window->GetDatasetId();
+    WriteAlone(id);  // the file both write over
     double writeSeconds = 0, saveSeconds = 0;
     bool writeFirst = true;
     for (auto _ : state) {
@@ -95,7 +93,8 @@ void BM_SaveThroughSave(benchmark::State& state) {
     state.counters["save_vs_writer"] = saveSeconds / writeSeconds;
     window->Changed = false;
     program.CloseAll();
+    std::remove(AnchorFile().c_str());
 }
-BENCHMARK(BM_SaveThroughSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_SaveThroughSave)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
