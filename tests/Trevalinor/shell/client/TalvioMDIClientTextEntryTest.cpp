@@ -155,7 +155,9 @@ TEST_F(TextEntryRoad, ACorrectedLineLandsInTheDatasetItWasTypedFor) {
     driver.ExpectMessage(owl::IDOK);  // the information after the report
     frame->EvCommand(CM_ADDDATABYTEXT);
 
-    EXPECT_THAT(report, HasSubstr("400\t40\n% <Line 2> :\n% Error on input value\n% Invalid strike value\n"));
+    EXPECT_THAT(
+        report,
+        HasSubstr("400\t40\n% <Line 2> :\n% Error on input value\n% Invalid strike value\n"));
     EXPECT_TRUE(fromReport);
     EXPECT_FALSE(client->TextBufferFromError);
     ASSERT_TRUE(opened.good());
