@@ -15,6 +15,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "ModalAnswers.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -41,7 +42,9 @@ inline TempFile MixedDataFile(const std::string& name, std::size_t count,
     return TempFile(name, out.str(), extension);
 }
 
-class Answers : public owl::TModalHook {
+// The program's modal calls answered at once; a benchmark that plays a
+// dialog itself sets OnDialog.
+class Answers : public benchSupport::ModalAnswers {
 public:
     // Plays a dialog when set; answers its result.
     std::function<int(owl::TDialog&)> OnDialog;
@@ -49,13 +52,6 @@ public:
     int ExecuteDialog(owl::TDialog& dialog) override {
         return OnDialog ? OnDialog(dialog) : owl::IDCANCEL;
     }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
 };
 
 struct Program {

@@ -66,3 +66,11 @@ void AppendRows(std::vector<owl::TControlTemplate>& rows,
                 const std::vector<owl::TControlTemplate>& more) {
     rows.insert(rows.end(), more.begin(), more.end());
 }
+
+void AppendColorsSymbolsAndButtons(std::vector<owl::TControlTemplate>& rows, int colorsGroupId,
+                                   int symbolsGroupId, int firstLabelId) {
+    AppendRows(rows, PlotColorsRows(colorsGroupId, "Choose plot colors"));
+    AppendRows(rows, PlotSymbolsRows(symbolsGroupId, "Choose plot symbols/sizes", firstLabelId));
+    AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
+                      {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
+}

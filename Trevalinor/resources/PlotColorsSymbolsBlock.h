@@ -25,3 +25,7 @@ std::vector<owl::TControlTemplate> PlotSymbolsRows(int groupId, const char* titl
 owl::TControlTemplate SwatchRow(int id, const char* caption, owl::uint layout = 0);
 void AppendRows(std::vector<owl::TControlTemplate>& rows,
                 const std::vector<owl::TControlTemplate>& more);
+// The colours block, the symbols block and the OK and Cancel buttons, as the
+// option pages with symbols end.
+void AppendColorsSymbolsAndButtons(std::vector<owl::TControlTemplate>& rows, int colorsGroupId,
+                                   int symbolsGroupId, int firstLabelId);

@@ -11,3 +11,9 @@ enum class TWindowKind : int { None = 0, Data = 2, Plot = 3, Rose = 4, Stereo = 
 constexpr bool IsPlotKind(TWindowKind kind) {
     return kind == TWindowKind::Rose || kind == TWindowKind::Stereo || kind == TWindowKind::Tangent;
 }
+
+// The window kind of a plot type (0 rose, 1 stereo, 2 tangent); None for others.
+constexpr TWindowKind WindowKindOfPlot(int plotType) {
+    return plotType >= 0 && plotType <= 2 ? static_cast<TWindowKind>(plotType + 4)
+                                          : TWindowKind::None;
+}

@@ -275,8 +275,11 @@ void TPlotMDIChild::EvExitSizeMove() {
     Changed = true;
 }
 
+// The Edit menu then names the command.
 bool TPlotMDIChild::RunCommand(const std::shared_ptr<tlCommand::Command>& command) {
-    return tlCommand::CommandManager::instance().doCommand(GetDocumentId(), command);
+    const bool done = tlCommand::CommandManager::instance().doCommand(GetDocumentId(), command);
+    Client.UpdateUndoMenu();
+    return done;
 }
 
 void TPlotMDIChild::Refresh() {
@@ -368,13 +371,6 @@ bool TPlotMDIChild::UsesDataset(const kxCore::DatasetId& id) {
 
 TWindowKind TPlotMDIChild::GetWindowKind() {
     if (!WindowPlot) return TWindowKind::Plot;
-    switch (WindowPlot->plotType()) {
-        case kxCore::Rose_Plot:
-            return TWindowKind::Rose;
-        case kxCore::Stereo_Plot:
-            return TWindowKind::Stereo;
-        case kxCore::Tangent_Plot:
-            return TWindowKind::Tangent;
-    }
-    return TWindowKind::Plot;
+    const TWindowKind kind = WindowKindOfPlot(WindowPlot->plotType());
+    return kind == TWindowKind::None ? TWindowKind::Plot : kind;
 }

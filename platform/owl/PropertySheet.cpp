@@ -127,6 +127,9 @@ THandle TPropertySheet::MakeWidget(THandle) {
     d->setWindowTitle(detail::ToQ(Title));
     auto* layout = new QVBoxLayout(d);
     auto* tabs = new QTabWidget(d);
+    // Every tab stays in sight, as the system's sheets show them: the sheet
+    // widens to its tabs rather than scrolling them.
+    tabs->setUsesScrollButtons(false);
     layout->addWidget(tabs, 1);
     P->Tabs = tabs;
     P->Slots.clear();

@@ -170,14 +170,36 @@ void Data::appendToKindLists(std::size_t first, const std::vector<std::uint8_t>&
         kindList(slots[i - first]).push_back(m_data[i]);
 }
 
+namespace {
+
+// Items are appended in the order of their ids, so the list is usually
+// sorted by id and a binary search finds an item at once (a plot looks up
+// every fault it draws a slip vector for). A list sorted by another field,
+// or an id the dataset does not hold, falls back to a scan.
+Data::DataPtr findById(const Data::DataList& items, const GeoDataId& id) {
+    std::size_t low = 0, high = items.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const Data::DataPtr& item = items[middle];
+        if (!item) break;
+        if (item->id() == id) return item;
+        if (item->id() < id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const auto it = std::find_if(items.begin(), items.end(), HasId(id));
+    return it == items.end() ? Data::DataPtr() : *it;
+}
+
+}  // namespace
+
 Data::DataPtr Data::getDataFromId(const GeoDataId& id) {
-    const auto it = std::find_if(m_data.begin(), m_data.end(), HasId(id));
-    return it == m_data.end() ? DataPtr() : *it;
+    return findById(m_data, id);
 }
 
 Data::DataPtr Data::getDataFromId(const GeoDataId& id) const {
-    const auto it = std::find_if(m_data.begin(), m_data.end(), HasId(id));
-    return it == m_data.end() ? DataPtr() : *it;
+    return findById(m_data, id);
 }
 
 Data::DataPtr Data::getSpecificData(const GeoDataId& id) {

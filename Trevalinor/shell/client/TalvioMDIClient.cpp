@@ -4,10 +4,14 @@
 
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
+#include "Trevalinor/windows/PlotWindow.h"
 #include "platform/owl/Clipboard.h"
+#include "platform/owl/FrameWindow.h"
+#include "platform/owl/Menu.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
@@ -121,6 +125,7 @@ void TTalvioMDIClient::MakeWindowCurrent(TGenericMDIChild* child) {
             DataColors = *window->GetDisplayColors();
             DataDisplay = window->GetDisplayParams();
         }
+        if (auto* plot = dynamic_cast<TPlotMDIChild*>(child)) TakePlotSettings(*plot);
     } catch (...) {
         data.setCurrDataset(kxCore::DatasetId::badId());
         attributes.setCurrDataset(nullptr);
@@ -133,7 +138,11 @@ void TTalvioMDIClient::MakeWindowCurrent(TGenericMDIChild* child) {
 void TTalvioMDIClient::ChildActivated(owl::THandle child) {
     TGenericMDIChild* active = GetActiveChild();
     if (!active || active->GetHandle() != child) return;
-    MakeWindowCurrent(active);
+    // Relabelling the Edit menu makes the window current too.
+    UpdateUndoMenu();
+    if (active->GetDocumentId().bad()) MakeWindowCurrent(active);
+    if (auto* plot = dynamic_cast<TPlotMDIChild*>(active); plot && plot->Plot())
+        PlotState = plot->Plot()->plotState();
 }
 
 void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset) {
@@ -196,6 +205,15 @@ void TTalvioMDIClient::SetupWindow() {
         clipboard.Close();
     }
     DragAcceptFiles(true);
+    // No window has a history yet: Undo, Redo and Clear Command History are
+    // greyed until a window's history names what they would do.
+    if (auto* frame = dynamic_cast<owl::TFrameWindow*>(GetParentO())) {
+        if (owl::TMenu* menu = frame->GetMenu()) {
+            for (int id : {CM_UNDO, CM_REDO, CM_CLEARHISTORY})
+                menu->EnableMenuItem(id, owl::MF_GRAYED | owl::MF_DISABLED);
+        }
+    }
+    UpdateUndoMenu();
 }
 
 void TTalvioMDIClient::OpenStartFile() {

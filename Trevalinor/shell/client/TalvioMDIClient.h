@@ -16,6 +16,9 @@
 //   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
 //                                   General Options
 //   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
+//   TalvioMDIClientPlot.cpp     quick plot and new plot windows
+//   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
+//   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -47,16 +50,20 @@
 #include "tlCore/data/DocumentId.h"
 #include "tlCore/data/PlotDisplayParams.h"
 #include "tlCore/data/RotateParams.h"
+#include "tlCore/data/SelectionManager.h"
 #include "tlCore/data/SubsetParams.h"
 #include "tlCore/files/FileFormat.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/plots/DataDisplayColors.h"
 #include "tlCore/plots/PlotParams.h"
+#include "tlCore/plots/WhatToPlot.h"
 
 class TDataDisplayMDIChild;
 class TGenericMDIChild;
 class TTextEntryDlg;
+class TPlotMDIChild;
+struct QuickPlotGroups;
 
 namespace owl {
 class TCommandEnabler;
@@ -158,6 +165,24 @@ public:
     bool SaveData(const TCommandTarget& target, const std::string& fileName, bool setOptions,
                   kxCore::File_Format format);
 
+    // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
+
+    // The "Plot Configuration" sheet for the current dataset and the plot of
+    // what it chose (plot kind 0 rose, 1 stereo, 2 tangent), into a new
+    // window or as an overlay into chosen windows of that kind.
+    void QuickPlot(int plotKind);
+    // A new, shown plot window of WindowKind with the kind's defaults; null
+    // after saying why when none can be made.
+    TPlotMDIChild* CreatePlotWindow();
+    // The defaults of a plot kind (rose, stereo, tangent); null for others.
+    kxCore::PlotParams* DefaultPlotParams(TWindowKind kind) const;
+    // A new dataset of the items selected (of the selection kind), shown in
+    // a new data window marked changed; nothing without a selection.
+    void CreateDatasetFromSelection(kxCore::SelectionManager::Selection_Type kind);
+    // The Edit menu's Undo and Redo items from the active window's history
+    // (and Clear Command History from all), then the window made current.
+    void UpdateUndoMenu();
+
     // --- The client's state: the defaults every window and dialog starts from ---
     std::string StartFile;
     unsigned ClipboardFormat = 0;
@@ -221,6 +246,25 @@ protected:
     void CmDisplayOptions();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
+    // Commands (TalvioMDIClientPlot.cpp).
+    void CmPlot();
+    void CmPlotOnStereoPlot() { QuickPlot(1); }
+    void CmPlotOnRosePlot() { QuickPlot(0); }
+    void CmPlotOnTangentPlot() { QuickPlot(2); }
+    // Commands (TalvioMDIClientPlotOptions.cpp).
+    void CmPlotOptions();
+    void CmRosePlotOptions() { RunPlotOptions(TWindowKind::Rose); }
+    void CmStereoPlotOptions() { RunPlotOptions(TWindowKind::Stereo); }
+    void CmTangentPlotOptions() { RunPlotOptions(TWindowKind::Tangent); }
+    void CmApplyPlotOptions();
+    void CmPlotSize();
+    void CmSetName();
+    void CmHighlightSelection();
+    void CmCreateSubsetFromSelected();
+    // Commands (TalvioMDIClientHistory.cpp).
+    void CmUndo();
+    void CmRedo();
+    void CmClearCommandHistory();
 
     // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);
@@ -274,6 +318,23 @@ private:
     // The datasets each closing window named (by its document id), released
     // once the window is gone.
     std::vector<std::pair<kxCore::DocumentId, std::vector<kxCore::DatasetId>>> PendingRelease;
+
+    // Plots (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp).
+    // Runs the group commands of a quick plot on the window's history.
+    void PlotGroupsInto(TPlotMDIChild& window, const QuickPlotGroups& groups,
+                        const kxCore::WhatToPlot& what, const kxCore::PlotParams& params);
+    // The "Plot Options" sheet of a plot kind for the active plot window.
+    void RunPlotOptions(TWindowKind kind);
+    // The window's parameters become the defaults of its kind.
+    void TakePlotSettings(TPlotMDIChild& window);
+    // A new dataset of the selected items (made current when asked) and its
+    // data window; null without a selection or a dataset.
+    TDataDisplayMDIChild* DataWindowOfSelection(kxCore::SelectionManager::Selection_Type kind,
+                                                bool makeCurrent);
+    // The plot window whose "Plot Options" sheet runs; its pages' apply
+    // notices preview on it. The bad id while no such sheet runs: the quick
+    // plot's sheet previews nothing.
+    kxCore::DocumentId OptionSheetDocument = kxCore::DocumentId::badId();
 
     DECLARE_RESPONSE_TABLE(TTalvioMDIClient);
 };

@@ -477,6 +477,7 @@ struct PendingLines {
     LineDrawer Own;
     Chunk Current;
     LineHelpers Helpers;
+    bool Submitted = false;  // a helper has had lines since the last flush
 };
 
 PendingLines& Pending() {
@@ -536,17 +537,31 @@ void DrawWidePolyline(QImage& image, const QPoint* points, int count, double wid
     Chunk& chunk = pending.Current;
     chunk.Points.insert(chunk.Points.end(), points, points + count);
     chunk.Ends.emplace_back(static_cast<int>(chunk.Points.size()), width);
-    if (chunk.Points.size() >= Chunk_Points) pending.Helpers.Submit(chunk);
+    if (chunk.Points.size() >= Chunk_Points) {
+        pending.Helpers.Submit(chunk);
+        pending.Submitted = true;
+    }
 }
 
 void FlushWideLines() {
     PendingLines& pending = Pending();
     if (!pending.Image) return;
     if (pending.Helpers.Running()) {
-        if (!pending.Current.Points.empty()) pending.Helpers.Submit(pending.Current);
-        pending.Helpers.Wait();
-        for (const auto& drawer : pending.Helpers.AllDrawers())
-            drawer->Mask.WriteTo(*pending.Image, pending.Pixel);
+        // The lines not handed over yet are drawn here: handing a few lines
+        // to a helper and waiting for it costs more than drawing them, and a
+        // plot of many colours flushes at every change of colour.
+        int begin = 0;
+        for (const auto& [end, width] : pending.Current.Ends) {
+            pending.Own.Polyline(pending.Current.Points.data() + begin, end - begin, width);
+            begin = end;
+        }
+        pending.Current.Clear();
+        if (pending.Submitted) {
+            pending.Helpers.Wait();
+            for (const auto& drawer : pending.Helpers.AllDrawers())
+                drawer->Mask.WriteTo(*pending.Image, pending.Pixel);
+            pending.Submitted = false;
+        }
     }
     pending.Own.Mask.WriteTo(*pending.Image, pending.Pixel);
     pending.Image = nullptr;

@@ -10,10 +10,7 @@ using owl::TControlKind;
 
 std::vector<owl::TControlTemplate> PlotColorsSymbolsControls() {
     std::vector<owl::TControlTemplate> rows;
-    AppendRows(rows, PlotColorsRows(6067, "Choose plot colors"));
-    AppendRows(rows, PlotSymbolsRows(6068, "Choose plot symbols/sizes", 6069));
-    AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
-                      {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
+    AppendColorsSymbolsAndButtons(rows, 6067, 6068, 6069);
     return rows;
 }
 

@@ -18,7 +18,19 @@
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotDisplayOptDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotHighlightOptDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotSizeDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotTypeDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChooseRosePlotOptPage.h"
+#include "Trevalinor/dialogs/plotoptions/ChooseStereoPlotOptPage.h"
+#include "Trevalinor/dialogs/plotoptions/ChooseTangentPlotOptPage.h"
+#include "Trevalinor/dialogs/plotoptions/PlotDataPage.h"
+#include "Trevalinor/resources/PlotDisplayOptIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/resources/RosePlotOptIds.h"
+#include "Trevalinor/resources/StereoPlotOptIds.h"
+#include "Trevalinor/resources/TangentPlotOptIds.h"
 #include "Trevalinor/shell/ChooseGeneralOptDlg.h"
 #include "Trevalinor/shell/DisplayErrorReportDlg.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
@@ -52,6 +64,17 @@ kxCore::kxIEDataTypeOptions DataTypes;
 kxCore::kxIEColumnOptions Columns;
 TDisplayErrorReportDlg::ReportHeader Report{"data.txt", 2};
 TChooseGeneralOptDlg::TData GeneralOptions;
+// Plot option pages and dialogs.
+int PlotSize = 400;
+TChoosePlotTypeDlg::TData PlotType("Dataset", 1);
+kxCore::HighlightDataParams Highlight;
+kxCore::StereoPlotParams Stereo;
+kxCore::RosePlotParams Rose;
+kxCore::TangentPlotParams Tangent;
+kxCore::PlotDisplayParams Display;
+kxCore::WhatToPlot What;
+kxCore::DatasetContains Contents;
+TPlotDataPage::TData PlotData(&What, &Contents, false, false, 1, "Dataset");
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -102,6 +125,35 @@ const std::vector<DialogRow>& Dialogs() {
          [] { return std::make_unique<TChooseAdvIEOptDlg>(&Columns, nullptr); }},
         {"TChooseGeneralOptDlg",
          [] { return std::make_unique<TChooseGeneralOptDlg>(&GeneralOptions, nullptr); }},
+        // Plot options: the pages are built without a sheet.
+        {"TChooseStereoPlotOptPage",
+         [] {
+             return std::make_unique<TChooseStereoPlotOptPage>(&What, &Flags, &Stereo, nullptr, 0,
+                                                               "Stereo Plot Options",
+                                                               StereoPlotOptIds::Dialog);
+         }},
+        {"TChooseRosePlotOptPage",
+         [] {
+             return std::make_unique<TChooseRosePlotOptPage>(
+                 &Flags, &Rose, nullptr, 0, "Rose Plot Options", RosePlotOptIds::Dialog);
+         }},
+        {"TChooseTangentPlotOptPage",
+         [] {
+             return std::make_unique<TChooseTangentPlotOptPage>(
+                 &Flags, &Tangent, nullptr, 0, "Tangent Plot Options", TangentPlotOptIds::Dialog);
+         }},
+        {"TChoosePlotDisplayOptDlg",
+         [] {
+             return std::make_unique<TChoosePlotDisplayOptDlg>(
+                 &Display, nullptr, 0, "Common Plot Options", PlotDisplayOptIds::Dialog);
+         }},
+        {"TPlotDataPage", [] { return std::make_unique<TPlotDataPage>(&PlotData, nullptr); }},
+        {"TChoosePlotSizeDlg",
+         [] { return std::make_unique<TChoosePlotSizeDlg>(&PlotSize, nullptr); }},
+        {"TChoosePlotTypeDlg",
+         [] { return std::make_unique<TChoosePlotTypeDlg>(&PlotType, nullptr); }},
+        {"ChoosePlotHighlightOptDlg",
+         [] { return std::make_unique<ChoosePlotHighlightOptDlg>(&Highlight, nullptr); }},
     };
     return rows;
 }

@@ -220,8 +220,13 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    // Text entry, the fault exports, Insert, Save and Save As have theirs.
-    EXPECT_EQ(enabled, Ids({1904, 1309, 1310, 1299, 24333, 24334}));
+    // Text entry, the fault exports, Insert, Save, Save As, Set Name, the plot
+    // commands and the highlight answer have their handlers.
+    std::vector<int> expected =
+        Ids({1904, 1309, 1310, 1299, 24333, 24334, 1703, 1702, 1305, 1311, 1312, 1313});
+    std::sort(enabled.begin(), enabled.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(enabled, expected);
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));

@@ -22,8 +22,9 @@ namespace {
 constexpr int Image_Size = 444;
 
 // count random whole-degree data: four in ten lines, three faults as poles,
-// three planes as great circles.
-std::unique_ptr<kxCore::StereoPlot> plotOfManyData(int count, bool accurate) {
+// three planes as great circles; with colours above 1, the data take those
+// many colours in turn, as the groups of a quick plot do.
+std::unique_ptr<kxCore::StereoPlot> plotOfManyData(int count, bool accurate, int colours = 1) {
     kxCore::StereoPlotParams params;
     params.setFaultStyle(kxCore::Plot_As_Pole);
     params.setPlaneStyle(kxCore::Plot_As_Plane);
@@ -32,14 +33,25 @@ std::unique_ptr<kxCore::StereoPlot> plotOfManyData(int count, bool accurate) {
     auto plot = std::make_unique<kxCore::StereoPlot>(params);
     std::mt19937 random(77);
     std::uniform_int_distribution<int> azimuth(0, 359), plunge(0, 90);
+    const kxCore::PlotSymbols& symbols = plot->plotParams().getPlotSymbols();
     for (int i = 0; i < count; ++i) {
         const int kind = i % 10;
-        plot->insert(kxCore::PackedOrientation(azimuth(random), plunge(random)),
-                     kxCore::GeoDataId(1, static_cast<unsigned>(i + 1)),
-                     kind < 4   ? kxCore::Plot_Line
-                     : kind < 7 ? kxCore::Plot_Fault
-                                : kxCore::Plot_Plane,
-                     1.0f);
+        const kxCore::Plot_Data_Type type = kind < 4   ? kxCore::Plot_Line
+                                            : kind < 7 ? kxCore::Plot_Fault
+                                                       : kxCore::Plot_Plane;
+        const kxCore::PackedOrientation orientation(azimuth(random), plunge(random));
+        const kxCore::GeoDataId id(1, static_cast<unsigned>(i + 1));
+        if (colours <= 1) {
+            plot->insert(orientation, id, type, 1.0f);
+            continue;
+        }
+        ornGraphics::GraphicsStyle style = type == kxCore::Plot_Line    ? symbols.lineStyle()
+                                           : type == kxCore::Plot_Fault ? symbols.faultStyle()
+                                                                        : symbols.planeStyle();
+        const int c = i % colours;
+        style.setColor(ornGraphics::RGBColor(static_cast<unsigned char>(40 * c), 0,
+                                             static_cast<unsigned char>(255 - 40 * c)));
+        plot->insert(orientation, id, style, type, 1.0f);
     }
     return plot;
 }
@@ -51,8 +63,9 @@ std::shared_ptr<ornGraphics::WinPort> portOn(const kxCore::StereoPlot& plot, owl
 }
 
 struct Case {
-    bool accurate;  // great circles traced, else as arcs
-    int threads;    // sharing the line drawing
+    bool accurate;    // great circles traced, else as arcs
+    int threads;      // sharing the line drawing
+    int colours = 1;  // taken in turn by the data
 };
 
 class RedrawImage : public ::testing::TestWithParam<Case> {
@@ -66,7 +79,7 @@ protected:
 };
 
 TEST_P(RedrawImage, IsThePaintersPictureInEveryPixel) {
-    const auto plot = plotOfManyData(6000, GetParam().accurate);
+    const auto plot = plotOfManyData(6000, GetParam().accurate, GetParam().colours);
 
     // The window's way: a memory context on its bitmap.
     owl::TMemoryDC dc;
@@ -103,10 +116,11 @@ TEST_P(RedrawImage, IsThePaintersPictureInEveryPixel) {
 
 INSTANTIATE_TEST_SUITE_P(GreatCircles, RedrawImage,
                          ::testing::Values(Case{true, 1}, Case{true, 2}, Case{true, 4},
-                                           Case{false, 2}),
+                                           Case{false, 2}, Case{true, 2, 6}),
                          [](const auto& info) {
                              return std::string(info.param.accurate ? "Traced" : "AsArcs") +
-                                    std::to_string(info.param.threads) + "Threads";
+                                    std::to_string(info.param.threads) + "Threads" +
+                                    std::to_string(info.param.colours) + "Colours";
                          });
 
 }  // namespace

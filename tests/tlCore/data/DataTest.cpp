@@ -177,6 +177,29 @@ TEST_F(DataTest, FindsByIdAndPosition) {
     EXPECT_EQ(constData.getDataFromId(id(2, 3)), last);
 }
 
+// Every item is found by its id in any order of the list: as added, after a
+// sort by another field, and with items deleted in between.
+TEST_F(DataTest, FindsEveryIdWhateverTheOrder) {
+    Data data = dataset(4);
+    std::vector<std::shared_ptr<GeoData>> items;
+    for (int i = 0; i < 40; ++i) items.push_back(data.addData(line((i * 37) % 360, i % 90)));
+    data.deleteData(std::vector<GeoDataId>{items[3]->id(), items[17]->id()});
+    auto findsAll = [&] {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const bool deleted = i == 3 || i == 17;
+            if (data.getDataFromId(items[i]->id()) != (deleted ? nullptr : items[i])) return false;
+        }
+        return !data.getDataFromId(id(4, 999)) && !data.getDataFromId(id(5, 2));
+    };
+    EXPECT_TRUE(findsAll());
+    kxCore::SortByField byTrend;
+    byTrend.key = kxCore::SortByField::Sort_Trend;
+    byTrend.useDirection = true;
+    data.sortData(byTrend);
+    ASSERT_NE(data.getSpecificData(1u), items[1]);
+    EXPECT_TRUE(findsAll());
+}
+
 TEST_F(DataTest, DeletingAFaultLeavesTheOtherKindsAlone) {
     Data data = dataset();
     const auto p = data.addData(plane(1, 1));

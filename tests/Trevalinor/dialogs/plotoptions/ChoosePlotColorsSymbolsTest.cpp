@@ -12,6 +12,7 @@
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCore/plots/PlotState.h"
 
@@ -49,22 +50,15 @@ struct PlotColorsTest : public ::testing::Test {
 };
 
 // The page in a "Plot Options" sheet, played by what Expect() scripts.
-struct PageTest : public PlotColorsTest {
+struct PageTest : public PlotColorsTest, public optionSheetTest::ShownSheet {
     bool Run(bool greatCircles = true) {
         GenericPropertySheet sheet(nullptr, "Plot Options");
         TChoosePlotColorsSymbolsPage page(&flags, &colors, &symbols, greatCircles, &sheet, 0,
                                           "Stereo Plot Options", Template);
-        Sheet = &sheet;
-        Page = &page;
-        const bool ok = sheet.Execute() != 0;
-        Sheet = nullptr;
-        Page = nullptr;
-        return ok;
+        return RunSheet(sheet, page);
     }
     owl::testing::DialogScript& Expect() { return driver.ExpectSheet("Plot Options"); }
     bool Changed() const { return Sheet && Sheet->IsChanged(); }
-    owl::TPropertySheet* Sheet = nullptr;
-    owl::TWindow* Page = nullptr;  // while the sheet runs
 };
 
 TEST_F(PageTest, ASizeChoiceWritesTheStyleAndFlagsIt) {

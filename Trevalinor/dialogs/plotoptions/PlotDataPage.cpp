@@ -1,0 +1,245 @@
+#include "Trevalinor/dialogs/plotoptions/PlotDataPage.h"
+
+#include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/DialogControls.h"
+#include "tlCore/data/ErrorManager.h"
+#include "tlCore/plots/PlotType.h"
+
+namespace Ids = PlotDataIds;
+using Flag = kxCore::WhatToPlot::Plot_Flag;
+using kxCore::WhatToPlot;
+
+TPlotDataPage::TData::TData(kxCore::WhatToPlot* plotChoice, kxCore::DatasetContains* availableTypes,
+                            bool plotSelected, bool stationsLoaded, int plotKind,
+                            const std::string& datasetName)
+    : PlotChoice(plotChoice),
+      AvailableTypes(availableTypes),
+      PlotSelected(plotSelected),
+      StationsLoaded(stationsLoaded),
+      PlotKind(plotKind),
+      DatasetName(datasetName),
+      QuickPlotAllowed(plotKind == kxCore::Stereo_Plot || plotKind == kxCore::Tangent_Plot) {}
+
+DEFINE_RESPONSE_TABLE1(TPlotDataPage, owl::TPropertyPage)
+EV_BN_CLICKED(Ids::Faults, BnPlotFaultsClicked), EV_BN_CLICKED(Ids::Planes, BnPlotPlanesClicked),
+    EV_BN_CLICKED(Ids::FaultPoles, BnPlotFaultPolesClicked),
+    EV_BN_CLICKED(Ids::FaultDipDir, BnPlotFaultDipDirClicked),
+    EV_BN_CLICKED(Ids::PlanePoles, BnPlotPlanePolesClicked),
+    EV_BN_CLICKED(Ids::PlaneDipDir, BnPlotPlaneDipDirClicked),
+    EV_BN_CLICKED(Ids::QuickPlotAttribute, BnAttributePlotModeClicked),
+    EV_BN_CLICKED(Ids::PlotByAttribute, BnAttributePlotModeClicked),
+    EV_BN_CLICKED(Ids::QuickPlotStation, BnStationPlotModeClicked),
+    EV_BN_CLICKED(Ids::PlotByStation, BnStationPlotModeClicked),
+    EV_BN_CLICKED(Ids::Lines, BnPlotLinesClicked),
+    EV_BN_CLICKED(Ids::Lineations, BnPlotFaultLineationsClicked),
+    EV_BN_CLICKED(Ids::Special, BnPlotSpecialClicked), END_RESPONSE_TABLE;
+
+// The controls are the page's children: it deletes them when it goes.
+TPlotDataPage::TPlotDataPage(TData* data, owl::TPropertySheet* sheet, const owl::TResId& resource,
+                             owl::TModule* module)
+    : owl::TPropertyPage(sheet, resource, "Plot Data", IDI_TREVALINOR, module),
+      Data(data),
+      DatasetNameText(new owl::TStatic(this, Ids::DatasetName)),
+      SelectedRadio(new owl::TRadioButton(this, Ids::Selected)),
+      AllRadio(new owl::TRadioButton(this, Ids::All)),
+      LinesCheck(new owl::TCheckBox(this, Ids::Lines)),
+      PlanesCheck(new owl::TCheckBox(this, Ids::Planes)),
+      PlanePolesCheck(new owl::TCheckBox(this, Ids::PlanePoles)),
+      PlaneDipDirCheck(new owl::TCheckBox(this, Ids::PlaneDipDir)),
+      FaultsCheck(new owl::TCheckBox(this, Ids::Faults)),
+      FaultPolesCheck(new owl::TCheckBox(this, Ids::FaultPoles)),
+      FaultDipDirCheck(new owl::TCheckBox(this, Ids::FaultDipDir)),
+      LineationsCheck(new owl::TCheckBox(this, Ids::Lineations)),
+      SpecialCheck(new owl::TCheckBox(this, Ids::Special)),
+      QuickPlotAttributeRadio(new owl::TRadioButton(this, Ids::QuickPlotAttribute)),
+      PlotByAttributeRadio(new owl::TRadioButton(this, Ids::PlotByAttribute)),
+      AttributeList(new owl::TListBox(this, Ids::AttributeList)),
+      QuickPlotStationRadio(new owl::TRadioButton(this, Ids::QuickPlotStation)),
+      PlotByStationRadio(new owl::TRadioButton(this, Ids::PlotByStation)),
+      StationList(new owl::TListBox(this, Ids::StationList)) {}
+
+void TPlotDataPage::SetupWindow() {
+    owl::TPropertyPage::SetupWindow();
+    TransferToControls();
+    EnableControls();
+}
+
+void TPlotDataPage::TransferToControls() {
+    const kxCore::DatasetContains& kinds = *Data->AvailableTypes;
+    SetControlText(DatasetNameText, Data->DatasetName);
+    FillListBox(AttributeList, Data->Attributes);
+    FillListBox(StationList, std::list<std::string>(Data->Stations.begin(), Data->Stations.end()));
+    SetCheckBoxState(SelectedRadio, Data->PlotSelected);
+    SetCheckBoxState(AllRadio, !Data->PlotSelected);
+    // Only a selection of this dataset can be plotted.
+    EnableControl(SelectedRadio, Data->PlotSelected);
+    SetCheckBoxState(LineationsCheck, kinds.getHasLineations());
+    SetCheckBoxState(FaultsCheck, kinds.getHasFaults());
+    SetCheckBoxState(LinesCheck, kinds.getHasLines());
+    SetCheckBoxState(PlanesCheck, kinds.getHasPlanes());
+}
+
+void TPlotDataPage::EnableControls() {
+    const kxCore::DatasetContains& kinds = *Data->AvailableTypes;
+    const std::pair<owl::TCheckBox*, bool> boxes[] = {{FaultsCheck, kinds.getHasFaults()},
+                                                      {LinesCheck, kinds.getHasLines()},
+                                                      {PlanesCheck, kinds.getHasPlanes()},
+                                                      {LineationsCheck, kinds.getHasLineations()},
+                                                      {SpecialCheck, kinds.getHasSpecial()}};
+    for (const auto& [box, held] : boxes) {
+        EnableControl(box, held);
+        SetCheckBoxState(box, held);
+    }
+    const bool attributes = AttributeList->GetCount() > 0;
+    EnableControl(QuickPlotAttributeRadio, attributes && Data->QuickPlotAllowed);
+    EnableControl(PlotByAttributeRadio, attributes);
+    EnableControl(AttributeList, attributes);
+    EnableControl(QuickPlotStationRadio, Data->StationsLoaded && Data->QuickPlotAllowed);
+    EnableControl(PlotByStationRadio, Data->StationsLoaded);
+    EnableControl(StationList, Data->StationsLoaded);
+
+    BnPlotFaultsClicked();
+    BnPlotPlanesClicked();
+    BnAttributePlotModeClicked();
+    SetCheckBoxState(PlaneDipDirCheck, false);
+    SetBit(WhatToPlot::Plot_Dip_Dir_Planes, false);
+    SetBit(WhatToPlot::Plot_Poles_To_Planes, GetCheckBoxState(PlanePolesCheck));
+    SetCheckBoxState(FaultDipDirCheck, false);
+    SetBit(WhatToPlot::Plot_Dip_Dir_Faults, false);
+    SetBit(WhatToPlot::Plot_Poles_To_Faults, GetCheckBoxState(FaultPolesCheck));
+    BnStationPlotModeClicked();
+}
+
+void TPlotDataPage::SetBit(Flag bit, bool on) {
+    WhatToPlot& what = *Data->PlotChoice;
+    switch (bit) {
+        case WhatToPlot::Plot_By_Attribute:
+            what.setPlotByAttribute(on);
+            break;
+        case WhatToPlot::Plot_By_Station:
+            what.setPlotByStation(on);
+            break;
+        case WhatToPlot::Plot_Poles_To_Faults:
+            what.setPlotPolesToFaults(on);
+            break;
+        case WhatToPlot::Plot_Poles_To_Planes:
+            what.setPlotPolesToPlanes(on);
+            break;
+        case WhatToPlot::Plot_Dip_Dir_Faults:
+            what.setPlotDipDirFaults(on);
+            break;
+        case WhatToPlot::Plot_Dip_Dir_Planes:
+            what.setPlotDipDirPlanes(on);
+            break;
+        case WhatToPlot::Quick_Plot_Attribute:
+            what.setQuickPlotAttribute(on);
+            break;
+        case WhatToPlot::Quick_Plot_Station:
+            what.setQuickPlotStation(on);
+            break;
+    }
+}
+
+void TPlotDataPage::KindClicked(owl::TCheckBox* kind, owl::TCheckBox* poles, owl::TCheckBox* dipDir,
+                                Flag poleBit, Flag dipBit) {
+    const bool on = GetCheckBoxState(kind);
+    EnableControl(poles, on);
+    EnableControl(dipDir, on);
+    if (!on) return;
+    SetCheckBoxState(dipDir, false);
+    SetBit(dipBit, false);
+    SetBit(poleBit, GetCheckBoxState(poles));
+}
+
+void TPlotDataPage::RepresentationClicked(owl::TCheckBox* clicked, owl::TCheckBox* other,
+                                          Flag clickedBit, Flag otherBit) {
+    SetCheckBoxState(other, false);
+    SetBit(otherBit, false);
+    SetBit(clickedBit, GetCheckBoxState(clicked));
+}
+
+void TPlotDataPage::BnPlotFaultsClicked() {
+    KindClicked(FaultsCheck, FaultPolesCheck, FaultDipDirCheck, WhatToPlot::Plot_Poles_To_Faults,
+                WhatToPlot::Plot_Dip_Dir_Faults);
+}
+
+void TPlotDataPage::BnPlotPlanesClicked() {
+    KindClicked(PlanesCheck, PlanePolesCheck, PlaneDipDirCheck, WhatToPlot::Plot_Poles_To_Planes,
+                WhatToPlot::Plot_Dip_Dir_Planes);
+}
+
+void TPlotDataPage::BnPlotFaultPolesClicked() {
+    RepresentationClicked(FaultPolesCheck, FaultDipDirCheck, WhatToPlot::Plot_Poles_To_Faults,
+                          WhatToPlot::Plot_Dip_Dir_Faults);
+}
+
+void TPlotDataPage::BnPlotFaultDipDirClicked() {
+    RepresentationClicked(FaultDipDirCheck, FaultPolesCheck, WhatToPlot::Plot_Dip_Dir_Faults,
+                          WhatToPlot::Plot_Poles_To_Faults);
+}
+
+void TPlotDataPage::BnPlotPlanePolesClicked() {
+    RepresentationClicked(PlanePolesCheck, PlaneDipDirCheck, WhatToPlot::Plot_Poles_To_Planes,
+                          WhatToPlot::Plot_Dip_Dir_Planes);
+}
+
+void TPlotDataPage::BnPlotPlaneDipDirClicked() {
+    RepresentationClicked(PlaneDipDirCheck, PlanePolesCheck, WhatToPlot::Plot_Dip_Dir_Planes,
+                          WhatToPlot::Plot_Poles_To_Planes);
+}
+
+void TPlotDataPage::EnableLists() {
+    EnableControl(AttributeList, GetCheckBoxState(PlotByAttributeRadio) ||
+                                     GetCheckBoxState(QuickPlotAttributeRadio));
+    EnableControl(StationList,
+                  GetCheckBoxState(PlotByStationRadio) || GetCheckBoxState(QuickPlotStationRadio));
+}
+
+// Colours can follow only one grouping: a quick plot by attribute and one
+// by station exclude each other.
+void TPlotDataPage::BnAttributePlotModeClicked() {
+    if (GetCheckBoxState(QuickPlotAttributeRadio)) SetCheckBoxState(QuickPlotStationRadio, false);
+    EnableLists();
+}
+
+void TPlotDataPage::BnStationPlotModeClicked() {
+    if (GetCheckBoxState(QuickPlotStationRadio)) SetCheckBoxState(QuickPlotAttributeRadio, false);
+    EnableLists();
+}
+
+bool TPlotDataPage::CanClose() {
+    const bool anyKind = GetCheckBoxState(FaultsCheck) || GetCheckBoxState(LinesCheck) ||
+                         GetCheckBoxState(LineationsCheck) || GetCheckBoxState(PlanesCheck) ||
+                         GetCheckBoxState(SpecialCheck);
+    if (!anyKind) {
+        kxCore::ErrorManager::instance().notify(
+            "Plot data error", "Please select one or more data types to plot", "Ok");
+        return false;
+    }
+    TransferFromControls();
+    return true;
+}
+
+void TPlotDataPage::TransferFromControls() {
+    kxCore::GDTypeCollector& types = Data->PlotChoice->types();
+    types.faults(GetCheckBoxState(FaultsCheck));
+    types.lines(GetCheckBoxState(LinesCheck));
+    types.lineations(GetCheckBoxState(LineationsCheck));
+    types.special(GetCheckBoxState(SpecialCheck));
+    types.planes(GetCheckBoxState(PlanesCheck));
+    const std::pair<Flag, owl::TCheckBox*> bits[] = {
+        {WhatToPlot::Plot_Poles_To_Faults, FaultPolesCheck},
+        {WhatToPlot::Plot_Poles_To_Planes, PlanePolesCheck},
+        {WhatToPlot::Plot_Dip_Dir_Faults, FaultDipDirCheck},
+        {WhatToPlot::Plot_Dip_Dir_Planes, PlaneDipDirCheck},
+        {WhatToPlot::Quick_Plot_Attribute, QuickPlotAttributeRadio},
+        {WhatToPlot::Plot_By_Attribute, PlotByAttributeRadio},
+        {WhatToPlot::Quick_Plot_Station, QuickPlotStationRadio},
+        {WhatToPlot::Plot_By_Station, PlotByStationRadio}};
+    for (const auto& [bit, box] : bits) SetBit(bit, GetCheckBoxState(box));
+    GetListBoxSelStrings(AttributeList, Data->Attributes);
+    std::list<std::string> stations;
+    GetListBoxSelStrings(StationList, stations);
+    Data->Stations.assign(stations.begin(), stations.end());
+    Data->PlotSelected = GetCheckBoxState(SelectedRadio);
+}

@@ -1,0 +1,112 @@
+// The "Tangent Plot Options" page and the common plot display page.
+
+#include <gtest/gtest.h>
+
+#include "Trevalinor/dialogs/plotoptions/ChoosePlotDisplayOptDlg.h"
+#include "Trevalinor/dialogs/plotoptions/ChooseTangentPlotOptPage.h"
+#include "Trevalinor/resources/PlotColorsSymbolsIds.h"
+#include "Trevalinor/resources/PlotDisplayOptIds.h"
+#include "Trevalinor/resources/TangentPlotOptIds.h"
+#include "Trevalinor/shell/GenericPropertySheet.h"
+#include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
+#include "tests/support/gui/Driver.h"
+#include "tlCore/plots/PlotState.h"
+
+namespace {
+
+using namespace optionSheetTest;
+namespace Ids = TangentPlotOptIds;
+namespace Display = PlotDisplayOptIds;
+namespace Block = PlotColorsSymbolsIds;
+
+struct TangentPageTest : public ::testing::Test, public ShownSheet {
+    bool Run() {
+        GenericPropertySheet sheet(&receiver, "Plot Options");
+        TChooseTangentPlotOptPage page(&flags, &params, &sheet, 0, "Tangent Plot Options",
+                                       Ids::Dialog);
+        return RunSheet(sheet, page);
+    }
+    kxCore::TangentPlotParams params;
+    kxCore::PlotState flags;
+    ApplyReceiver receiver;
+    owl::testing::Driver driver;
+};
+
+TEST_F(TangentPageTest, ScalingIsStoredAtOkWithPointSymbolsOnly) {
+    params.setShowPlotNet(true);
+    bool scaling = false, netHidden = false, netOff = false, changed = true;
+    std::vector<std::string> faults, planes;
+    driver.ExpectSheet("Plot Options")
+        .Do([&](owl::TWindow&) {
+            owl::TWindow& w = *Page;
+            scaling = Checked(w, Ids::TangentScaling);
+            netHidden = !w.GetDlgItem(Ids::ShowNet)->isVisible();
+            netOff = !Enabled(w, Ids::ShowNet);
+            faults = ComboEntries(w, Block::FaultSymbol);
+            planes = ComboEntries(w, Block::PlaneSymbol);
+        })
+        .Check(Ids::TangentScaling, false)
+        .Do([&](owl::TWindow&) { changed = Sheet->IsChanged(); })
+        .Press(owl::IDOK);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(scaling);
+    EXPECT_TRUE(netHidden);
+    EXPECT_TRUE(netOff);
+    EXPECT_EQ(faults.size(), 8u);
+    EXPECT_EQ(planes.size(), 8u);
+    // The click alone changes nothing until the page applies.
+    EXPECT_FALSE(changed);
+    EXPECT_FALSE(params.getTangentScaling());
+    EXPECT_TRUE(params.getShowPlotNet());
+    EXPECT_EQ(flags.get(), 0u);
+    EXPECT_EQ(receiver.Notices, std::vector<int>{CM_APPLYTANGENT});
+}
+
+struct DisplayPageTest : public ::testing::Test, public ShownSheet {
+    bool Run() {
+        GenericPropertySheet sheet(nullptr, "Plot Options");
+        TChoosePlotDisplayOptDlg page(&params, &sheet, 0, "Common Plot Options", Display::Dialog);
+        return RunSheet(sheet, page);
+    }
+    kxCore::PlotDisplayParams params;
+    owl::testing::Driver driver;
+};
+
+TEST_F(DisplayPageTest, DefaultsShowAndEveryClickIsStoredAtOnce) {
+    bool points = false, type = false, frame = false, labels = false, legend = true;
+    bool legendOn = true, typeAfterClick = true;
+    std::string width;
+    driver.ExpectSheet("Plot Options")
+        .Do([&](owl::TWindow&) {
+            owl::TWindow& w = *Page;
+            points = Checked(w, Display::Points);
+            type = Checked(w, Display::PlotType);
+            frame = Checked(w, Display::Frame);
+            labels = Checked(w, Display::Labels);
+            legend = Checked(w, Display::Legend);
+            legendOn = Enabled(w, Display::Legend);
+            width = ComboText(w, Display::FrameWidth);
+        })
+        .Check(Display::PlotType, false)
+        .Do([&](owl::TWindow&) { typeAfterClick = params.getDisplayPlotType(); })
+        .Select(Display::FrameWidth, 3)
+        .Press(owl::IDCANCEL);
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(points && type && frame && labels);
+    EXPECT_FALSE(legend);
+    EXPECT_FALSE(legendOn);
+    EXPECT_EQ(width, "1");
+    // Written at once, so Cancel leaves it to the caller's copy.
+    EXPECT_FALSE(typeAfterClick);
+    EXPECT_FALSE(params.getDisplayPlotType());
+    EXPECT_EQ(params.getFrameWidth(), 4);
+}
+
+TEST_F(DisplayPageTest, AContouredPlotOffersItsLegend) {
+    params.setEnablePlotLegend(true);
+    driver.ExpectSheet("Plot Options").Check(Display::Legend, true).Press(owl::IDOK);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(params.getDisplayPlotLegend());
+}
+
+}  // namespace
