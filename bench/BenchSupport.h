@@ -270,12 +270,13 @@ inline std::size_t heldBytes() {
     return heapInUse() + kxCore::GeoDataPool::mappedBytes();
 }
 
-// A file in the program's private temporary folder, removed with the object.
+// A file in the program's private temporary folder, removed with the object;
+// its name ends with the extension when one is given.
 class TempFile {
 public:
-    TempFile(const std::string& name, const std::string& bytes) {
+    TempFile(const std::string& name, const std::string& bytes, const std::string& extension = "") {
         m_path = ornShared::System::privateTempFolder().string() + "/" + name + "-" +
-                 std::to_string(getpid());
+                 std::to_string(getpid()) + extension;
         if (FILE* file = std::fopen(m_path.c_str(), "wb")) {
             std::fwrite(bytes.data(), 1, bytes.size(), file);
             std::fclose(file);

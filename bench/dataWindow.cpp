@@ -27,7 +27,6 @@
 #include <streambuf>
 #include <string>
 
-#include "AfterPainting.h"
 #include "BenchSupport.h"
 #include "ProgramWindow.h"
 #include "Trevalinor/resources/ResourceIds.h"
@@ -46,47 +45,13 @@ namespace {
 
 constexpr std::size_t Data_Count = 1000000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // The program's data file of the mixed dataset, on disk.
 const bench::TempFile& DataFile() {
-    static const bench::TempFile file = [] {
-        const std::unique_ptr<kxCore::Data> data = bench::mixedDataset(Data_Count, true);
-        std::ostringstream out;
-        kxCore::BinaryOutput(out, *data).write();
-        return bench::TempFile("dataWindow.kxd", out.str());
-    }();
+    static const bench::TempFile file = bench::MixedDataFile("dataWindow.kxd", Data_Count);
     return file;
-}
-
-// The program's main window with its client, shown and painted.
-// The program's main window; the dataset information message is answered at once.
-struct Program : benchSupport::ProgramWindow {
-    // Lets Qt lay out and paint the active window's table now.
-    void PaintTable(TDataDisplayMDIChild& window) {
-        QCoreApplication::processEvents();
-        Viewport(window)->repaint();
-    }
-    static QWidget* Viewport(TDataDisplayMDIChild& window) {
-        return static_cast<QAbstractScrollArea*>(window.GetGrid()->GetHandle())->viewport();
-    }
-    TDataDisplayMDIChild* Active() const {
-        return dynamic_cast<TDataDisplayMDIChild*>(Client->GetActiveChild());
-    }
-    // Closes every window (their datasets go with them).
-    void CloseAll() {
-        while (TGenericMDIChild* child = Client->GetActiveChild()) child->CloseWindow();
-        QCoreApplication::processEvents();
-    }
-};
-
-Program& TheProgram() {
-    static Program program;
-    return program;
 }
 
 // The core's load of the file into a new dataset: the anchor of the open.
@@ -102,7 +67,7 @@ kxCore::DatasetId LoadAlone(const std::string& fileName) {
 }
 
 void BM_OpenIntoShownTable(benchmark::State& state) {
-    Program& program = TheProgram();
+    bench::Program& program = bench::TheProgram();
     const std::string& fileName = DataFile().path();
     kxCore::DataManager& data = kxCore::DataManager::instance();
     double loadSeconds = 0, openSeconds = 0;
@@ -146,7 +111,7 @@ BENCHMARK(BM_OpenIntoShownTable)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 // One data window on the loaded file, for the benchmarks that work in it.
 TDataDisplayMDIChild& OpenWindow() {
-    Program& program = TheProgram();
+    bench::Program& program = bench::TheProgram();
     if (TDataDisplayMDIChild* window = program.Active()) return *window;
     program.Client->OpenDataFile(DataFile().path(), true, kxCore::Data_Format);
     program.PaintTable(*program.Active());
@@ -157,7 +122,7 @@ TDataDisplayMDIChild& OpenWindow() {
 // the anchor's, turns the dataset's order round (the core alternates the
 // direction of a field sorted again), so both start from the same order.
 void BM_SortByHeading(benchmark::State& state) {
-    Program& program = TheProgram();
+    bench::Program& program = bench::TheProgram();
     TDataDisplayMDIChild& window = OpenWindow();
     const kxCore::DatasetId id = window.GetDatasetId();
     int strike = 0;
@@ -192,7 +157,7 @@ BENCHMARK(BM_SortByHeading)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 TDataDisplayMDIChild& LargeWindow() {
     TDataDisplayMDIChild& window = OpenWindow();
     window.ResizeWindow(1150, 780);
-    TheProgram().PaintTable(window);
+    bench::TheProgram().PaintTable(window);
     return window;
 }
 
@@ -209,7 +174,7 @@ void BM_FormatOneScreen(benchmark::State& state) {
     TCustomDisplayBrowse& grid = *window.GetGrid();
     owl::TRect row;
     grid.GetItemRect(0, row);
-    const int shown = Program::Viewport(window)->height() / std::max(1, row.Height()) + 1;
+    const int shown = bench::Program::Viewport(window)->height() / std::max(1, row.Height()) + 1;
     const int columns = grid.GetColumnCount();
     int seed = 1000;
     for (auto _ : state) {
@@ -227,7 +192,7 @@ BENCHMARK(BM_FormatOneScreen)->Unit(benchmark::kMicrosecond);
 void BM_PaintOneScreen(benchmark::State& state) {
     TDataDisplayMDIChild& window = LargeWindow();
     TCustomDisplayBrowse& grid = *window.GetGrid();
-    QWidget* viewport = Program::Viewport(window);
+    QWidget* viewport = bench::Program::Viewport(window);
     int seed = 1000;
     for (auto _ : state) {
         state.PauseTiming();
@@ -246,7 +211,7 @@ BENCHMARK(BM_PaintOneScreen)->Unit(benchmark::kMicrosecond);
 // The heap and pool memory a loaded dataset holds, and what a data window
 // with its table on it adds.
 void BM_TableMemory(benchmark::State& state) {
-    Program& program = TheProgram();
+    bench::Program& program = bench::TheProgram();
     program.CloseAll();
     std::size_t datasetBytes = 0, tableBytes = 0;
     for (auto _ : state) {

@@ -77,7 +77,7 @@ protected:
     }
 };
 
-struct Program : benchSupport::ProgramWindow {
+struct Program : bench::Program {
     // A window on a new plot of the many data, drawn at the plot size given.
     CountingPlotWindow* OpenPlot(int size) {
         std::shared_ptr<kxCore::Plot> plot = benchSupport::stereoPlotOfManyData(Data_Count);
@@ -104,9 +104,10 @@ struct Program : benchSupport::ProgramWindow {
     }
 };
 
+// Lives until the process ends, as bench::TheProgram() does.
 Program& TheProgram() {
-    static Program program;
-    return program;
+    static Program* const program = new Program();
+    return *program;
 }
 
 // The mouse over the window's client area, as the window system delivers it.

@@ -344,8 +344,11 @@ bool TPlotMDIChild::QuerySave() {
     const int answer = kxCore::ErrorManager::instance().query(
         "Plot image has changed", "Do you want to save the plot?\n\"" + GetTitle() + "\"", "YesNo");
     if (answer == 2) return false;
-    if (answer == 6) SendCommandToClient(CM_SAVEAS);
-    return true;
+    if (answer != 6) return true;
+    SendCommandToClient(CM_SAVEAS);
+    // A save that failed or was cancelled leaves the plot unsaved: the window
+    // stays open rather than losing it.
+    return !Changed;
 }
 
 bool TPlotMDIChild::CanClose() {

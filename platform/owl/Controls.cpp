@@ -84,7 +84,8 @@ bool TControl::Create() {
         if (QWidget* slot = Parent ? Parent->GetDlgItem(Id) : nullptr;
             slot && slot->property("owlCustom").toBool() && slot->parentWidget() &&
             slot->parentWidget()->layout()) {
-            slot->parentWidget()->layout()->replaceWidget(slot, w);
+            // The layout hands back the slot's old item, which is the caller's.
+            delete slot->parentWidget()->layout()->replaceWidget(slot, w);
             slot->hide();
         }
         AttachWidget(w);

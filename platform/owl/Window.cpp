@@ -11,6 +11,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -388,6 +393,31 @@ void Disown(QWidget* w, const TWindow* owner) {
 }
 }  // namespace
 
+namespace {
+// An edit holding this many lines or more lets go of them once the program
+// is idle again.
+constexpr int Large_Document_Blocks = 10000;
+constexpr int Idle_Release_Ms = 100;
+
+// Freeing the text of a large edit (a text buffer of 100,000 lines) takes Qt
+// a good part of a frame per 10,000 lines. The closing window's edits hand
+// such a document over to be freed a moment later, so that what the closing
+// made visible is painted first; until then the application holds it.
+void ReleaseLargeDocumentsLater(QWidget* w) {
+    for (QPlainTextEdit* edit : w->findChildren<QPlainTextEdit*>()) {
+        QTextDocument* text = edit->document();
+        if (!text || text->blockCount() < Large_Document_Blocks) continue;
+        text->setParent(QCoreApplication::instance());
+        auto* empty = new QTextDocument(edit);
+        empty->setDocumentLayout(new QPlainTextDocumentLayout(empty));
+        edit->setDocument(empty);
+        QPointer<QTextDocument> going(text);
+        QTimer::singleShot(Idle_Release_Ms, QCoreApplication::instance(),
+                           [going] { delete going; });
+    }
+}
+}  // namespace
+
 void TWindow::DetachWidget(bool deleteWidget) {
     QWidget* w = Data->Widget;
     Data->Widget = nullptr;
@@ -398,6 +428,7 @@ void TWindow::DetachWidget(bool deleteWidget) {
         return;
     }
     Disown(w, this);
+    ReleaseLargeDocumentsLater(w);
     delete w;
 }
 

@@ -176,11 +176,12 @@ void TTalvioMDIClient::ChildDestroyed(TGenericMDIChild& child) {
 
 // The attribute facade shares its current dataset: pointed at the data
 // manager's current one again, it lets a deleted dataset go.
-void TTalvioMDIClient::ReleaseDataset(const kxCore::DatasetId& dataset) {
+int TTalvioMDIClient::ReleaseDataset(const kxCore::DatasetId& dataset) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
-    data.deleteDataset(dataset);
+    const int result = data.deleteDataset(dataset);
     kxCore::DeprecatedAttributeManager::instance().setCurrDataset(
         data.getDatasetFromId(data.getCurrDatasetId()));
+    return result;
 }
 
 void TTalvioMDIClient::SetStatusText(const char* text) {

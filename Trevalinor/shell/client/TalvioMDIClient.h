@@ -13,6 +13,9 @@
 //   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
 //   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
 //   TalvioMDIClientDataDisplay.cpp  how data windows show their data
+//   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
+//                                   General Options
+//   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
 //   TalvioMDIClientPlot.cpp     quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
@@ -62,6 +65,7 @@
 
 class TDataDisplayMDIChild;
 class TGenericMDIChild;
+class TTextEntryDlg;
 class TPlotMDIChild;
 struct QuickPlotGroups;
 
@@ -158,6 +162,28 @@ public:
     // kept for the run, so each dialog opens with the last choices.
     std::unique_ptr<kxCore::DecimateParams> KeptDecimateParams;
     std::unique_ptr<kxCore::ContourParams> KeptContourParams;
+    // --- Text entry, saving and export (TalvioMDIClientTextEntry.cpp, ...Save.cpp) ---
+
+    // The text entry dialog on text, for the data window of the command; what
+    // it reads goes into that window's dataset, whatever becomes current
+    // meanwhile. Nothing happens while a text entry dialog is open.
+    void TextEntry(const std::string& text);
+    // The data window's paste of plain text: the text entry on the
+    // clipboard's text.
+    void PasteClipboardText();
+    // The problems an import met (errorCount of them, described by
+    // reportText) as an editable report, whose corrected lines go into the
+    // dataset.
+    void ShowErrorReport(const std::string& fileName, const std::string& reportText,
+                         unsigned errorCount, const kxCore::DatasetId& dataset);
+    // Writes the dataset of the target data window to the file, in the
+    // format's options (set from the format when setOptions, else as
+    // ColumnOptions stand). Only a save in the program's own format names the
+    // dataset after the file and marks its windows saved; an export leaves
+    // them as they were. False, with the file as it was, on failure.
+    bool SaveData(const TCommandTarget& target, const std::string& fileName, bool setOptions,
+                  kxCore::File_Format format);
+
     // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
 
     // The "Plot Configuration" sheet for the current dataset and the plot of
@@ -202,6 +228,10 @@ public:
     TWindowKind WindowKind = TWindowKind::None;
     std::unique_ptr<kxCore::kxIEColumnOptions> ColumnOptions;
     std::unique_ptr<kxCore::kxIEDataTypeOptions> DataTypeOptions;
+    // The open text entry dialog (or error report), whose buffer 3010 reads,
+    // and the window and dataset it adds to.
+    TTextEntryDlg* TextEntryDialog = nullptr;
+    TCommandTarget TextEntryTarget;
 
 protected:
     void SetupWindow() override;
@@ -219,6 +249,17 @@ protected:
     void CmListDatasets();
     void CmDeleteDatasets();
     void CmDisplayDatasets();
+    // Commands (TalvioMDIClientTextEntry.cpp).
+    void CmAddDataByText();
+    void CmTextBuffer();
+    void CmGeneralOptions();
+    // Commands (TalvioMDIClientSave.cpp).
+    void CmNewDataset();
+    void CmInsert();
+    void CmSave();
+    void CmSaveAs();
+    void CmExportBrute3();
+    void CmExportFaultKin();
     // Commands (TalvioMDIClientDataDisplay.cpp).
     void CmDataFont();
     void CmDisplayOptions();
@@ -321,9 +362,15 @@ private:
     void CloseDatasetWindows(const kxCore::DatasetId& dataset);
 
     // Deletes the dataset; the attribute facade lets go of it too, so that
-    // its memory goes at once.
-    void ReleaseDataset(const kxCore::DatasetId& dataset);
+    // its memory goes at once. The data manager's answer.
+    int ReleaseDataset(const kxCore::DatasetId& dataset);
 
+    // Text entry and saving.
+    void RunTextEntry(const std::string& text, const TCommandTarget& target);
+    void SaveAs(const TCommandTarget& target);
+    void ExportFaults(const TCommandTarget& target, bool brute3);
+    // Every data window of the dataset marked changed (and untitled).
+    void MarkDatasetChanged(const kxCore::DatasetId& dataset, bool untitled);
     // Enables the command when the rule holds and some window of the command
     // chain has a handler for it; greys it otherwise.
     void EnableIf(owl::TCommandEnabler& ce, bool rule, int handlerId = 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "Trevalinor/dialogs/importformat/CustomFormatDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
@@ -94,15 +95,13 @@ bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool export
         ColumnOptions->setIEOption(Option::Report_Errors);
         return true;
     }
-    // Column text of the user's own layout needs the custom format dialog.
-    kxCore::ErrorManager::instance().notify(
-        "Custom text format",
-        std::string(exporting ? "Writing" : "Reading") +
-            " column text in a layout of your own is not available in this version.\n"
-            "Choose the FaultKin, Stereonet or ShaleBin filter, or use a Trevalinor data "
-            "file (.kxd).",
-        "Ok");
-    return false;
+    // Column text of the user's own layout: the custom format dialog describes it.
+    ColumnOptions->setIEOption(Option::Import_Attributes);
+    TModalBracket bracket(*this);
+    TCustomFormatDlg dialog(
+        fileName, exporting ? TCustomFormatDlg::Export_Mode : TCustomFormatDlg::Import_Mode,
+        DataTypeOptions.get(), ColumnOptions.get(), exporting, this);
+    return dialog.Execute() == owl::IDOK;
 }
 
 kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool show,
@@ -151,6 +150,10 @@ kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bo
                 if (made.good()) {
                     ShowNewDataset(made, show, readInPart);
                     ShowDatasetInfo(made, errors.errorsOccurred());
+                    if (errors.errorsOccurred()) {
+                        const std::string report = errors.errorReportBuffer();
+                        ShowErrorReport(fileName, report, errors.errorCount(), made);
+                    }
                 }
             }
         }

@@ -42,6 +42,12 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND(CM_LISTDATASETS, CmListDatasets), EV_COMMAND(CM_DELETEDATASETS, CmDeleteDatasets),
     EV_COMMAND(CM_DISPLAYDATASETS, CmDisplayDatasets), EV_COMMAND(CM_DATAFONT, CmDataFont),
     EV_COMMAND(CM_DISPLAYOPTIONS, CmDisplayOptions),
+    // New datasets, saving and exporting; text entry and the general options.
+    EV_COMMAND(CM_NEWDATASET, CmNewDataset), EV_COMMAND(CM_INSERT, CmInsert),
+    EV_COMMAND(CM_SAVE, CmSave), EV_COMMAND(CM_SAVEAS, CmSaveAs),
+    EV_COMMAND(CM_EXPORTBRUTE3, CmExportBrute3), EV_COMMAND(CM_EXPORTFAULTKIN, CmExportFaultKin),
+    EV_COMMAND(CM_ADDDATABYTEXT, CmAddDataByText), EV_COMMAND(CM_TEXTBUFFER, CmTextBuffer),
+    EV_COMMAND(CM_GENERALOPTIONS, CmGeneralOptions),
     // Quick plot, plot options, size and name, history.
     EV_COMMAND(CM_PLOT, CmPlot), EV_COMMAND(CM_PLOTSTEREO, CmPlotOnStereoPlot),
     EV_COMMAND(CM_PLOTROSE, CmPlotOnRosePlot), EV_COMMAND(CM_PLOTTANGENT, CmPlotOnTangentPlot),

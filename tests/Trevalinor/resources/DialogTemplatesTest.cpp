@@ -27,6 +27,8 @@
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
 #include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+#include "Trevalinor/dialogs/importformat/ChooseAdvIEOptDlg.h"
+#include "Trevalinor/dialogs/importformat/CustomFormatDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -47,10 +49,15 @@
 #include "Trevalinor/resources/RosePlotOptIds.h"
 #include "Trevalinor/resources/StereoPlotOptIds.h"
 #include "Trevalinor/resources/TangentPlotOptIds.h"
+#include "Trevalinor/shell/ChooseGeneralOptDlg.h"
+#include "Trevalinor/shell/DisplayErrorReportDlg.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "Trevalinor/shell/ProgressDialog.h"
+#include "Trevalinor/windows/TextEntryDlg.h"
 #include "platform/owl/Dialog.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tlCore/files/kxIEColumnOptions.h"
+#include "tlCore/files/kxIEDataTypeOptions.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -78,6 +85,10 @@ DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
 TChooseDataDispOrderDlg::TData ColumnLists;
+kxCore::kxIEDataTypeOptions DataTypes;
+kxCore::kxIEColumnOptions Columns;
+TDisplayErrorReportDlg::ReportHeader Report{"data.txt", 2};
+TChooseGeneralOptDlg::TData GeneralOptions;
 // Plot option pages and dialogs.
 int PlotSize = 400;
 TChoosePlotTypeDlg::TData PlotType("Dataset", 1);
@@ -154,6 +165,23 @@ const std::vector<DialogRow>& Dialogs() {
          }},
         {"TChooseDataDispOrderDlg",
          [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
+        // Text entry, custom formats and the general options.
+        {"TTextEntryDlg",
+         [] { return std::make_unique<TTextEntryDlg>(&DataTypes, &Columns, "30\t40", nullptr); }},
+        {"TDisplayErrorReportDlg",
+         [] {
+             return std::make_unique<TDisplayErrorReportDlg>(&Report, "x\n<Line 1> :\n", &DataTypes,
+                                                             &Columns, nullptr);
+         }},
+        {"TCustomFormatDlg",
+         [] {
+             return std::make_unique<TCustomFormatDlg>("", TCustomFormatDlg::Import_Mode,
+                                                       &DataTypes, &Columns, false, nullptr);
+         }},
+        {"TChooseAdvIEOptDlg",
+         [] { return std::make_unique<TChooseAdvIEOptDlg>(&Columns, nullptr); }},
+        {"TChooseGeneralOptDlg",
+         [] { return std::make_unique<TChooseGeneralOptDlg>(&GeneralOptions, nullptr); }},
         // Plot options: the pages are built without a sheet.
         {"TChooseStereoPlotOptPage",
          [] {

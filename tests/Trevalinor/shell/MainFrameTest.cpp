@@ -234,8 +234,8 @@ TEST_F(MainFrameTest, AHighlightedItemShowsItsHintUntilTheMenuCloses) {
     EXPECT_EQ(window->statusBar()->currentMessage(), "");
 }
 
-// With no window open only what needs none is on: open, exit, help, about and
-// the window arrangement; every other item is greyed.
+// With no window open only what needs none is on: new, open, the options,
+// exit, help, about and the window arrangement; every other item is greyed.
 TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     frame->UpdateCommandStates();
     std::vector<int> enabled;
@@ -256,14 +256,16 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     }
     std::sort(enabled.begin(), enabled.end());
     EXPECT_THAT(enabled, ::testing::ElementsAre(CM_LISTDATASETS, CM_GENERATESYNTHETIC,
-                                                CM_DISPLAYOPTIONS, CM_ABOUT, CM_HELP, CM_EXIT,
-                                                CM_OPENIMPORT, CM_CASCADE, CM_TILE));
+                                                CM_GENERALOPTIONS, CM_DISPLAYOPTIONS, CM_ABOUT,
+                                                CM_HELP, CM_EXIT, CM_NEWDATASET, CM_OPENIMPORT,
+                                                CM_CASCADE, CM_TILE));
     QToolBar* bar = window->findChild<QToolBar*>();
     for (QAction* a : bar->actions()) {
         if (!a->isSeparator()) {
             const int id = a->data().toInt();
-            EXPECT_EQ(a->isEnabled(), id == CM_OPENIMPORT || id == CM_LISTDATASETS ||
-                                          id == CM_DISPLAYOPTIONS || id == CM_GENERATESYNTHETIC)
+            EXPECT_EQ(a->isEnabled(), id == CM_NEWDATASET || id == CM_OPENIMPORT ||
+                                          id == CM_LISTDATASETS || id == CM_DISPLAYOPTIONS ||
+                                          id == CM_GENERATESYNTHETIC)
                 << id;
         }
     }

@@ -220,10 +220,15 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    // Set Name, the plot commands, the highlight answer, the analyses
-    // (1401, 1404, 1400, 1405) and the data tools have their handlers.
-    EXPECT_EQ(enabled, Ids({1703, 1702, 1305, 1311, 1312, 1313, 1401, 1404, 1400, 1405, CM_ROTATE,
-                            CM_SORT, CM_SUBSET}));
+    // Text entry, the fault exports, Insert, Save, Save As, Set Name, the plot
+    // commands, the highlight answer, the analyses and the data tools have
+    // their handlers.
+    std::vector<int> expected =
+        Ids({1904, 1309, 1310, 1299, 24333, 24334, 1703, 1702, 1305, 1311, 1312, 1313, 1401, 1404,
+             1400, 1405, CM_ROTATE, CM_SORT, CM_SUBSET});
+    std::sort(enabled.begin(), enabled.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(enabled, expected);
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));
@@ -516,16 +521,10 @@ TEST_F(ClientCommands, AFileThatCannotBeReadMakesNoDataset) {
              return f.name();
          },
          "Open file error", ""},
-        {"column text",
-         [](testSupport::TempFile& f) {
-             std::ofstream(f.name()) << "30\t40\n120\t20\n";
-             return f.name();
-         },
-         "Custom text format", "not available in this version"},
     };
     for (const OpenFailure& c : cases) {
         SCOPED_TRACE(c.what);
-        testSupport::TempFile scratch(std::string(c.what) == "column text" ? ".txt" : ".kxd");
+        testSupport::TempFile scratch(".kxd");
         const std::string name = c.make(scratch);
         owl::testing::Driver driver;
         driver.ExpectMessage(owl::IDOK);
@@ -537,13 +536,41 @@ TEST_F(ClientCommands, AFileThatCannotBeReadMakesNoDataset) {
     }
 }
 
-// An import that refused a line says so in its dataset information.
+// Column text in a layout of the user's own is described in the custom
+// format dialog first; cancelling it reads nothing and says nothing.
+TEST_F(ClientCommands, CancellingTheCustomFormatOfColumnTextMakesNoDataset) {
+    testSupport::TempFile file(".txt");
+    std::ofstream(file.name()) << "30\t40\n120\t20\n";
+    owl::testing::Driver driver;
+    std::string shown;
+    driver.ExpectDialog(300)
+        .Do([&](owl::TWindow& dialog) {
+            shown = dialog.GetDlgItem(301)->property("text").toString().toStdString();
+        })
+        .Press(owl::IDCANCEL);
+    EXPECT_TRUE(client->OpenFile(file.name(), true).bad());
+    EXPECT_EQ(shown, file.name());
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
+}
+
+// An import that refused a line says so in its dataset information, and
+// shows the line in the error report.
 TEST_F(ClientCommands, ARefusedLineShowsErrorsOccurredInTheDatasetInformation) {
     testSupport::TempFile file(".txt");
     std::ofstream(file.name()) << "AD\n 120 30\n 400 30\n 130 40\n";
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);
+    std::string report, count;
+    driver.ExpectDialog(951)
+        .Do([&](owl::TWindow& dialog) {
+            report = dialog.GetDlgItem(979)->property("plainText").toString().toStdString();
+            count = dialog.GetDlgItem(954)->property("text").toString().toStdString();
+        })
+        .Press(owl::IDCANCEL);
     EXPECT_TRUE(client->OpenDataFile(file.name(), true, kxCore::Stereonet_Format).good());
+    EXPECT_THAT(report, HasSubstr("400 30"));
+    EXPECT_EQ(count, "1");
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Dataset Information");
     EXPECT_THAT(driver.Messages()[0].Text, HasSubstr("Num Attributes: 0\nErrors occurred!"));

@@ -281,6 +281,7 @@ TEST_F(DatasetListCommands, ADatasetGoesOnlyWhenAllItsWindowsClosed) {
     ASSERT_NE(window, nullptr);
     const kxCore::DatasetId dataset = window->GetDatasetId();
     window->Changed = true;
+    window->Untitled = true;
     owl::testing::Driver driver;
     driver.ExpectDialog(ListIds::Dialog)
         .Select(ListIds::DatasetList, 0)
@@ -289,7 +290,8 @@ TEST_F(DatasetListCommands, ADatasetGoesOnlyWhenAllItsWindowsClosed) {
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDNO);   // Delete Dataset? No
     driver.ExpectMessage(owl::IDYES);  // Delete Dataset? Yes
-    driver.ExpectMessage(owl::IDYES);  // save the changed dataset? Yes, but nothing saves
+    driver.ExpectMessage(owl::IDYES);  // save the changed dataset? Yes,
+    driver.ExpectFileCancel();         // but the file dialog is cancelled
     frame->EvCommand(CM_LISTDATASETS);
     EXPECT_EQ(DataWindows().size(), 1u);
     EXPECT_TRUE(kxCore::DataManager::instance().isValidDatasetId(dataset));
