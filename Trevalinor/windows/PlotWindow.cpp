@@ -4,6 +4,7 @@
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/WindowPrintout.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "Trevalinor/windows/WinPort.h"
@@ -317,11 +318,13 @@ void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
     ce.Enable(WindowPlot && WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn));
 }
 
-// Printing needs the printout of the printing services; without a printer
-// there is nothing to print on.
+// The plot fills the page; without a printer there is nothing to print on.
 bool TPlotMDIChild::Print(owl::TPrinter* printer) {
     if (!printer) return false;
-    return false;
+    PlotPrintout printout("Plot print", this, printer);
+    printout.SetBanding(true);
+    PrintAndReport(*printer, this, printout);
+    return true;
 }
 
 bool TPlotMDIChild::QuerySave() {

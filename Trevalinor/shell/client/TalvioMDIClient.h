@@ -13,6 +13,8 @@
 //   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
 //   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
 //   TalvioMDIClientDataDisplay.cpp  how data windows show their data
+//   TalvioMDIClientEditing.cpp  Add Data by dialog, attributes, dragging rows
+//   TalvioMDIClientPrinting.cpp Print and Page Setup
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -38,6 +40,7 @@
 #include "Trevalinor/shell/client/CommandTarget.h"
 #include "Trevalinor/windows/WinDataDisplayParams.h"
 #include "ornShared/MaskedBase.h"
+#include "platform/owl/ImageList.h"
 #include "platform/owl/MDIClient.h"
 #include "tlCore/data/DataDisplayParams.h"
 #include "tlCore/data/DatasetId.h"
@@ -56,7 +59,9 @@ class TGenericMDIChild;
 
 namespace owl {
 class TCommandEnabler;
-}
+class TListViewCtrl;
+struct TLwNotify;
+}  // namespace owl
 
 class TTalvioMDIClient : public owl::TMDIClient {
 public:
@@ -132,6 +137,28 @@ public:
     TDataDisplayMDIChild* CreateDataWindow(const kxCore::DatasetId& dataset);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
+    // --- Editing, attributes and dragging rows (TalvioMDIClientEditing.cpp) ---
+
+    // Creates the attribute in the dataset, or with allDatasets in every open
+    // dataset that lacks it, and tells the dataset's followers; the data
+    // windows of every dataset that gained it are marked changed.
+    void CreateAttribute(const kxCore::DatasetId& dataset, const std::string& label,
+                         bool allDatasets);
+    // A data window's rows start being dragged (the row and the press point
+    // in info, in grid's coordinates): the client takes the mouse and the
+    // rows' picture follows it.
+    void BeginDataDrag(owl::TListViewCtrl& grid, const owl::TLwNotify& info,
+                       TGenericMDIChild& source);
+    // The drag ends at point (the client's coordinates): dropped on another
+    // data window, the rows are copied there (through the clipboard).
+    void EndDataDrag(const owl::TPoint& point);
+
+    std::unique_ptr<owl::TImageList> DragImage;
+    owl::TRect DragRowRect;
+    bool Dragging = false;
+    owl::TPoint DragPoint;
+    kxCore::DocumentId DragSource = kxCore::DocumentId::badId();
+
     // --- The client's state: the defaults every window and dialog starts from ---
     std::string StartFile;
     unsigned ClipboardFormat = 0;
@@ -180,6 +207,15 @@ protected:
     void CmDisplayOptions();
     // Commands (TalvioMDIClientTable.cpp).
     void CmRefreshAll();
+    // Commands and mouse (TalvioMDIClientEditing.cpp).
+    void CmAddDataByDialog();
+    void CmCreateAttribute();
+    void CmExamineAttributes();
+    void EvMouseMove(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvLButtonUp(owl::uint modKeys, const owl::TPoint& point) override;
+    // Commands (TalvioMDIClientPrinting.cpp).
+    void CmPrint();
+    void CmPageSetup();
 
     // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);

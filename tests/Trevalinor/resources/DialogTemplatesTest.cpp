@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
+#include "Trevalinor/dialogs/attributes/ExamineDataAttrDlg.h"
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
+#include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -21,6 +24,7 @@
 #include "Trevalinor/shell/ProgressDialog.h"
 #include "platform/owl/Dialog.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -41,6 +45,13 @@ DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
 TChooseDataDispOrderDlg::TData ColumnLists;
+kxCore::GeoDataChanged EntryChanged;
+WinGeoDataParams EntryParams;
+bool ThisDatasetOnly = true;
+
+kxCore::DeprecatedAttributeManager& Attributes() {
+    return kxCore::DeprecatedAttributeManager::instance();
+}
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -74,6 +85,23 @@ const std::vector<DialogRow>& Dialogs() {
          }},
         {"TChooseDataDispOrderDlg",
          [] { return std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, nullptr); }},
+        // Data entry and attributes.
+        {"TAttrDisplayDlg",
+         [] { return std::make_unique<TAttrDisplayDlg>(Attributes(), nullptr); }},
+        {"TEnterDataDlg",
+         [] {
+             return std::make_unique<TEnterDataDlg>(Attributes(), &EntryChanged, &EntryParams,
+                                                    false, true, nullptr);
+         }},
+        {"TModifyDataAttrDlg",
+         [] { return std::make_unique<TModifyDataAttrDlg>(Label, false, nullptr); }},
+        {"CreateDataAttrDlg",
+         [] {
+             return std::make_unique<CreateDataAttrDlg>(Label, true, ThisDatasetOnly, "planes",
+                                                        Attributes(), nullptr);
+         }},
+        {"TExamineDataAttrDlg",
+         [] { return std::make_unique<TExamineDataAttrDlg>(Attributes(), "planes", nullptr); }},
     };
     return rows;
 }
