@@ -398,7 +398,7 @@ void TDataDisplayMDIChild::CmCreateAttribute() {
     CreateDataAttrDlg dialog(label, false, thisDatasetOnly, data.getDatasetDisplayName(Dataset, 50),
                              attributes, this);
     if (dialog.Execute() != owl::IDOK) return;
-    Client.CreateAttribute(Dataset, label, thisDatasetOnly);
+    Client.CreateAttribute(Dataset, label, !thisDatasetOnly);
 }
 
 // --- Mouse ---

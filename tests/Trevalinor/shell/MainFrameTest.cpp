@@ -234,8 +234,8 @@ TEST_F(MainFrameTest, AHighlightedItemShowsItsHintUntilTheMenuCloses) {
     EXPECT_EQ(window->statusBar()->currentMessage(), "");
 }
 
-// With no window open only what needs none is on: open, exit, help, about and
-// the window arrangement; every other item is greyed.
+// With no window open only what needs none is on: open, exit, help, about,
+// page set-up and the window arrangement; every other item is greyed.
 TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     frame->UpdateCommandStates();
     std::vector<int> enabled;
@@ -257,7 +257,7 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     std::sort(enabled.begin(), enabled.end());
     EXPECT_THAT(enabled,
                 ::testing::ElementsAre(CM_LISTDATASETS, CM_DISPLAYOPTIONS, CM_ABOUT, CM_HELP,
-                                       CM_EXIT, CM_OPENIMPORT, CM_CASCADE, CM_TILE));
+                                       CM_EXIT, CM_OPENIMPORT, CM_PAGESETUP, CM_CASCADE, CM_TILE));
     QToolBar* bar = window->findChild<QToolBar*>();
     for (QAction* a : bar->actions()) {
         if (!a->isSeparator()) {

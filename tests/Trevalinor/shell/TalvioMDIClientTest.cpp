@@ -215,12 +215,13 @@ TEST_F(EnablingRules, InAPlotWindowCopyIsOnAndContourOnlyForStereoAndTangent) {
 }
 
 // Commands whose handlers the program does not have yet stay greyed even
-// where their rule holds; those it has follow their rule.
+// where their rule holds; those it has follow their rule (the client adds
+// data by dialog, examines attributes and prints for any data window).
 TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
-    EXPECT_EQ(enabled, Ids({}));
+    EXPECT_EQ(enabled, Ids({1903, 1307, 24337}));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_OPENIMPORT));
     EXPECT_TRUE(frame->IsCommandEnabled(CM_ABOUT));
     EXPECT_FALSE(frame->IsCommandEnabled(CM_HIDE));
