@@ -7,6 +7,7 @@
 
 namespace {
 using owl::TControlKind;
+using owl::TLayout::Absolute;
 using owl::TLayout::EndGroup;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
@@ -51,9 +52,11 @@ const bool registered = owl::RegisterDialogTemplate(
       {Ids::AttributesBox, TControlKind::GroupBox, "Attributes"},
       {AttrDisplayIds::Attributes, TControlKind::ListBox, "", owl::LBS_SORT | owl::LBS_MULTIPLESEL,
        false, 0, 0, 0, 0, 44},
-      {Ids::GroupLabel, TControlKind::Static, "By group:", 0, true},
-      {AttrDisplayIds::Groups, TControlKind::ListBox, "", owl::LBS_SORT, true},
-      {Ids::AttributeMode, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST},
+      // The group list is never shown: it takes no room.
+      {Ids::GroupLabel, TControlKind::Static, "By group:", 0, true, Absolute, 0, 0, 1, 1},
+      {AttrDisplayIds::Groups, TControlKind::ListBox, "", owl::LBS_SORT, true, Absolute, 0, 0, 1,
+       1},
+      {Ids::AttributeMode, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false, 0, 0, 0, 110},
       {Ids::CreateNew, TControlKind::PushButton, "Create New...", 0, false, InBody | SameRow},
       {Ids::Apply, TControlKind::PushButton, "Apply", 0, false, EndGroup},
       {Ids::Reset, TControlKind::PushButton, "Reset"},
