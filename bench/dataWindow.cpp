@@ -29,12 +29,12 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "QuickAnswers.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "platform/owl/DecoratedMDIFrame.h"
-#include "platform/owl/ModalHook.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/SortByField.h"
 #include "tlCore/files/BinaryOutput.h"
@@ -50,20 +50,6 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// Answers the program's messages (the dataset information) as a person
-// clicking OK at once would.
-class Answers : public owl::TModalHook {
-public:
-    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-};
 
 // The program's data file of the mixed dataset, on disk.
 const bench::TempFile& DataFile() {
@@ -105,7 +91,7 @@ struct Program {
         QCoreApplication::processEvents();
     }
 
-    Answers Hook;
+    benchSupport::QuickAnswers Hook;
     TTalvioMDIClient* Client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };

@@ -20,6 +20,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "QuickAnswers.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/WindowPrintout.h"
@@ -29,7 +30,6 @@
 #include "platform/owl/DC.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Gdi.h"
-#include "platform/owl/ModalHook.h"
 #include "platform/owl/Printer.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
@@ -44,24 +44,6 @@ using Clock = std::chrono::steady_clock;
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
-
-// Answers as a person would at once: OK to the print dialog (into a PDF
-// file), OK to every message.
-class Answers : public owl::TModalHook {
-public:
-    int ExecuteDialog(owl::TDialog&) override { return owl::IDCANCEL; }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter& printer, bool) override {
-        printer.SetOutputFile(PdfFile);
-        return owl::IDOK;
-    }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-    std::string PdfFile;
-};
 
 struct Program {
     Program() {
@@ -94,7 +76,7 @@ struct Program {
         QCoreApplication::processEvents();
     }
 
-    Answers Hook;
+    benchSupport::QuickAnswers Hook;
     TTalvioMDIClient* Client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };

@@ -133,6 +133,21 @@ void TExamineDataAttrDlg::BnDestroyGroupClicked() {
     RefreshGroups();
 }
 
+std::optional<TExamineDataAttrDlg::TNewName> TExamineDataAttrDlg::AskNewName(
+    const std::string& old, bool group, const std::string& title, const std::string& same) {
+    TNewName name{old, false};
+    bool thisDatasetOnly = true;
+    if (CreateDataAttrDlg(name.Label, group, thisDatasetOnly, DatasetName, Attributes, this)
+            .Execute() != owl::IDOK)
+        return std::nullopt;
+    if (name.Label == old) {
+        Notify(title, same);
+        return std::nullopt;
+    }
+    name.AllDatasets = !thisDatasetOnly;
+    return name;
+}
+
 void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
     std::list<std::string> selected;
     GetListBoxSelStrings(&AttributeList, selected);
@@ -141,16 +156,10 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
         return;
     }
     const std::string old = selected.front();
-    std::string label = old;
-    bool thisDatasetOnly = true;
-    if (CreateDataAttrDlg(label, false, thisDatasetOnly, DatasetName, Attributes, this).Execute() !=
-        owl::IDOK)
-        return;
-    if (label == old) {
-        Notify("Attribute error", "Source and target attribute names are identical.");
-        return;
-    }
-    if (!Attributes.modifyAttribute(old, label, !thisDatasetOnly))
+    const auto name = AskNewName(old, false, "Attribute error",
+                                 "Source and target attribute names are identical.");
+    if (!name) return;
+    if (!Attributes.modifyAttribute(old, name->Label, name->AllDatasets))
         Notify("Modify attribute error", "An error occurred modifying attribute.");
     RefreshAttributes();
 }
@@ -163,16 +172,10 @@ void TExamineDataAttrDlg::BnModifyGroupLabelClicked() {
         Notify("Modify group error", "An error occurred modifying group.");
         return;
     }
-    std::string name = old;
-    bool thisDatasetOnly = true;
-    if (CreateDataAttrDlg(name, true, thisDatasetOnly, DatasetName, Attributes, this).Execute() !=
-        owl::IDOK)
-        return;
-    if (name == old) {
-        Notify("Modify group error", "Source and target group names are identical.");
-        return;
-    }
-    if (!Attributes.modifyAttributeGroup(old, name, !thisDatasetOnly))
+    const auto name =
+        AskNewName(old, true, "Modify group error", "Source and target group names are identical.");
+    if (!name) return;
+    if (!Attributes.modifyAttributeGroup(old, name->Label, name->AllDatasets))
         Notify("Modify group error", "An error occurred modifying group.");
     RefreshGroups();
 }

@@ -7,6 +7,7 @@
 // which every dataset has, is neither destroyed nor renamed.
 
 #include <list>
+#include <optional>
 #include <string>
 
 #include "Trevalinor/resources/ExamineDataAttrIds.h"
@@ -44,6 +45,14 @@ protected:
     void CeModifyGroupLabel(owl::TCommandEnabler& ce);
 
 private:
+    struct TNewName {
+        std::string Label;
+        bool AllDatasets;
+    };
+    // A new name for old asked for (same: the message when it is old
+    // again); none when cancelled or unchanged.
+    std::optional<TNewName> AskNewName(const std::string& old, bool group, const std::string& title,
+                                       const std::string& same);
     // Exactly one group selected, and not the common group.
     bool OneChangeableGroup() const;
     void Notify(const std::string& title, const std::string& message);

@@ -31,9 +31,7 @@ protected:
     void SetUp() override {
         CleanCoreTest::SetUp();
         app = std::make_unique<shellTest::TestApp>();
-        app->InitMainWindow();
-        frame = app->GetMainWindow();
-        frame->Create();
+        frame = app->CreateMainWindow();
         window = dynamic_cast<QMainWindow*>(frame->GetHandle());
         ASSERT_NE(window, nullptr);
     }

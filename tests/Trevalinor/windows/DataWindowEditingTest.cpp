@@ -15,6 +15,7 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/StringInputIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
+#include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Mouse.h"
@@ -26,16 +27,14 @@
 
 namespace {
 
+using dialogTest::TextOf;
+
 namespace Ids = EnterDataIds;
 using dataWindowTest::ColumnOf;
 using dataWindowTest::ColumnTexts;
 using dataWindowTest::RowPoint;
 using kxCore::SelectionManager;
 using Strings = std::list<std::string>;
-
-std::string TextOf(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("text").toString().toStdString();
-}
 
 // The bits of a double, so that "unchanged" means unchanged.
 std::uint64_t Bits(double value) {
@@ -273,7 +272,6 @@ TEST_F(DataEditing, NoEditIsLeftBehindWhenThereWasNothingToEdit) {
     window->SendCommand(CM_ADDDATA);
     EXPECT_EQ(DataOf(*window)->size(), 1u);
     EXPECT_TRUE(driver.Messages().empty());
-
 }
 
 // A double click on a row edits that row.

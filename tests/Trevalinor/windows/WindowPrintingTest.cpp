@@ -103,9 +103,7 @@ protected:
     void SetUp() override {
         CleanCoreTest::SetUp();
         app = std::make_unique<shellTest::TestApp>();
-        app->InitMainWindow();
-        frame = app->GetMainWindow();
-        frame->Create();
+        frame = app->CreateMainWindow();
         frame->SetWindowPos(0, 0, 1200, 900, 0);
         frame->ShowWindow(owl::SW_SHOW);
         client = dynamic_cast<TTalvioMDIClient*>(frame->GetClientWindow());

@@ -13,6 +13,7 @@
 #include "Trevalinor/dialogs/attributes/ModifyDataAttrDlg.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/StringInputIds.h"
+#include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCore/data/Data.h"
@@ -21,22 +22,13 @@
 
 namespace {
 
+using dialogTest::Enabled;
+using dialogTest::Listed;
+using dialogTest::TextOf;
+
 namespace Create = CreateDataAttrIds;
 namespace Examine = ExamineDataAttrIds;
 using Strings = std::list<std::string>;
-
-std::vector<std::string> Listed(owl::TWindow& w, int id) {
-    auto* list = static_cast<QListWidget*>(w.GetDlgItem(id));
-    std::vector<std::string> names;
-    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
-    return names;
-}
-std::string TextOf(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("text").toString().toStdString();
-}
-bool Enabled(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->isEnabled();
-}
 
 // A dataset with three attributes, "Bedding" and "Joint" in group "Set A",
 // that the attribute facade works on; and the parent that creates an

@@ -11,6 +11,7 @@
 
 #include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
+#include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCore/data/Data.h"
@@ -22,31 +23,14 @@
 
 namespace {
 
+using dialogTest::Enabled;
+using dialogTest::Listed;
+using dialogTest::Selected;
+using dialogTest::TextOf;
+
 namespace Ids = EnterDataIds;
 namespace Lists = AttrDisplayIds;
 using Strings = std::list<std::string>;
-
-std::vector<std::string> Selected(owl::TWindow& w, int id) {
-    auto* list = static_cast<QListWidget*>(w.GetDlgItem(id));
-    std::vector<std::string> names;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->isSelected()) names.push_back(list->item(i)->text().toStdString());
-    return names;
-}
-std::vector<std::string> Listed(owl::TWindow& w, int id) {
-    auto* list = static_cast<QListWidget*>(w.GetDlgItem(id));
-    std::vector<std::string> names;
-    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
-    return names;
-}
-std::string TextOf(owl::TWindow& w, int id) {
-    QWidget* control = w.GetDlgItem(id);
-    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
-    return control->property("text").toString().toStdString();
-}
-bool Enabled(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->isEnabled();
-}
 
 // The data window's part: Apply notes the parameters it got and, as the
 // window does after adding, clears them; Create New makes "Fold" and tells

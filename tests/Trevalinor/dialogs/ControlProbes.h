@@ -1,0 +1,19 @@
+#pragma once
+
+// What a dialog's controls show, read from their widgets as a person sees
+// them: a list's entries and selected entries, a control's text (a combo's
+// current text), whether it is enabled.
+
+#include <string>
+#include <vector>
+
+#include "platform/owl/Window.h"
+
+namespace dialogTest {
+
+std::vector<std::string> Listed(owl::TWindow& dialog, int id);
+std::vector<std::string> Selected(owl::TWindow& dialog, int id);
+std::string TextOf(owl::TWindow& dialog, int id);
+bool Enabled(owl::TWindow& dialog, int id);
+
+}  // namespace dialogTest
