@@ -29,7 +29,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
-#include "QuickAnswers.h"
+#include "ProgramWindow.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -63,17 +63,7 @@ const bench::TempFile& DataFile() {
 }
 
 // The program's main window with its client, shown and painted.
-struct Program {
-    Program() {
-        benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
-        QCoreApplication::processEvents();
-    }
+struct Program : benchSupport::ProgramWindow {
     // Lets Qt lay out and paint the active window's table now.
     void PaintTable(TDataDisplayMDIChild& window) {
         QCoreApplication::processEvents();
@@ -90,10 +80,6 @@ struct Program {
         while (TGenericMDIChild* child = Client->GetActiveChild()) child->CloseWindow();
         QCoreApplication::processEvents();
     }
-
-    benchSupport::QuickAnswers Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
 Program& TheProgram() {

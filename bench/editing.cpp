@@ -20,7 +20,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
-#include "QuickAnswers.h"
+#include "ProgramWindow.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/WindowPrintout.h"
@@ -45,18 +45,10 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-struct Program {
+struct Program : benchSupport::ProgramWindow {
     Program() {
-        benchSupport::afterPainting();
         Hook.PdfFile = ornShared::System::privateTempFolder().string() + "/editing-" +
                        std::to_string(getpid()) + ".pdf";
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
-        QCoreApplication::processEvents();
     }
     ~Program() { std::remove(Hook.PdfFile.c_str()); }
     // A data window on a new dataset of count mixed data (none for 0).
@@ -75,10 +67,6 @@ struct Program {
         window->CloseWindow();
         QCoreApplication::processEvents();
     }
-
-    benchSupport::QuickAnswers Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
 Program& TheProgram() {

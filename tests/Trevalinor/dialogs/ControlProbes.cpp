@@ -4,6 +4,10 @@
 #include <QListWidget>
 #include <QVariant>
 
+#include "tlCore/data/Data.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
+
 namespace dialogTest {
 
 namespace {
@@ -37,6 +41,18 @@ std::string TextOf(owl::TWindow& dialog, int id) {
 bool Enabled(owl::TWindow& dialog, int id) {
     QWidget* control = dialog.GetDlgItem(id);
     return control && control->isEnabled();
+}
+
+std::shared_ptr<kxCore::Data> AttributeDataset() {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    kxCore::DatasetId id;
+    data.createDataset(id, "", false, kxCore::DatasetId::badId());
+    std::shared_ptr<kxCore::Data> dataset = data.getDatasetFromId(id);
+    if (!dataset) return nullptr;
+    for (const char* label : {"Bedding", "Cleavage", "Joint"}) dataset->createAttribute(label);
+    dataset->createAttributeGroup("Set A", {"Bedding", "Joint"});
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(dataset);
+    return dataset;
 }
 
 }  // namespace dialogTest

@@ -71,14 +71,8 @@ class EnterData : public testSupport::CleanCoreTest {
 protected:
     void SetUp() override {
         CleanCoreTest::SetUp();
-        kxCore::DataManager& data = kxCore::DataManager::instance();
-        kxCore::DatasetId id;
-        ASSERT_EQ(data.createDataset(id, "", false, kxCore::DatasetId::badId()), 1);
-        dataset = data.getDatasetFromId(id);
-        for (const char* label : {"Bedding", "Cleavage", "Joint"})
-            ASSERT_TRUE(dataset->createAttribute(label));
-        ASSERT_TRUE(dataset->createAttributeGroup("Set A", {"Bedding", "Joint"}));
-        kxCore::DeprecatedAttributeManager::instance().setCurrDataset(dataset);
+        dataset = dialogTest::AttributeDataset();
+        ASSERT_NE(dataset, nullptr);
 
         kxCore::GDTypes::instance().get(params.TypeLabels, true);
         kxCore::GDSlipTypes::instance().get(params.SlipLabels);
