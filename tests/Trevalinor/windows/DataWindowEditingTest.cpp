@@ -12,6 +12,7 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/CreateDataAttrIds.h"
 #include "Trevalinor/resources/ExamineDataAttrIds.h"
+#include "Trevalinor/resources/ListCurrentDatasetsIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/StringInputIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
@@ -24,6 +25,7 @@
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/GeoDataParams.h"
 #include "tlCore/data/SelectionManager.h"
+#include "tlCore/data/SpecialData.h"
 
 namespace {
 
@@ -392,6 +394,59 @@ TEST_F(DataEditing, AddDataByDialogOpensTheActiveDataWindowsForm) {
         .Press(owl::IDCANCEL);
     frame->SendCommand(CM_ADDDATABYDIALOG);
     EXPECT_EQ(DataOf(*window)->size(), 1u);
+}
+
+// A result datum is edited by its trend and plunge alone (the type cannot be
+// chosen); the next Add Data offers every type again.
+TEST_F(DataEditing, AResultDatumKeepsItsTypeAndTheNextAddOffersEveryType) {
+    TDataDisplayMDIChild* window = NewWindow();
+    ASSERT_NE(window, nullptr);
+    kxCore::DataManager::instance().addData(
+        window->GetDatasetId(), {kxCore::SpecialData(123, 45, kxCore::GDTypes::GDType_Fish, "")});
+    window->UpdateDisplay();
+    window->GetGrid()->SelectRows({0}, true);
+    std::vector<std::string> shown;
+    bool typeWhileEditing = true, typeWhileAdding = false;
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow& w) {
+            shown = {TextOf(w, Ids::Trend), TextOf(w, Ids::Plunge), TextOf(w, Ids::Type)};
+            typeWhileEditing = w.GetDlgItem(Ids::Type)->isEnabled();
+        })
+        .SetText(Ids::Plunge, "50")
+        .Click(Ids::Apply)
+        .Press(owl::IDCANCEL);
+    window->SendCommand(CM_EDITSELECTED);
+    EXPECT_EQ(shown, (std::vector<std::string>{"123", "45", "Auto"}));
+    EXPECT_FALSE(typeWhileEditing);
+    // The form's type is "Auto": the core makes the edited datum a line.
+    ASSERT_EQ(DataOf(*window)->size(), 1u);
+    EXPECT_EQ(DataOf(*window)->getDataList().front()->data()->getPlunge(), 50);
+    EXPECT_THAT(ColumnTexts(*window, ColumnOf(*window, "Plunge")), ::testing::ElementsAre("50"));
+
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow& w) { typeWhileAdding = w.GetDlgItem(Ids::Type)->isEnabled(); })
+        .Press(owl::IDCANCEL);
+    window->SendCommand(CM_ADDDATA);
+    EXPECT_TRUE(typeWhileAdding);
+}
+
+// Examine Attributes from the dataset list shows the dataset chosen there.
+TEST_F(DataEditing, ExamineFromTheDatasetListShowsTheChosenDataset) {
+    TDataDisplayMDIChild* first = NewWindow();
+    TDataDisplayMDIChild* second = NewWindow();
+    ASSERT_TRUE(first && second);
+    const std::string name = first->GetTitle();
+    std::string shown;
+    driver.ExpectDialog(ListCurrentDatasetsIds::Dialog)
+        .Select(ListCurrentDatasetsIds::DatasetList, 0)
+        .Click(ListCurrentDatasetsIds::ExamineAttr)
+        .Press(owl::IDOK);
+    driver.ExpectDialog(ExamineDataAttrIds::Dialog)
+        .Do([&](owl::TWindow& w) { shown = TextOf(w, ExamineDataAttrIds::DatasetName); })
+        .Press(owl::IDOK);
+    frame->SendCommand(CM_LISTDATASETS);
+    EXPECT_EQ(shown, name);
+    EXPECT_NE(second->GetTitle(), name);
 }
 
 }  // namespace
