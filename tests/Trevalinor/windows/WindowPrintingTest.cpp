@@ -264,6 +264,7 @@ TEST_F(PlotPrinting, APlotPrintsOnOnePageLeavingTheWindowAsItWas) {
                                                           pdf.name() + "' '" + stem + "'");
     ASSERT_EQ(status, 0) << output;
     const QImage page(QString::fromStdString(png.name()));
+    page.save("plot_window_printed.png");  // to look at
     int dark = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
