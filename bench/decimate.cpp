@@ -4,8 +4,8 @@
 // manager, beside its anchor in the same run: one walk over the source that
 // copies the data to keep into a new dataset (every 10th datum of the type).
 // BM_DecimateWell thins the same data given depths in file order: windows in
-// measured depth against a copy of the result, and groups of 10 merged
-// against a copy of the groups.
+// measured depth against a copy of the result (and of the windows' data), and
+// groups of 10 merged against a copy of the groups.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -159,7 +159,8 @@ kxCore::DatasetId wellDataset() {
 }
 
 // Decimation of the well dataset's data of one type, beside its anchor: a
-// copy of the result (anchorIsResult), or of every datum of the type.
+// copy of the result (anchorIsResult), or of every datum of the type. Either
+// way the other copy is reported too.
 void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
                   bool anchorIsResult) {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
@@ -176,6 +177,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     double seconds = 0;
     double cpuSeconds = 0;
     double anchor = 0;
+    double other = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
@@ -183,24 +185,40 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
         const auto result = manager.getDatasetFromId(id);
         made = result->size();
         anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType);
+        other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList());
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
-    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["anchor_ms"] = 1000 * anchor / runs;
     state.counters["ratio_to_anchor"] = seconds / anchor;
+    state.counters[anchorIsResult ? "ratio_to_input_copy" : "ratio_to_result_copy"] =
+        seconds / other;
     state.counters["data_made"] = static_cast<double>(made);
 }
 
-// Windows of 10 in measured depth (about 16 planes each), against a copy of
-// the merged data it makes.
-void BM_DecimateWell_DepthWindows(benchmark::State& state) {
+// Windows in measured depth, against a copy of the merged data they make.
+void decimateByDepth(benchmark::State& state, double width) {
     kxCore::DecimateParams params;
     params.type() = kxCore::DecimateParams::Decimate_Distance;
     params.distanceType() = kxCore::DecimateParams::Distance_MD;
-    params.interval() = 10.0;
+    params.interval() = width;
     params.order() = kxCore::DecimateParams::Data_Order_Current;
     params.dataType(kxCore::GDTypes::GDType_Plane);
     decimateWell(state, params, true);
+}
+
+// Windows of 10 (about 16 planes each): each datum made is the mean of 16
+// that were read, while its anchor copies one.
+void BM_DecimateWell_DepthWindows(benchmark::State& state) {
+    decimateByDepth(state, 10.0);
+}
+
+// Windows of 1, about the planes' own spacing (0.625): most hold one or two
+// planes, and the data made are about as many as the data read, so the
+// anchor does the same share of the work.
+void BM_DecimateWell_DepthSampling(benchmark::State& state) {
+    decimateByDepth(state, 1.0);
 }
 
 // Groups of 10 merged into one, against a copy of the groups.
@@ -237,6 +255,10 @@ BENCHMARK(BM_DecimateDataset_KthData)
     ->Iterations(5);
 BENCHMARK(BM_DecimateDataset_Count)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_DecimateWell_DepthWindows)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
+BENCHMARK(BM_DecimateWell_DepthSampling)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -1,6 +1,8 @@
 #include "ornShared/Matrix_1.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <ostream>
 
 #include <newmat/newmat.h>
@@ -43,11 +45,9 @@ void Matrix_1::initialize(double x, double y, double z) {
 namespace {
 
 // x = cos p sin t, |y| = cos p |cos t|, z = -sin p, computed as the stored data
-// always were: through sin t and cos p only. At trends 90 and 270 a tiny north
-// component keeps convertFromDC off an exact zero.
-void directionCosines(double trend, double plunge, bool south, double v[3]) {
-    const double s = std::sin(trend * Deg_To_Rad);
-    const double c = std::cos(plunge * Deg_To_Rad);
+// always were: through s = sin t and c = cos p only. At trends 90 and 270 a
+// tiny north component keeps convertFromDC off an exact zero.
+void directionCosinesOf(double s, double c, bool south, double v[3]) {
     v[0] = c * s;
     v[1] = (s == 1.0 || s == -1.0) ? 0.000001 : std::sqrt(1.0 - s * s) * c;
     if (south) {
@@ -56,9 +56,50 @@ void directionCosines(double trend, double plunge, bool south, double v[3]) {
     v[2] = -std::sqrt(1.0 - c * c);
 }
 
+void directionCosines(double trend, double plunge, bool south, double v[3]) {
+    directionCosinesOf(std::sin(trend * Deg_To_Rad), std::cos(plunge * Deg_To_Rad), south, v);
+}
+
+// The sines and cosines of the whole degrees 0 to 360, each the value the
+// formula above gives for it: data and plots ask for whole degrees millions
+// of times. The table is filled by the program, as the formula runs: a table
+// the compiler filled would hold its own, more exact values.
+struct WholeDegrees {
+    std::array<double, 361> sine;
+    std::array<double, 361> cosine;
+};
+
+WholeDegrees wholeDegreesTable;
+
+const WholeDegrees& wholeDegrees() {
+    static const bool filled = [] {
+        // Each angle read back through a volatile, so the compiler neither
+        // works a value out nor pairs a sine and cosine into another call.
+        for (std::size_t d = 0; d <= 360; ++d) {
+            volatile double degrees = static_cast<double>(d);
+            wholeDegreesTable.sine[d] = std::sin(degrees * Deg_To_Rad);
+        }
+        for (std::size_t d = 0; d <= 360; ++d) {
+            volatile double degrees = static_cast<double>(d);
+            wholeDegreesTable.cosine[d] = std::cos(degrees * Deg_To_Rad);
+        }
+        return true;
+    }();
+    static_cast<void>(filled);
+    return wholeDegreesTable;
+}
+
 }  // namespace
 
 void Matrix_1::initialize(int trend, int plunge) {
+    if (trend >= 0 && trend <= 360 && plunge >= 0 && plunge <= 360) {
+        const WholeDegrees& table = wholeDegrees();
+        const int reduced = trend == 360 ? 0 : trend;
+        directionCosinesOf(table.sine[static_cast<std::size_t>(trend)],
+                           table.cosine[static_cast<std::size_t>(plunge)],
+                           reduced >= 91 && reduced <= 269, m_v);
+        return;
+    }
     const int reduced = static_cast<int>(reduceAzimuth(trend));
     directionCosines(trend, plunge, reduced >= 91 && reduced <= 269, m_v);
 }

@@ -197,10 +197,11 @@ bool MyMath::computeEigen(const Matrix_3& m, Matrix_3& vectors, Matrix_1& values
             }
         }
     }
-    NEWMAT::SymmetricMatrix symmetric(3);
+    // Kept from call to call: the solver's matrices cost more to make than to fill.
+    thread_local NEWMAT::SymmetricMatrix symmetric(3);
+    thread_local NEWMAT::DiagonalMatrix eigenvalues(3);
+    thread_local NEWMAT::Matrix eigenvectors(3, 3);
     m.initSymmetricMat(symmetric);
-    NEWMAT::DiagonalMatrix eigenvalues(3);
-    NEWMAT::Matrix eigenvectors(3, 3);
     try {
         // Ascending values, unit vectors as columns.
         NEWMAT::EigenValues(symmetric, eigenvalues, eigenvectors);

@@ -33,6 +33,11 @@ public:
     // Each set returns the new length. A null or empty text gives an empty token.
     std::size_t set(const char* text);
     std::size_t set(const std::string& text);
+    // The length characters at text, zero bytes included.
+    std::size_t set(const char* text, std::size_t length) {
+        m_text.assign(text, length);
+        return m_text.size();
+    }
     std::size_t set(int value);
     std::size_t set(unsigned value);
     std::size_t set(long value);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <boost/container/small_vector.hpp>
 #include <cstddef>
-#include <vector>
 
 #include "ornShared/Matrix_1.h"
+#include "ornShared/Matrix_3.h"
 
 namespace kxCore {
 
@@ -18,6 +19,8 @@ namespace kxCore {
 class AxialMean {
 public:
     void add(int azimuth, int plunge);
+    // Room for count axes.
+    void reserve(std::size_t count) { m_vectors.reserve(count); }
     std::size_t count() const { return m_vectors.size(); }
     bool empty() const { return m_vectors.empty(); }
 
@@ -31,9 +34,19 @@ public:
     bool meanPlane(int& strike, int& dip) const;
 
 private:
-    bool resultant(ornShared::Matrix_1& sum) const;
+    // cos 25 degrees: closer to the first axis than this, an axis is clustered with it.
+    static constexpr double Clustered_Cosine = 0.90630778703665;
 
-    std::vector<ornShared::Matrix_1> m_vectors;
+    bool resultant(ornShared::Matrix_1& sum) const;
+    // Every axis lies within 25 degrees of the first.
+    bool clustered() const;
+    // The leading axis of the tensor, in the first datum's sense, when a
+    // quick solver finds it so clearly that the library solver's axis would
+    // turn no datum to the other side; false when it may.
+    bool quickAxis(const ornShared::Matrix_3& tensor, ornShared::Matrix_1& principal) const;
+
+    // A group of a window or of a few data needs no memory of its own.
+    boost::container::small_vector<ornShared::Matrix_1, 16> m_vectors;
 };
 
 // Whole degrees, halves away from zero; an azimuth that rounds to 360 is 0.

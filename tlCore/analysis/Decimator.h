@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <boost/noncopyable.hpp>
@@ -53,6 +56,8 @@ private:
 
     bool mergeKind(Kind kind, GeoData& merged, const_iterator first, const_iterator last) const;
     static bool isOfKind(Kind kind, const GeoData* item);
+    // A copy of the datum, as its clone is.
+    static std::shared_ptr<GeoData> copyOf(const GeoData& item);
 
     const List& m_input;
     List& m_output;
@@ -99,7 +104,7 @@ bool Decimator<List>::meanLocation(const_iterator first, const_iterator last, do
 template <typename List>
 bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
     if (first == last || !*first) return false;
-    const std::shared_ptr<GeoData> merged = (*first)->cloneShared();
+    const std::shared_ptr<GeoData> merged = copyOf(**first);
     if (!merged || !merged->data()) return false;
     const GDTypes::GDType type = merged->data()->getType();
 
@@ -127,16 +132,38 @@ bool Decimator<List>::mergeGroup(const_iterator first, const_iterator last) {
 }
 
 template <typename List>
+std::shared_ptr<GeoData> Decimator<List>::copyOf(const GeoData& item) {
+    // The kind the record's type names, when the datum is of it: the copy is
+    // then made with its count in one block.
+    const LightweightDataStruct* record = item.data();
+    const GDTypes::GDType type = record ? record->getType() : GDTypes::GDType_Unknown;
+    if (type == GDTypes::GDType_Plane && isOfKind(Kind::Plane, &item))
+        return std::make_shared<PlaneData>(static_cast<const PlaneData&>(item));
+    if (type == GDTypes::GDType_Line && isOfKind(Kind::Line, &item))
+        return std::make_shared<LineData>(static_cast<const LineData&>(item));
+    if (type == GDTypes::GDType_Fault && isOfKind(Kind::Fault, &item))
+        return std::make_shared<FaultData>(static_cast<const FaultData&>(item));
+    if (item.isSpecial() && isOfKind(Kind::Special, &item))
+        return std::make_shared<SpecialData>(static_cast<const SpecialData&>(item));
+    return item.cloneShared();
+}
+
+template <typename List>
 bool Decimator<List>::isOfKind(Kind kind, const GeoData* item) {
+    // The kinds are final: a datum is one exactly when its type is.
+    static_assert(std::is_final_v<PlaneData> && std::is_final_v<LineData> &&
+                  std::is_final_v<FaultData> && std::is_final_v<SpecialData>);
+    if (item == nullptr) return false;
+    const std::type_info& type = typeid(*item);
     switch (kind) {
         case Kind::Plane:
-            return dynamic_cast<const PlaneData*>(item) != nullptr;
+            return type == typeid(PlaneData);
         case Kind::Line:
-            return dynamic_cast<const LineData*>(item) != nullptr;
+            return type == typeid(LineData);
         case Kind::Fault:
-            return dynamic_cast<const FaultData*>(item) != nullptr;
+            return type == typeid(FaultData);
         case Kind::Special:
-            return dynamic_cast<const SpecialData*>(item) != nullptr;
+            return type == typeid(SpecialData);
     }
     return false;
 }
@@ -163,6 +190,9 @@ bool Decimator<List>::mergeKind(Kind kind, GeoData& merged, const_iterator first
     // Planes are averaged by their poles; lines and slip lines as axes.
     AxialMean primary;
     AxialMean slipLines;
+    const auto members = static_cast<std::size_t>(std::distance(first, last));
+    primary.reserve(members);
+    if (kind == Kind::Fault) slipLines.reserve(members);
     for (const_iterator it = first; it != last; ++it) {
         const GeoData* member = it->get();
         if (!member || !member->data() || !isOfKind(kind, member)) continue;
@@ -200,7 +230,7 @@ bool Decimator<List>::mergeKind(Kind kind, GeoData& merged, const_iterator first
     }
 
     merged.generateTokenValues();
-    if (FaultData* fault = dynamic_cast<FaultData*>(&merged)) fault->generateSlipLineTokenValues();
+    if (kind == Kind::Fault) static_cast<FaultData&>(merged).generateSlipLineTokenValues();
     return true;
 }
 

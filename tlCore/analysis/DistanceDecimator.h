@@ -48,6 +48,8 @@ private:
     Get m_get;
     Comp m_comp;
     double m_windowStart = 0.0;
+    // The coordinate of each datum of the work list.
+    std::vector<double> m_values;
 };
 
 template <typename List, typename Has, typename Get, typename Comp>
@@ -55,13 +57,20 @@ bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
     if (this->input().empty()) return false;
     List& work = this->workList();
     work.clear();
-    std::vector<double> values;
+    std::vector<double>& values = m_values;
+    values.clear();
+    // The input holds each datum for the whole run, so the work list holds
+    // views of them that own nothing: neither it nor the functors, which take
+    // their datum by value, then touch the data's reference counts.
+    using Item = typename List::value_type;
     for (const auto& item : this->input()) {
-        if (!item || !m_has(item)) continue;
+        if (!item) continue;
+        const Item view(Item(), item.get());
+        if (!m_has(view)) continue;
         // A value that is not a number would break the ordering.
-        const double value = m_get(item);
+        const double value = m_get(view);
         if (!std::isfinite(value)) continue;
-        work.push_back(item);
+        work.push_back(view);
         values.push_back(value);
     }
     // The order the comparison gives, which for these finite values is that
@@ -74,8 +83,14 @@ bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
                          [&values](std::size_t a, std::size_t b) { return values[a] < values[b]; });
         List sorted;
         sorted.reserve(work.size());
-        for (std::size_t i : order) sorted.push_back(std::move(work[i]));
+        std::vector<double> sortedValues;
+        sortedValues.reserve(values.size());
+        for (std::size_t i : order) {
+            sorted.push_back(std::move(work[i]));
+            sortedValues.push_back(values[i]);
+        }
         work.swap(sorted);
+        values.swap(sortedValues);
     }
     return !work.empty();
 }
@@ -84,18 +99,21 @@ template <typename List, typename Has, typename Get, typename Comp>
 bool DistanceDecimator<List, Has, Get, Comp>::run() {
     if (!(m_width > 0.0) || !std::isfinite(m_width)) return false;
     if (!prepare()) return false;
+    // The data's values were read once, in the order of the work list, so
+    // the windows are found in them rather than in the data.
     const List& work = this->workList();
-    const double minimum = m_get(work.front());
-    const double maximum = m_get(work.back());
+    const std::vector<double>& values = m_values;
+    const double minimum = values.front();
+    const double maximum = values.back();
     if (!((maximum - minimum) / m_width <= Max_Windows)) return false;
 
     List& out = this->output();
     const std::size_t before = out.size();
-    auto first = work.begin();
+    std::size_t first = 0;
     double index = 0.0;
     // The first window is formed even when every datum has the same value:
     // those data share one window.
-    while (first != work.end()) {
+    while (first != work.size()) {
         m_windowStart = minimum + index * m_width;
         const double end = minimum + (index + 1.0) * m_width;
         if (!(end > m_windowStart)) {
@@ -103,14 +121,21 @@ bool DistanceDecimator<List, Has, Get, Comp>::run() {
             out.resize(before);
             return false;
         }
-        const auto last = std::upper_bound(first, work.end(), end, m_comp);
-        if (first != last && this->mergeGroup(first, last)) place(out.back(), m_windowStart);
+        // The first datum beyond the window's end.
+        const auto last = static_cast<std::size_t>(
+            std::upper_bound(values.begin() + static_cast<std::ptrdiff_t>(first), values.end(),
+                             end) -
+            values.begin());
+        const auto begin = work.begin();
+        if (first != last && this->mergeGroup(begin + static_cast<std::ptrdiff_t>(first),
+                                              begin + static_cast<std::ptrdiff_t>(last)))
+            place(out.back(), m_windowStart);
         first = last;
-        if (first == work.end()) break;
+        if (first == work.size()) break;
 
         // Skip the empty windows at once: go to the one holding the next datum,
         // the window (minimum + j * width, minimum + (j + 1) * width] around it.
-        const double value = m_get(*first);
+        const double value = values[first];
         double next = std::ceil((value - minimum) / m_width) - 1.0;
         if (next > index + 1.0 && minimum + next * m_width >= value) next -= 1.0;
         if (minimum + (next + 1.0) * m_width < value) next += 1.0;

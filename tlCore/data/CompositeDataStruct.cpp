@@ -6,25 +6,7 @@
 
 namespace kxCore {
 
-namespace {
-
-constexpr unsigned short Directions =
-    GDFlags::CWSlip | GDFlags::CCWSlip | GDFlags::SlipInStrikeDirection;
-
-}  // namespace
-
 CompositeDataStruct::CompositeDataStruct() = default;
-
-CompositeDataStruct::CompositeDataStruct(const DataStruct& in) : Cloneable(in) {
-    clearAngles();
-    clearSlipDirections();
-    setDip(in.getDip());
-    setPlunge(in.getPlunge());
-    setRake(in.getRake());
-    setSlip(in.getSlipType());
-    setStrike(in.getStrike());
-    setTrend(in.getTrend());
-}
 
 CompositeDataStruct::CompositeDataStruct(const CompositeDataStruct& other) : Cloneable(other) {
     setStrike(other.getStrike());
@@ -49,39 +31,14 @@ CompositeDataStruct& CompositeDataStruct::operator=(const CompositeDataStruct& o
     return *this;
 }
 
-void CompositeDataStruct::clearAngles() {
-    m_plane.init(-1, -1);
-    m_line.init(-1, -1);
-    m_rake = -1;
-    m_slip = 0;
-}
-
 int CompositeDataStruct::getDipDir() const {
     return ornShared::MyMath::computeDipDir(getStrike());
-}
-
-bool CompositeDataStruct::hasSlip() const {
-    return hasFlag(GDFlags::SlipSet) && m_slip != 0;
-}
-bool CompositeDataStruct::hasCCWSlip() const {
-    return hasFlag(GDFlags::CCWSlip);
-}
-bool CompositeDataStruct::hasCWSlip() const {
-    return hasFlag(GDFlags::CWSlip);
-}
-bool CompositeDataStruct::hasSlipInStrikeDirection() const {
-    return hasFlag(GDFlags::SlipInStrikeDirection);
 }
 
 void CompositeDataStruct::reset() {
     LightweightDataStruct::reset();
     clearAngles();
     clearSlipDirections();
-}
-
-void CompositeDataStruct::setSlip(unsigned char slip) {
-    m_slip = slip;
-    setSlipFlag(slip != 0);
 }
 
 void CompositeDataStruct::get(DataStruct& out) const {
@@ -108,33 +65,7 @@ void CompositeDataStruct::get(DataStruct& out) const {
 
 void CompositeDataStruct::set(const DataStruct& in) {
     LightweightDataStruct::set(in);
-    setDip(in.getDip());
-    setPlunge(in.getPlunge());
-    setRake(in.getRake());
-    setSlip(in.getSlipType());
-    setStrike(in.getStrike());
-    setTrend(in.getTrend());
-}
-
-void CompositeDataStruct::setCCWSlip(bool on) {
-    setFlag(GDFlags::CCWSlip, on);
-}
-void CompositeDataStruct::setCWSlip(bool on) {
-    setFlag(GDFlags::CWSlip, on);
-}
-void CompositeDataStruct::setSlipInStrikeDirection(bool on) {
-    setFlag(GDFlags::SlipInStrikeDirection, on);
-}
-void CompositeDataStruct::clearSlipDirections() {
-    setFlag(Directions, false);
-}
-
-void CompositeDataStruct::setSlipFlag(bool on) {
-    if (on) {
-        setFlag(GDFlags::SlipSet, true);
-    } else {
-        setFlag(GDFlags::SlipSet | Directions, false);
-    }
+    takeAngles(in);
 }
 
 bool CompositeDataStruct::operator==(const CompositeDataStruct& other) const {

@@ -6,7 +6,7 @@ namespace kxCore {
 
 // The texts of a fault: the plane's dip and strike, the slip line's plunge,
 // trend and rake, and the slip label.
-class CompositeTokenStruct
+class CompositeTokenStruct final
     : public TokenTextRecord<CompositeTokenStruct, LightweightTokenStruct::Text::Dip,
                              LightweightTokenStruct::Text::Plunge,
                              LightweightTokenStruct::Text::Rake, LightweightTokenStruct::Text::Slip,

@@ -6,7 +6,6 @@
 #include "tlCore/data/FaultData.h"
 #include "tlCore/data/GDTypes.h"
 #include "tlCore/data/HasCore.h"
-#include "tlCore/data/HugePages.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/PlaneData.h"
 #include "tlCore/data/SpecialData.h"
@@ -75,49 +74,11 @@ unsigned int Data::getNumLineations() const {
 }
 
 Data::DataList& Data::kindListFor(const GeoData& item) {
-    const LightweightDataStruct* record = item.data();
-    switch (record ? record->getType() : GDTypes::GDType_Unknown) {
-        case GDTypes::GDType_Plane:
-            return m_planes;
-        case GDTypes::GDType_Line:
-            return m_lines;
-        case GDTypes::GDType_Fault:
-            return m_faults;
-        default:
-            return m_special;
-    }
-}
-
-GeoDataId Data::generateGeoDataId() {
-    if (m_counter.data() == GeoDataId::maxId().data()) {
-        return GeoDataId::badId();
-    }
-    ++m_counter;
-    return m_counter;
-}
-
-bool Data::addToDataList(DataList& list, DataPtr item) {
-    if (!item) {
-        return false;
-    }
-    list.push_back(std::move(item));
-    return true;
+    return kindList(kindSlot(item));
 }
 
 Data::DataPtr Data::addDataImpl(DataPtr item, DataList* kindList) {
-    if (!item) {
-        return DataPtr();
-    }
-    const GeoDataId id = generateGeoDataId();
-    if (id.isBad()) {
-        return DataPtr();
-    }
-    item->id(id);
-    if (kindList) {
-        addToDataList(*kindList, item);
-    }
-    addToDataList(m_data, item);
-    return item;
+    return enterItem(item, kindList) ? m_data.back() : DataPtr();
 }
 
 Data::DataPtr Data::addData(DataPtr item) {
@@ -156,18 +117,24 @@ void Data::addData(const std::list<SpecialData>& items) {
 }
 
 Data::DataPtr Data::makeItem(const DataStruct& record, const TokenStruct& tokens,
-                             FaultData::SlipDirections directions) {
+                             FaultData::SlipDirections directions, std::size_t& slot) {
+    // Each kind writes its own type, which names its kind list; a special
+    // datum keeps a type that names none of the others'.
     switch (record.getGDType()) {
         case GDTypes::GDType_Plane:
+            slot = 0;
             return m_pool.make<PlaneData>(tokens, record);
         case GDTypes::GDType_Line:
+            slot = 1;
             return m_pool.make<LineData>(tokens, record);
         case GDTypes::GDType_Fault:
+            slot = 2;
             return m_pool.make<FaultData>(tokens, record, directions);
         case GDTypes::GDType_NoUsed:
         case GDTypes::GDType_Unknown:
             return DataPtr();
         default:
+            slot = 3;
             return m_pool.make<SpecialData>(record, tokens);
     }
 }
@@ -189,30 +156,18 @@ Data::DataPtr Data::copyOf(const GeoData& item) {
 }
 
 Data::DataPtr Data::addData(const DataStruct& record, const TokenStruct& tokens) {
-    const DataPtr item = makeItem(record, tokens, FaultData::SlipDirections::Compute);
-    return item ? addDataImpl(item, &kindListFor(*item)) : DataPtr();
+    std::size_t slot = 0;
+    const DataPtr item = makeItem(record, tokens, FaultData::SlipDirections::Compute, slot);
+    return item ? addDataImpl(item, &kindList(slot)) : DataPtr();
 }
 
-void Data::appendToKindLists(std::size_t first) {
-    std::size_t counts[4] = {0, 0, 0, 0};
-    DataList* const lists[4] = {&m_planes, &m_lines, &m_faults, &m_special};
-    const auto slot = [&lists, this](const GeoData& item) {
-        const DataList* list = &kindListFor(item);
-        return static_cast<std::size_t>(std::find(lists, lists + 4, list) - lists);
-    };
-    for (std::size_t i = first; i < m_data.size(); ++i) {
-        if (m_data[i]) ++counts[slot(*m_data[i])];
-    }
-    for (std::size_t k = 0; k < 4; ++k) reserveItems(*lists[k], lists[k]->size() + counts[k]);
-    for (std::size_t i = first; i < m_data.size(); ++i) {
-        if (m_data[i]) lists[slot(*m_data[i])]->push_back(m_data[i]);
-    }
-}
-
-void Data::reserveItems(DataList& list, std::size_t count) {
-    if (count <= list.capacity()) return;
-    list.reserve(count);
-    adviseHugePages(list.data(), list.capacity() * sizeof(DataPtr));
+void Data::appendToKindLists(std::size_t first, const std::vector<std::uint8_t>& slots) {
+    std::size_t counts[Kind_Count] = {0, 0, 0, 0};
+    for (const std::uint8_t slot : slots) ++counts[slot];
+    for (std::size_t k = 0; k < Kind_Count; ++k)
+        kindList(k).reserve(kindList(k).size() + counts[k]);
+    for (std::size_t i = first; i < m_data.size(); ++i)
+        kindList(slots[i - first]).push_back(m_data[i]);
 }
 
 Data::DataPtr Data::getDataFromId(const GeoDataId& id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <istream>
 #include <list>
 #include <memory>
@@ -210,21 +211,57 @@ private:
     static std::array<bool, Sort_Direction_Count>& sortDirections();
 
     DataPtr addData(const DataStruct& record, const TokenStruct& tokens);
-    // A new item of the record's type, not yet added; empty for the types
-    // that make no item.
+    // A new item of the record's type, not yet added, and the slot of its
+    // kind list (kindSlot of the item); empty for the types that make no item.
     DataPtr makeItem(const DataStruct& record, const TokenStruct& tokens,
-                     FaultData::SlipDirections directions);
+                     FaultData::SlipDirections directions, std::size_t& slot);
     // A copy of the item made in this dataset's pool.
     DataPtr copyOf(const GeoData& item);
-    // The one path by which items enter the dataset. Without a kind list the
-    // caller adds the item to its kind list later (appendToKindLists).
+    // addData of an item: enterItem, then the item as the data list holds it.
     DataPtr addDataImpl(DataPtr item, DataList* kindList);
+    // The one path by which items enter the dataset: numbers the item and
+    // moves it to the end of the data list (a copy to the kind list first,
+    // when one is given). False, with the item left, when it is empty or no
+    // id is left. Without a kind list the caller adds the item to its kind
+    // list later (appendToKindLists).
+    bool enterItem(DataPtr& item, DataList* kindList) {
+        if (!item) return false;
+        const GeoDataId id = generateGeoDataId();
+        if (id.isBad()) return false;
+        item->id(id);
+        if (kindList) kindList->push_back(item);
+        m_data.push_back(std::move(item));
+        return true;
+    }
     // Adds the items of the data list from position first on to their kind
-    // lists, each list grown once to its new size.
-    void appendToKindLists(std::size_t first);
-    static void reserveItems(DataList& list, std::size_t count);
-    static bool addToDataList(DataList& list, DataPtr item);
-    GeoDataId generateGeoDataId();
+    // lists, each list grown once to its new size: the item at first + i to
+    // the list of slots[i].
+    void appendToKindLists(std::size_t first, const std::vector<std::uint8_t>& slots);
+    // The next id, or the bad id once the index field is full.
+    GeoDataId generateGeoDataId() {
+        if (m_counter.data() == GeoDataId::Data_Mask) return GeoDataId::badId();
+        ++m_counter;
+        return m_counter;
+    }
+    // The kind lists by slot: planes, lines, faults, everything else.
+    static constexpr std::size_t Kind_Count = 4;
+    DataList& kindList(std::size_t slot) {
+        DataList* const lists[Kind_Count] = {&m_planes, &m_lines, &m_faults, &m_special};
+        return *lists[slot];
+    }
+    static std::size_t kindSlot(const GeoData& item) {
+        const LightweightDataStruct* record = item.data();
+        switch (record ? record->getType() : GDTypes::GDType_Unknown) {
+            case GDTypes::GDType_Plane:
+                return 0;
+            case GDTypes::GDType_Line:
+                return 1;
+            case GDTypes::GDType_Fault:
+                return 2;
+            default:
+                return 3;
+        }
+    }
     DataList& kindListFor(const GeoData& item);
     void copyItems(const Data& source, const std::vector<GeoDataId>* ids);
 

@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataStruct.h"
@@ -102,14 +104,14 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
         const std::streamoff left = BinaryFormat::bytesLeft(in);
         if (left > 0) {
             const auto bound = std::min(static_cast<std::size_t>(left) / smallestRecord, Max_Items);
-            reserveItems(m_data, m_data.size() + bound);
+            m_data.reserve(m_data.size() + bound);
             m_pool.expect(bound * Expected_Item_Bytes);
         }
     } else {
         // A text file's lines bound its items just as well.
         const std::size_t lines = std::min(countLines(in), Max_Items);
         if (lines > 0) {
-            reserveItems(m_data, m_data.size() + lines);
+            m_data.reserve(m_data.size() + lines);
             m_pool.expect(lines * Expected_Item_Bytes);
         }
     }
@@ -117,13 +119,18 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
     // the mask of each attribute label known to the dataset.
     std::unordered_map<std::string, int> stationIndexes;
     std::unordered_map<std::string, unsigned int> labelMasks;
-    // The kind lists are filled once the data list holds the new items.
+    // The kind lists are filled once the data list holds the new items: the
+    // kind list of each is noted while its item is at hand.
     const std::size_t firstNew = m_data.size();
+    std::vector<std::uint8_t> kindSlots;
+    kindSlots.reserve(m_data.capacity() - firstNew);
 
     const auto importRecords = [&]() {
         for (;;) {
-            const int result = parser.AutoFileParse(record, tokens, in, labels, stationName, binary,
-                                                    lineCount, line.data());
+            const int result = binary
+                                   ? parser.ParseBinaryRecord(record, tokens, in)
+                                   : parser.AutoFileParse(record, tokens, in, labels, stationName,
+                                                          false, lineCount, line.data());
             if (result == Error_Code::End_Of_Input) return 1;
             if (result < 1) {
                 if (result == Error_Code::Bad_Input_File) return Error_Code::Bad_Input_File;
@@ -145,26 +152,30 @@ int Data::importRecords(const kxIEColumnOptions& options, const kxIEDataTypeOrde
                             stationIndexes.emplace(stationName, record.getStationIndex());
                     }
                 }
-                DataPtr item = makeItem(record, tokens, directions);
-                if (item) item = addDataImpl(std::move(item), nullptr);
-                if (!item) {
+                std::size_t slot = 0;
+                DataPtr item = makeItem(record, tokens, directions, slot);
+                if (!enterItem(item, nullptr)) {
                     if (stationInserted) {
                         uninitializeStationId(stationName);
                         return Error_Code::File_Reading;
                     }
-                } else if (importLabels && !labels.empty()) {
-                    linkLabels(labels, declined, link, ask, attributesFull, labelMasks);
+                } else {
+                    kindSlots.push_back(static_cast<std::uint8_t>(slot));
+                    if (importLabels && !labels.empty())
+                        linkLabels(labels, declined, link, ask, attributesFull, labelMasks);
                 }
             }
             record.reset();
             tokens.reset();
-            stationName.clear();
-            if (!binary) line.fill('\0');
-            labels.clear();
+            if (!binary) {
+                stationName.clear();
+                std::memset(line.data(), 0, line.size());
+                parser.RecycleAttributes(labels);
+            }
         }
     };
     const int result = importRecords();
-    appendToKindLists(firstNew);
+    appendToKindLists(firstNew, kindSlots);
     m_pool.trim();
 
     // A list grown one item at a time keeps up to twice the room it uses.

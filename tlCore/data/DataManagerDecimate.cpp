@@ -51,9 +51,17 @@ DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) 
                 return DatasetId::badId();
             }
         } else {
+            // About as many as the kind has, read once from each record. The
+            // source holds its data through the run, so the list holds views
+            // of them that own nothing and touch no reference count; the
+            // decimators put only data of their own in the output.
+            if (const DataList* kind = kindList(*source, work.dataType()))
+                filtered.reserve(kind->size());
+            const GDTypes::GDType type = work.dataType();
             for (const DataPtr& item : source->getDataList()) {
-                if (item && item->data() && item->data()->getType() == work.dataType()) {
-                    filtered.push_back(item);
+                const LightweightDataStruct* record = item ? item->data() : nullptr;
+                if (record && record->getType() == type) {
+                    filtered.emplace_back(DataPtr(), item.get());
                 }
             }
             if (filtered.empty()) {

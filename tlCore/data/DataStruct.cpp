@@ -13,24 +13,6 @@ DataStruct::DataStruct() {
     reset();
 }
 
-void DataStruct::reset() {
-    m_strike = -1;
-    m_dip = -1;
-    m_rake = -1;
-    m_trend = -1;
-    m_plunge = -1;
-    m_location = ornGraphics::ThreeDPoint<double>(No_Value, No_Value, No_Value);
-    m_md = No_Value;
-    m_wellAz = No_Value_Float;
-    m_wellPl = No_Value_Float;
-    m_flags = 0;
-    m_attributes = 0;
-    m_station = StationList::badStationIndex();
-    m_magnitude = 1.0f;
-    m_slip = 0;
-    m_type = GDTypes::GDType_Unknown;
-}
-
 bool DataStruct::operator==(const DataStruct& other) const {
     return m_strike == other.m_strike && m_dip == other.m_dip && m_rake == other.m_rake &&
            m_trend == other.m_trend && m_plunge == other.m_plunge && getX() == other.getX() &&

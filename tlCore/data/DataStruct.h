@@ -6,6 +6,7 @@
 
 #include "ornGraphics/ThreeDPoint.h"
 #include "tlCore/data/GDTypes.h"
+#include "tlCore/data/NoValue.h"
 
 namespace kxCore {
 
@@ -19,8 +20,25 @@ public:
     DataStruct(const DataStruct&) = default;
     DataStruct& operator=(const DataStruct&) = default;
 
-    // Every field back to its reset value.
-    void reset();
+    // Every field back to its reset value; an importer resets one record for
+    // every datum it reads.
+    void reset() {
+        m_strike = -1;
+        m_dip = -1;
+        m_rake = -1;
+        m_trend = -1;
+        m_plunge = -1;
+        m_location = ornGraphics::ThreeDPoint<double>(No_Value, No_Value, No_Value);
+        m_md = No_Value;
+        m_wellAz = No_Value_Float;
+        m_wellPl = No_Value_Float;
+        m_flags = 0;
+        m_attributes = 0;
+        m_station = No_Station;
+        m_magnitude = 1.0f;
+        m_slip = 0;
+        m_type = GDTypes::GDType_Unknown;
+    }
     // Every field equal, reals compared exactly.
     bool operator==(const DataStruct& other) const;
     bool operator!=(const DataStruct& other) const { return !(*this == other); }
@@ -108,6 +126,9 @@ public:
     bool hasStationId_FromList(const std::vector<std::string>&) const { return false; }
 
 private:
+    // StationList::badStationIndex().
+    static constexpr std::int32_t No_Station = -1;
+
     std::int32_t m_strike;
     std::int32_t m_dip;
     std::int32_t m_rake;

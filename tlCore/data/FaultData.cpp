@@ -101,9 +101,9 @@ void FaultData::generateSlipToken() {
         texts->setSlip("");
         return;
     }
-    std::string label;
-    if (ornShared::Singleton<GDSlipTypes>::instance().get(record->getSlip(), label)) {
-        texts->setSlip(label.c_str());
+    if (const char* label =
+            ornShared::Singleton<GDSlipTypes>::instance().label(record->getSlip())) {
+        texts->setSlip(label);
     } else {
         texts->setSlip("");
         record->setSlipFlag(false);

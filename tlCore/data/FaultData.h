@@ -9,7 +9,7 @@ namespace kxCore {
 // A fault: the plane, its slip line and rake, and the slip sense. Type 3.
 // The fault derives its slip label and slip-direction flags from its record
 // whenever its values are built or replaced; a copy keeps its source's.
-class FaultData : public GeoDataKind<FaultData, CompositeDataStruct, CompositeTokenStruct> {
+class FaultData final : public GeoDataKind<FaultData, CompositeDataStruct, CompositeTokenStruct> {
 public:
     // Where a fault made from transfer records takes its slip-direction flags:
     // worked out from its geometry, or, for values read from a data file whose

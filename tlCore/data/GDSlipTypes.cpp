@@ -1,5 +1,6 @@
 #include "tlCore/data/GDSlipTypes.h"
 
+#include <array>
 #include <utility>
 
 namespace kxCore {
@@ -31,6 +32,17 @@ bool GDSlipTypes::get(unsigned char slip, std::string& label) const {
     ensureRegistered();
     label.clear();
     return typeLabels().get(slip, label);
+}
+
+const char* GDSlipTypes::label(unsigned char slip) const {
+    ensureRegistered();
+    // Every code has a place, so a fault's label is found without a search.
+    static const std::array<const char*, 256> labels = [] {
+        std::array<const char*, 256> byCode{};
+        for (const auto& [code, text] : typeLabels()) byCode[code] = text.c_str();
+        return byCode;
+    }();
+    return labels[slip];
 }
 
 bool GDSlipTypes::get(const std::string& label, unsigned char& slip) const {

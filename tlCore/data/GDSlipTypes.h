@@ -22,6 +22,8 @@ public:
 
     // The label of slip; "None" and false for a value not registered.
     bool get(unsigned char slip, std::string& label) const;
+    // The label of slip as the registry keeps it; null for a value not registered.
+    const char* label(unsigned char slip) const;
     // slip is 0 first, then the code whose label equals label exactly.
     bool get(const std::string& label, unsigned char& slip) const;
     // Every label in code order; true when the list is not empty.

@@ -1,5 +1,6 @@
 #include "tlCore/data/GDTypes.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace kxCore {
@@ -38,7 +39,17 @@ bool GDTypes::get(GDType type, std::string& label) const {
 
 bool GDTypes::get(const std::string& label, GDType& type) const {
     ensureRegistered();
-    return typeLabels().get(label, type);
+    // Each label once, with the first code in code order that has it: the
+    // importers ask for every line's type.
+    static const std::unordered_map<std::string, GDType> byLabel = [] {
+        std::unordered_map<std::string, GDType> codes;
+        for (const auto& [code, text] : typeLabels()) codes.emplace(text, code);
+        return codes;
+    }();
+    const auto found = byLabel.find(label);
+    if (found == byLabel.end()) return false;
+    type = found->second;
+    return true;
 }
 
 bool GDTypes::get(std::list<std::string>& labels, bool entryTypes) const {

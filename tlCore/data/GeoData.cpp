@@ -51,13 +51,6 @@ void GeoData::syncCommentSize() {
     }
 }
 
-void GeoData::finishRecords(GDTypes::GDType type) {
-    if (m_hasRecords) {
-        data()->setType(type);
-    }
-    syncCommentSize();
-}
-
 void GeoData::generateTexts(std::initializer_list<LightweightTokenStruct::Text> which) {
     if (!m_hasRecords) {
         return;

@@ -68,9 +68,6 @@ protected:
     void reset();
     // The numeric record's comment bit and length from the token record.
     void syncCommentSize();
-    // The kind's type into the numeric record, when there is one, and the
-    // comment size from the token record.
-    void finishRecords(GDTypes::GDType type);
     // Each listed text from the numeric record: the number when the record
     // has it, otherwise empty.
     void generateTexts(std::initializer_list<LightweightTokenStruct::Text> which);

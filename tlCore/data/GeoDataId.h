@@ -17,7 +17,8 @@ public:
     // Index field full, dataset byte 0.
     static const GeoDataId& maxId();
 
-    bool isBad() const { return composite() == badId().composite(); }
+    // The bad id is the default one, composite 0.
+    bool isBad() const { return CompositeId::isBad(); }
     bool isGood() const { return !isBad(); }
     static bool isBad(const GeoDataId& id) { return id.isBad(); }
     static bool isGood(const GeoDataId& id) { return id.isGood(); }

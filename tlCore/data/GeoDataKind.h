@@ -31,7 +31,7 @@ public:
             std::construct_at(&m_texts, tokens);
             this->m_hasRecords = true;
         }
-        this->syncCommentSize();
+        finishRecords();
         valuesReplaced();
     }
 
@@ -42,6 +42,17 @@ protected:
     GeoDataKind(const DataStruct& values, const TokenStruct& tokens)
         : m_record(values), m_texts(tokens) {}
     GeoDataKind(const GeoDataKind& other) = default;
+
+    // The kind's type into the numeric record, when there is one, and the
+    // comment size from the token record.
+    void finishRecords(GDTypes::GDType type) {
+        if (this->m_hasRecords) m_record.setType(type);
+        finishRecords();
+    }
+    // The comment size alone, for a kind that keeps the type it was given.
+    void finishRecords() {
+        if (this->m_hasRecords) m_record.setCommentSize(m_texts.getCommentSize());
+    }
 
 private:
     // After modifyValues: what the kind derives from its values.

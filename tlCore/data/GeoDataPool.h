@@ -28,9 +28,16 @@ public:
         static_assert(sizeof(Kind) % Unit == 0 && sizeof(Kind) / Unit <= UINT8_MAX,
                       "a datum is a whole number of units, at most 255");
         static_assert(alignof(Kind) <= Unit, "a datum is aligned to a unit");
-        void* place = room(sizeof(Kind));
+        void* place = m_left >= sizeof(Kind) ? m_next : room(sizeof(Kind));
         Kind* item = ::new (place) Kind(std::forward<Args>(args)...);
-        made(*item, sizeof(Kind));
+        // The block destroys its data through their base, found where each begins.
+        if (static_cast<void*>(static_cast<GeoData*>(item)) != place) {
+            item->~Kind();
+            throw std::bad_alloc();
+        }
+        m_units->push_back(static_cast<std::uint8_t>(sizeof(Kind) / Unit));
+        m_next += sizeof(Kind);
+        m_left -= sizeof(Kind);
         return std::shared_ptr<Kind>(m_block, item);
     }
 
@@ -48,11 +55,15 @@ private:
     static constexpr std::size_t Unit = 8;
     class Block;
 
-    // Room for size bytes in the current block, or in a new one.
+    // Room for size bytes in a new block, which becomes the current one.
     void* room(std::size_t size);
-    void made(GeoData& item, std::size_t size);
 
     std::shared_ptr<Block> m_block;
+    // Where the current block takes its next datum, the bytes it has left
+    // and the sizes of the data it holds.
+    unsigned char* m_next = nullptr;
+    std::size_t m_left = 0;
+    std::vector<std::uint8_t>* m_units = nullptr;
     std::size_t m_nextBlockBytes = 64 * 1024;
     std::size_t m_expected = 0;
 };

@@ -11,19 +11,6 @@ LightweightDataStruct::LightweightDataStruct() {
     resetBase();
 }
 
-LightweightDataStruct::LightweightDataStruct(const DataStruct& in) {
-    resetBase();
-    m_attributes.reset(in.getAttributes());
-    m_flags.reset(in.getGDFlags());
-    m_type = in.getGDType();
-    m_station = in.getStationIndex();
-    m_location = in.getLoc();
-    m_magnitude = in.magnitude();
-    m_md = in.md();
-    m_wellAz = in.wellAz();
-    m_wellPl = in.wellPl();
-}
-
 void LightweightDataStruct::resetBase() {
     m_attributes.reset();
     m_flags.reset();
@@ -83,14 +70,6 @@ void LightweightDataStruct::unsetAttributes(unsigned int mask) {
     syncAttributesFlag();
 }
 
-void LightweightDataStruct::setFlag(unsigned short bits, bool on) {
-    if (on) {
-        m_flags.set(bits);
-    } else {
-        m_flags.unset(bits);
-    }
-}
-
 bool LightweightDataStruct::hasComment() const {
     return m_flags.has(GDFlags::Comment);
 }
@@ -99,41 +78,12 @@ int LightweightDataStruct::getCommentSize() const {
     return static_cast<int>(m_flags.get() >> GDFlags::Comment_Size_Shift);
 }
 
-void LightweightDataStruct::setCommentSize(unsigned int size) {
-    m_flags.unset(GDFlags::Comment_Size_Field);
-    if (size >= 1 && size <= 255) {
-        m_flags.set(static_cast<unsigned short>(size << GDFlags::Comment_Size_Shift));
-        m_flags.set(GDFlags::Comment);
-    } else {
-        m_flags.unset(GDFlags::Comment);
-    }
-}
-
 bool LightweightDataStruct::getType(std::string& label) const {
     return ornShared::Singleton<GDTypes>::instance().get(m_type, label);
 }
 
 bool LightweightDataStruct::hasStation() const {
     return m_station != StationList::badStationIndex();
-}
-
-bool LightweightDataStruct::hasX() const {
-    return m_location.x() != No_Value;
-}
-bool LightweightDataStruct::hasY() const {
-    return m_location.y() != No_Value;
-}
-bool LightweightDataStruct::hasZ() const {
-    return m_location.z() != No_Value;
-}
-bool LightweightDataStruct::hasMD() const {
-    return m_md != No_Value;
-}
-bool LightweightDataStruct::hasWellAz() const {
-    return m_wellAz != No_Value_Float;
-}
-bool LightweightDataStruct::hasWellPl() const {
-    return m_wellPl != No_Value_Float;
 }
 
 bool LightweightDataStruct::operator==(const LightweightDataStruct& other) const {

@@ -5,11 +5,12 @@
 
 #include "ornGraphics/ThreeDPoint.h"
 #include "ornShared/MaskedBase.h"
+#include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GDFlags.h"
 #include "tlCore/data/GDTypes.h"
+#include "tlCore/data/NoValue.h"
 
 namespace kxCore {
-
-class DataStruct;
 
 // The compact numeric record a datum keeps: what every datum has (legacy
 // attributes, flags, type, station, location, magnitude, depth and well
@@ -73,7 +74,15 @@ public:
     int getCommentSize() const;
     // 1 to 255 is stored with the comment bit; 0, or a length the field cannot
     // hold, clears both.
-    void setCommentSize(unsigned int size);
+    void setCommentSize(unsigned int size) {
+        m_flags.unset(GDFlags::Comment_Size_Field);
+        if (size >= 1 && size <= 255) {
+            m_flags.set(static_cast<unsigned short>(size << GDFlags::Comment_Size_Shift));
+            m_flags.set(GDFlags::Comment);
+        } else {
+            m_flags.unset(GDFlags::Comment);
+        }
+    }
 
     GDTypes::GDType getType() const { return m_type; }
     void setType(GDTypes::GDType type) { m_type = type; }
@@ -93,23 +102,23 @@ public:
     void setX(double value) { m_location.setX(value); }
     void setY(double value) { m_location.setY(value); }
     void setZ(double value) { m_location.setZ(value); }
-    bool hasX() const;
-    bool hasY() const;
-    bool hasZ() const;
+    bool hasX() const { return m_location.x() != No_Value; }
+    bool hasY() const { return m_location.y() != No_Value; }
+    bool hasZ() const { return m_location.z() != No_Value; }
     bool hasLocation() const { return hasX() || hasY() || hasZ(); }
 
     double md() const { return m_md; }
     double& md() { return m_md; }
     void setMD(double value) { m_md = value; }
-    bool hasMD() const;
+    bool hasMD() const { return m_md != No_Value; }
     float wellAz() const { return m_wellAz; }
     float& wellAz() { return m_wellAz; }
     void setWellAz(float value) { m_wellAz = value; }
-    bool hasWellAz() const;
+    bool hasWellAz() const { return m_wellAz != No_Value_Float; }
     float wellPl() const { return m_wellPl; }
     float& wellPl() { return m_wellPl; }
     void setWellPl(float value) { m_wellPl = value; }
-    bool hasWellPl() const;
+    bool hasWellPl() const { return m_wellPl != No_Value_Float; }
     float magnitude() const { return m_magnitude; }
     float& magnitude() { return m_magnitude; }
 
@@ -122,10 +131,25 @@ public:
 protected:
     LightweightDataStruct();
     // The common fields as given, flag word and mask included.
-    explicit LightweightDataStruct(const DataStruct& in);
+    explicit LightweightDataStruct(const DataStruct& in)
+        : m_location(in.getLoc()),
+          m_md(in.md()),
+          m_attributes(in.getAttributes()),
+          m_type(in.getGDType()),
+          m_station(in.getStationIndex()),
+          m_magnitude(in.magnitude()),
+          m_wellAz(in.wellAz()),
+          m_wellPl(in.wellPl()),
+          m_flags(in.getGDFlags()) {}
     LightweightDataStruct(const LightweightDataStruct& other) = default;
 
-    void setFlag(unsigned short bits, bool on);
+    void setFlag(unsigned short bits, bool on) {
+        if (on) {
+            m_flags.set(bits);
+        } else {
+            m_flags.unset(bits);
+        }
+    }
     bool hasFlag(unsigned short bits) const { return m_flags.has(bits); }
 
 private:

@@ -1,6 +1,6 @@
 #include "tlCore/data/LightweightTokenStruct.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 
 #include "ornShared/StringHelpers.h"
@@ -9,15 +9,16 @@
 namespace kxCore {
 
 LightweightTokenStruct::LightweightTokenStruct(const LightweightTokenStruct& other) {
-    if (other.m_comment) {
-        m_comment = std::make_unique<ornShared::Token>(*other.m_comment);
-    }
+    if (other.hasComment()) m_comment = CommentStore::add(*other.commentText());
 }
 
 LightweightTokenStruct& LightweightTokenStruct::operator=(const LightweightTokenStruct& other) {
     if (this != &other) {
-        m_comment =
-            other.m_comment ? std::make_unique<ornShared::Token>(*other.m_comment) : nullptr;
+        if (other.hasComment()) {
+            keepComment(*other.commentText());
+        } else {
+            dropComment();
+        }
     }
     return *this;
 }
@@ -29,29 +30,13 @@ constexpr LightweightTokenStruct::Text All_Texts[] = {
     LightweightTokenStruct::Text::Rake,   LightweightTokenStruct::Text::Slip,
     LightweightTokenStruct::Text::Strike, LightweightTokenStruct::Text::Trend};
 
-const char* tokenOf(const TokenStruct& tokens, LightweightTokenStruct::Text which) {
-    switch (which) {
-        case LightweightTokenStruct::Text::Dip:
-            return tokens.dip();
-        case LightweightTokenStruct::Text::Plunge:
-            return tokens.plunge();
-        case LightweightTokenStruct::Text::Rake:
-            return tokens.rake();
-        case LightweightTokenStruct::Text::Slip:
-            return tokens.slip();
-        case LightweightTokenStruct::Text::Strike:
-            return tokens.strike();
-        case LightweightTokenStruct::Text::Trend:
-            return tokens.trend();
-    }
-    return nullptr;
-}
+}  // namespace
 
-char* tokenOf(TokenStruct& tokens, LightweightTokenStruct::Text which) {
+char* LightweightTokenStruct::tokenOf(TokenStruct& tokens, Text which) {
     return const_cast<char*>(tokenOf(static_cast<const TokenStruct&>(tokens), which));
 }
 
-}  // namespace
+namespace {}  // namespace
 
 bool LightweightTokenStruct::has(Text which) const {
     const char* buffer = textBuffer(which);
@@ -72,14 +57,15 @@ void LightweightTokenStruct::setText(Text which, const char* text) {
 }
 
 void LightweightTokenStruct::setText(Text which, int value) {
-    char scratch[25];
-    std::snprintf(scratch, sizeof scratch, "%d", value);
+    // The decimal text "%d" writes.
+    char scratch[25] = {};
+    std::to_chars(scratch, scratch + sizeof scratch - 1, value);
     setText(which, scratch);
 }
 
 void LightweightTokenStruct::get(TokenStruct& tokens) const {
-    if (m_comment) {
-        tokens.setComment(m_comment->get());
+    if (hasComment()) {
+        tokens.setComment(*commentText());
     }
     for (Text which : All_Texts) {
         if (has(which)) {
@@ -96,7 +82,7 @@ void LightweightTokenStruct::set(const TokenStruct& tokens) {
 }
 
 void LightweightTokenStruct::setNull() {
-    m_comment.reset();
+    dropComment();
     reset();
 }
 
@@ -113,24 +99,36 @@ std::string LightweightTokenStruct::capComment(const std::string& text) {
 }
 
 void LightweightTokenStruct::setComment(const std::string& text) {
-    m_comment.reset();
-    if (!text.empty()) {
-        m_comment = std::make_unique<ornShared::Token>(capComment(text));
+    if (text.empty()) {
+        dropComment();
+    } else {
+        keepComment(capComment(text));
+    }
+}
+
+void LightweightTokenStruct::keepComment(const std::string& text) {
+    if (hasComment()) {
+        CommentStore::text(m_comment) = text;
+    } else {
+        m_comment = CommentStore::add(text);
+    }
+}
+
+void LightweightTokenStruct::dropComment() {
+    if (hasComment()) {
+        CommentStore::release(m_comment);
+        m_comment = CommentStore::None;
     }
 }
 
 std::string LightweightTokenStruct::getComment() const {
-    return m_comment ? m_comment->get() : std::string();
+    return hasComment() ? *commentText() : std::string();
 }
 
 void LightweightTokenStruct::getComment(std::string& text) const {
-    if (m_comment) {
-        text = m_comment->get();
+    if (hasComment()) {
+        text = *commentText();
     }
-}
-
-unsigned int LightweightTokenStruct::getCommentSize() const {
-    return m_comment ? static_cast<unsigned int>(m_comment->size()) : 0u;
 }
 
 }  // namespace kxCore

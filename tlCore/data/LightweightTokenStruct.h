@@ -3,11 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "ornShared/Token.h"
+#include "tlCore/data/CommentStore.h"
+#include "tlCore/data/TokenStruct.h"
 
 namespace kxCore {
-
-class TokenStruct;
 
 // The text form a datum keeps beside its numeric record: the angles as shown
 // and written (each at most 5 characters in a 6-byte buffer, empty when
@@ -23,7 +22,9 @@ public:
     // The texts a record may hold.
     enum class Text { Dip, Plunge, Rake, Slip, Strike, Trend };
 
-    virtual ~LightweightTokenStruct() = default;
+    virtual ~LightweightTokenStruct() {
+        if (m_comment != CommentStore::None) CommentStore::release(m_comment);
+    }
 
     bool hasDip() const { return has(Text::Dip); }
     bool hasPlunge() const { return has(Text::Plunge); }
@@ -74,16 +75,40 @@ public:
     std::string getComment() const;
     // Leaves text alone when there is no comment.
     void getComment(std::string& text) const;
-    bool hasComment() const { return m_comment != nullptr; }
+    bool hasComment() const { return m_comment != CommentStore::None; }
     // The comment where it is kept; null without one.
-    const std::string* commentText() const { return m_comment ? &m_comment->get() : nullptr; }
-    unsigned int getCommentSize() const;
+    const std::string* commentText() const {
+        return hasComment() ? &CommentStore::text(m_comment) : nullptr;
+    }
+    unsigned int getCommentSize() const {
+        return hasComment() ? static_cast<unsigned int>(CommentStore::text(m_comment).size()) : 0u;
+    }
 
     // text cut to at most Max_Comment_Size bytes: before a character that
     // would straddle the limit when the text is UTF-8, else at the limit.
     static std::string capComment(const std::string& text);
 
 protected:
+    // The token of tokens that holds the text.
+    static const char* tokenOf(const TokenStruct& tokens, Text which) {
+        switch (which) {
+            case Text::Dip:
+                return tokens.dip();
+            case Text::Plunge:
+                return tokens.plunge();
+            case Text::Rake:
+                return tokens.rake();
+            case Text::Slip:
+                return tokens.slip();
+            case Text::Strike:
+                return tokens.strike();
+            case Text::Trend:
+                return tokens.trend();
+        }
+        return nullptr;
+    }
+    static char* tokenOf(TokenStruct& tokens, Text which);
+
     LightweightTokenStruct() = default;
     LightweightTokenStruct(const LightweightTokenStruct& other);
     LightweightTokenStruct& operator=(const LightweightTokenStruct& other);
@@ -92,6 +117,10 @@ protected:
     bool operator==(const LightweightTokenStruct&) const { return false; }
 
 private:
+    // The comment becomes text, which is not empty and not too long.
+    void keepComment(const std::string& text);
+    void dropComment();
+
     // The kind's buffer of a text; null for a text it does not hold.
     virtual const char* textBuffer(Text which) const = 0;
     char* textBuffer(Text which) {
@@ -99,7 +128,8 @@ private:
             static_cast<const LightweightTokenStruct&>(*this).textBuffer(which));
     }
 
-    std::unique_ptr<ornShared::Token> m_comment;
+    // Its slot in the comment store; the texts of the kinds follow it.
+    CommentStore::Slot m_comment = CommentStore::None;
 };
 
 }  // namespace kxCore

@@ -7,7 +7,7 @@
 namespace kxCore {
 
 // A line: trend and plunge. Type 1.
-class LineData : public GeoDataKind<LineData, LinearDataStruct, LinearTokenStruct> {
+class LineData final : public GeoDataKind<LineData, LinearDataStruct, LinearTokenStruct> {
 public:
     LineData();
     LineData(const TokenStruct& tokens, const DataStruct& values);

@@ -6,11 +6,6 @@ namespace kxCore {
 
 LinearDataStruct::LinearDataStruct() = default;
 
-LinearDataStruct::LinearDataStruct(const DataStruct& in) : Cloneable(in) {
-    setTrend(in.getTrend());
-    setPlunge(in.getPlunge());
-}
-
 LinearDataStruct::LinearDataStruct(const LinearDataStruct& other) : Cloneable(other) {
     setTrend(other.getTrend());
     setPlunge(other.getPlunge());

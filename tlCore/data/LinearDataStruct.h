@@ -8,10 +8,14 @@ namespace kxCore {
 
 // The record of a line (and of a special datum): trend and plunge in one
 // packed orientation.
-class LinearDataStruct : public ornShared::Cloneable<LinearDataStruct, LightweightDataStruct> {
+class LinearDataStruct final
+    : public ornShared::Cloneable<LinearDataStruct, LightweightDataStruct> {
 public:
     LinearDataStruct();
-    explicit LinearDataStruct(const DataStruct& in);
+    explicit LinearDataStruct(const DataStruct& in) : Cloneable(in) {
+        setTrend(in.getTrend());
+        setPlunge(in.getPlunge());
+    }
     LinearDataStruct(const LinearDataStruct& other);
     LinearDataStruct& operator=(const LinearDataStruct& other);
 

@@ -5,7 +5,7 @@
 namespace kxCore {
 
 // The texts of a line: plunge and trend.
-class LinearTokenStruct
+class LinearTokenStruct final
     : public TokenTextRecord<LinearTokenStruct, LightweightTokenStruct::Text::Plunge,
                              LightweightTokenStruct::Text::Trend> {
 public:

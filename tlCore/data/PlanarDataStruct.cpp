@@ -7,11 +7,6 @@ namespace kxCore {
 
 PlanarDataStruct::PlanarDataStruct() = default;
 
-PlanarDataStruct::PlanarDataStruct(const DataStruct& in) : Cloneable(in) {
-    setStrike(in.getStrike());
-    setDip(in.getDip());
-}
-
 PlanarDataStruct::PlanarDataStruct(const PlanarDataStruct& other) : Cloneable(other) {
     setStrike(other.getStrike());
     setDip(other.getDip());

@@ -7,10 +7,14 @@
 namespace kxCore {
 
 // The record of a plane: strike and dip in one packed orientation.
-class PlanarDataStruct : public ornShared::Cloneable<PlanarDataStruct, LightweightDataStruct> {
+class PlanarDataStruct final
+    : public ornShared::Cloneable<PlanarDataStruct, LightweightDataStruct> {
 public:
     PlanarDataStruct();
-    explicit PlanarDataStruct(const DataStruct& in);
+    explicit PlanarDataStruct(const DataStruct& in) : Cloneable(in) {
+        setStrike(in.getStrike());
+        setDip(in.getDip());
+    }
     PlanarDataStruct(const PlanarDataStruct& other);
     PlanarDataStruct& operator=(const PlanarDataStruct& other);
 

@@ -5,7 +5,7 @@
 namespace kxCore {
 
 // The texts of a plane: dip and strike.
-class PlanarTokenStruct
+class PlanarTokenStruct final
     : public TokenTextRecord<PlanarTokenStruct, LightweightTokenStruct::Text::Dip,
                              LightweightTokenStruct::Text::Strike> {
 public:

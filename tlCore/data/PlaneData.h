@@ -7,7 +7,7 @@
 namespace kxCore {
 
 // A plane: strike and dip. Type 0.
-class PlaneData : public GeoDataKind<PlaneData, PlanarDataStruct, PlanarTokenStruct> {
+class PlaneData final : public GeoDataKind<PlaneData, PlanarDataStruct, PlanarTokenStruct> {
 public:
     PlaneData();
     PlaneData(const TokenStruct& tokens, const DataStruct& values);

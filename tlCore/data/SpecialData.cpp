@@ -8,7 +8,7 @@ SpecialData::SpecialData() {
 
 SpecialData::SpecialData(const DataStruct& values, const TokenStruct& tokens)
     : GeoDataKind(values, tokens) {
-    syncCommentSize();
+    finishRecords();
 }
 
 SpecialData::SpecialData(int az, int pl, GDTypes::GDType type, const std::string& comment) {
@@ -19,7 +19,7 @@ SpecialData::SpecialData(int az, int pl, GDTypes::GDType type, const std::string
 }
 
 SpecialData::SpecialData(const SpecialData& other) : GeoDataKind(other) {
-    syncCommentSize();
+    finishRecords();
 }
 
 void SpecialData::generateTokenValues() {

@@ -10,7 +10,7 @@ namespace kxCore {
 
 // A derived orientation kept as a line: an analysis result or another
 // special point. Type 19 unless it is given one.
-class SpecialData : public GeoDataKind<SpecialData, LinearDataStruct, LinearTokenStruct> {
+class SpecialData final : public GeoDataKind<SpecialData, LinearDataStruct, LinearTokenStruct> {
 public:
     SpecialData();
     // Keeps the values' type.

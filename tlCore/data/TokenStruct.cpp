@@ -33,47 +33,32 @@ TokenStruct& TokenStruct::operator=(const TokenStruct& other) {
     if (this == &other) {
         return *this;
     }
-    copyToken(m_measType, other.m_measType);
-    copyToken(m_strike, other.m_strike);
-    copyToken(m_dip, other.m_dip);
-    copyToken(m_rake, other.m_rake);
-    copyToken(m_trend, other.m_trend);
-    copyToken(m_plunge, other.m_plunge);
-    copyToken(m_magnitude, other.m_magnitude);
-    copyToken(m_slip, other.m_slip);
+    std::memcpy(m_tokens, other.m_tokens, sizeof m_tokens);
     m_comment = other.m_comment ? std::make_unique<std::string>(*other.m_comment) : nullptr;
     return *this;
-}
-
-void TokenStruct::reset() {
-    for (char* token :
-         {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude, m_slip}) {
-        std::memset(token, 0, Token_Size);
-    }
-    m_comment.reset();
 }
 
 void TokenStruct::init(const GeoDataParams& params) {
     reset();
     setComment(params.comment());
-    cutInto(m_strike, params.strike());
-    cutInto(m_dip, params.dip());
-    cutInto(m_rake, params.rake());
-    cutInto(m_trend, params.trend());
-    cutInto(m_plunge, params.plunge());
-    cutInto(m_magnitude, params.magnitude());
+    cutInto(strike(), params.strike());
+    cutInto(dip(), params.dip());
+    cutInto(rake(), params.rake());
+    cutInto(trend(), params.trend());
+    cutInto(plunge(), params.plunge());
+    cutInto(magnitude(), params.magnitude());
     switch (params.type()) {
         case GDTypes::GDType_Fault:
-            setTokenValue(m_measType, "f");
+            setTokenValue(measType(), "f");
             break;
         case GDTypes::GDType_Line:
-            setTokenValue(m_measType, "l");
+            setTokenValue(measType(), "l");
             break;
         case GDTypes::GDType_Plane:
-            setTokenValue(m_measType, "p");
+            setTokenValue(measType(), "p");
             break;
         case GDTypes::GDType_Spec:
-            setTokenValue(m_measType, "s");
+            setTokenValue(measType(), "s");
             break;
         default:
             break;
@@ -81,13 +66,13 @@ void TokenStruct::init(const GeoDataParams& params) {
     if (params.slip() != GDSlipTypes::GDSlipType_NoSlip) {
         std::string label;
         ornShared::Singleton<GDSlipTypes>::instance().get(params.slip(), label);
-        setTokenValue(m_slip, label.c_str());
+        setTokenValue(slip(), label.c_str());
     }
 }
 
 bool TokenStruct::isEmpty() const {
     for (const char* token :
-         {m_measType, m_strike, m_dip, m_rake, m_trend, m_plunge, m_magnitude}) {
+         {measType(), strike(), dip(), rake(), trend(), plunge(), magnitude()}) {
         if (token[0] != '\0') {
             return false;
         }
@@ -101,13 +86,13 @@ void TokenStruct::merge(TokenStruct& other, const GeoDataChanged* changed) {
         const char* theirs;
         unsigned int bit;
     } tokens[] = {
-        {m_measType, other.m_measType, GeoDataChanged::Type},
-        {m_strike, other.m_strike, GeoDataChanged::Strike},
-        {m_dip, other.m_dip, GeoDataChanged::Dip},
-        {m_rake, other.m_rake, GeoDataChanged::Rake},
-        {m_trend, other.m_trend, GeoDataChanged::Trend},
-        {m_plunge, other.m_plunge, GeoDataChanged::Plunge},
-        {m_magnitude, other.m_magnitude, GeoDataChanged::Magnitude},
+        {measType(), other.measType(), GeoDataChanged::Type},
+        {strike(), other.strike(), GeoDataChanged::Strike},
+        {dip(), other.dip(), GeoDataChanged::Dip},
+        {rake(), other.rake(), GeoDataChanged::Rake},
+        {trend(), other.trend(), GeoDataChanged::Trend},
+        {plunge(), other.plunge(), GeoDataChanged::Plunge},
+        {magnitude(), other.magnitude(), GeoDataChanged::Magnitude},
     };
     for (const auto& t : tokens) {
         const bool take =
@@ -147,10 +132,10 @@ bool TokenStruct::operator==(const TokenStruct& other) const {
     const auto same = [](const char* a, const char* b) {
         return std::strncmp(a, b, Token_Size) == 0;
     };
-    if (!same(m_measType, other.m_measType) || !same(m_strike, other.m_strike) ||
-        !same(m_dip, other.m_dip) || !same(m_rake, other.m_rake) || !same(m_trend, other.m_trend) ||
-        !same(m_plunge, other.m_plunge) || !same(m_magnitude, other.m_magnitude) ||
-        !same(m_slip, other.m_slip)) {
+    if (!same(measType(), other.measType()) || !same(strike(), other.strike()) ||
+        !same(dip(), other.dip()) || !same(rake(), other.rake()) || !same(trend(), other.trend()) ||
+        !same(plunge(), other.plunge()) || !same(magnitude(), other.magnitude()) ||
+        !same(slip(), other.slip())) {
         return false;
     }
     if (!m_comment || !other.m_comment) {

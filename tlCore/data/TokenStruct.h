@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,10 @@ public:
     ~TokenStruct() = default;
 
     // Every token empty and no comment.
-    void reset();
+    void reset() {
+        std::memset(m_tokens, 0, sizeof m_tokens);
+        m_comment.reset();
+    }
     // The parameters' comment when not empty; the angle and magnitude texts cut
     // to their first five characters; the measurement type from the datum type
     // ("f", "l", "p", "s"); the slip label when a slip code is set.
@@ -42,7 +46,7 @@ public:
     static void setTokenValue(char* token, const char* text);
     // The value as decimal text, by the same rule.
     static void setTokenValue(char* token, int value);
-    void setMeasTypeToken(const char* text) { setTokenValue(m_measType, text); }
+    void setMeasTypeToken(const char* text) { setTokenValue(measType(), text); }
 
     // Removes the comment; a text that is not empty becomes the new one.
     void setComment(const std::string& text);
@@ -50,36 +54,32 @@ public:
     const std::string* getComment() const { return m_comment.get(); }
     bool hasComment() const { return m_comment != nullptr; }
 
-    char* measType() { return m_measType; }
-    const char* measType() const { return m_measType; }
-    char* strike() { return m_strike; }
-    const char* strike() const { return m_strike; }
-    char* dip() { return m_dip; }
-    const char* dip() const { return m_dip; }
-    char* rake() { return m_rake; }
-    const char* rake() const { return m_rake; }
-    char* trend() { return m_trend; }
-    const char* trend() const { return m_trend; }
-    char* plunge() { return m_plunge; }
-    const char* plunge() const { return m_plunge; }
-    char* magnitude() { return m_magnitude; }
-    const char* magnitude() const { return m_magnitude; }
-    char* slip() { return m_slip; }
-    const char* slip() const { return m_slip; }
+    char* measType() { return m_tokens[Meas_Type]; }
+    const char* measType() const { return m_tokens[Meas_Type]; }
+    char* strike() { return m_tokens[Strike]; }
+    const char* strike() const { return m_tokens[Strike]; }
+    char* dip() { return m_tokens[Dip]; }
+    const char* dip() const { return m_tokens[Dip]; }
+    char* rake() { return m_tokens[Rake]; }
+    const char* rake() const { return m_tokens[Rake]; }
+    char* trend() { return m_tokens[Trend]; }
+    const char* trend() const { return m_tokens[Trend]; }
+    char* plunge() { return m_tokens[Plunge]; }
+    const char* plunge() const { return m_tokens[Plunge]; }
+    char* magnitude() { return m_tokens[Magnitude]; }
+    const char* magnitude() const { return m_tokens[Magnitude]; }
+    char* slip() { return m_tokens[Slip]; }
+    const char* slip() const { return m_tokens[Slip]; }
 
     // Equal tokens, and comments both absent or equal.
     bool operator==(const TokenStruct& other) const;
     bool operator!=(const TokenStruct& other) const { return !(*this == other); }
 
 private:
-    char m_measType[Token_Size] = {};
-    char m_strike[Token_Size] = {};
-    char m_dip[Token_Size] = {};
-    char m_rake[Token_Size] = {};
-    char m_trend[Token_Size] = {};
-    char m_plunge[Token_Size] = {};
-    char m_magnitude[Token_Size] = {};
-    char m_slip[Token_Size] = {};
+    // The tokens side by side, so that a reset clears them at once.
+    enum Token { Meas_Type, Strike, Dip, Rake, Trend, Plunge, Magnitude, Slip, Token_Count };
+
+    char m_tokens[Token_Count][Token_Size] = {};
     std::unique_ptr<std::string> m_comment;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "ornShared/Cloneable.h"
 #include "tlCore/data/LightweightTokenStruct.h"
+#include "tlCore/data/TokenStruct.h"
+#include "tlCore/data/TokenText.h"
 
 namespace kxCore {
 
@@ -14,11 +17,20 @@ template <class Derived, LightweightTokenStruct::Text... Held>
 class TokenTextRecord : public ornShared::Cloneable<Derived, LightweightTokenStruct> {
 public:
     TokenTextRecord() = default;
-    // The tokens' comment and the texts this record holds.
-    explicit TokenTextRecord(const TokenStruct& tokens) { this->set(tokens); }
+    // The tokens' comment and the texts this record holds, as set() takes
+    // them; a million data are made this way when a file is read.
+    explicit TokenTextRecord(const TokenStruct& tokens) {
+        if (tokens.hasComment()) this->setComment(*tokens.getComment());
+        takeTexts(tokens, std::make_index_sequence<sizeof...(Held)>());
+    }
 
 private:
     using Text = LightweightTokenStruct::Text;
+
+    template <std::size_t... I>
+    void takeTexts(const TokenStruct& tokens, std::index_sequence<I...>) {
+        (copyTokenText(m_texts[I], this->tokenOf(tokens, Held)), ...);
+    }
 
     const char* textBuffer(Text which) const override {
         constexpr Text held[] = {Held...};

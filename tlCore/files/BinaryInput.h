@@ -3,6 +3,7 @@
 #include <istream>
 #include <memory>
 
+#include "tlCore/files/ChunkedInput.h"
 #include "tlCore/files/FileHeader.h"
 #include "tlCore/files/InputBase.h"
 
@@ -34,10 +35,17 @@ public:
     // The reader of the version; null for the deprecated and unknown ones.
     static std::unique_ptr<BinaryInput> create(FileHeader::Version version, std::istream& in);
 
+    // The records met the end of the stream: as the stream's eof() when each
+    // record is read from it in turn.
+    bool recordsEnded() const { return m_records.ended(); }
+
 protected:
-    explicit BinaryInput(std::istream& in) : m_in(in) {}
+    explicit BinaryInput(std::istream& in) : m_in(in), m_records(in) {}
 
     std::istream& m_in;
+    // The records, read after the header sections, which come from the
+    // stream itself; the records read the stream ahead.
+    ChunkedInput m_records;
 };
 
 }  // namespace kxCore

@@ -1,6 +1,9 @@
 #include "tlCore/files/BinaryInput_v2.h"
 
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <string>
 
@@ -11,6 +14,7 @@
 #include "tlCore/data/NoValue.h"
 #include "tlCore/data/StationList.h"
 #include "tlCore/data/TokenStruct.h"
+#include "tlCore/data/TokenText.h"
 #include "tlCore/files/BinaryFormat.h"
 
 namespace kxCore {
@@ -29,33 +33,14 @@ bool beyondEnd(std::int64_t needed, std::streamoff left) {
     return left >= 0 && needed > left;
 }
 
-void copyToken(char* token, const unsigned char* field) {
-    // Bytes after a zero byte are no part of the text, so they are not kept.
-    std::size_t length = 0;
-    while (length < BinaryFormat::Token_Bytes && field[length] != 0) ++length;
-    std::memcpy(token, field, length);
-    std::memset(token + length, 0, TokenStruct::Token_Size - length);
-}
-
 }  // namespace
 
 BinaryInput_v2::~BinaryInput_v2() = default;
 
-std::size_t BinaryInput_v2::RecordLayout::tokenBytes() const {
-    return reservedTokens ? 48 : 40;
-}
-
-std::size_t BinaryInput_v2::RecordLayout::dataBytes() const {
-    std::size_t bytes = 4 + 20 + 2 + 4 + 4;  // attributes, angles, slip, magnitude, type
-    if (flagsInDataBlock) bytes += 2;
-    bytes += newestStation ? 4 : 2;
-    bytes += integerCoordinates ? 12 : 24;
-    if (measuredDepth) bytes += 8;
-    if (trailer) bytes += 8;
-    return bytes;
-}
-
 std::size_t BinaryInput_v2::smallestRecordBytes(FileHeader::Version version) {
+    static_assert(Layout_v2.dataBytes() == 58 && Layout_v3.dataBytes() == 62 &&
+                  Layout_v3_1.dataBytes() == 60 && Layout_v3_3.dataBytes() == 68 &&
+                  Layout_v3_4.dataBytes() == 70);
     const RecordLayout* layout = nullptr;
     switch (version) {
         case FileHeader::Version_Kestrix_2_0:
@@ -141,19 +126,19 @@ bool BinaryInput_v2::readStationList(StationList& stations) {
 }
 
 bool BinaryInput_v2::readRecord(TokenStruct& tokens, DataStruct& record) {
-    return readLayoutRecord(tokens, record, Layout_v2);
+    return readLayoutRecord<Layout_v2>(tokens, record);
 }
 
-bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
-                                      const RecordLayout& layout) {
-    if (m_in.eof()) throw Error_Code::End_Of_Input;
-    m_comment.fill(0);
+template <const BinaryInput_v2::RecordLayout& layout>
+bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record) {
+    if (m_records.ended()) throw Error_Code::End_Of_Input;
 
     // Only a file that ends between two records ends its data; a record cut
     // anywhere, in its flags and comment too, is a damaged file.
-    unsigned char word[2];
-    if (!BinaryFormat::readBytes(m_in, word, 2)) {
-        if (m_in.eof() && m_in.gcount() == 0) throw Error_Code::End_Of_Input;
+    std::size_t got = 0;
+    const unsigned char* word = m_records.take(2, got);
+    if (word == nullptr) {
+        if (got == 0 && m_records.ended()) throw Error_Code::End_Of_Input;
         return false;
     }
     const std::uint16_t flags = BinaryFormat::getU16(word);
@@ -162,17 +147,19 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
     if ((flags & GDFlags::Comment) != 0) {
         const unsigned int length = flags >> layout.commentShift;
         if (length > layout.maxComment) return false;
-        if (!BinaryFormat::readBytes(m_in, m_comment.data(), length)) return false;
-        if (m_comment[0] != 0) tokens.setComment(BinaryFormat::fieldText(m_comment.data(), length));
+        const unsigned char* comment = m_records.take(length, got);
+        if (comment == nullptr) return false;
+        if (length > 0 && comment[0] != 0)
+            tokens.setComment(BinaryFormat::fieldText(comment, length));
     }
 
-    unsigned char block[Max_Block_Bytes];
-    const std::size_t tokenBytes = layout.tokenBytes();
-    if (!BinaryFormat::readBytes(m_in, block, tokenBytes + layout.dataBytes())) return false;
-    decodeTokens(block, tokens, layout);
-    decodeData(block + tokenBytes, record, layout);
+    constexpr std::size_t tokenBytes = layout.tokenBytes();
+    const unsigned char* block = m_records.take(tokenBytes + layout.dataBytes(), got);
+    if (block == nullptr) return false;
+    decodeTokens<layout>(block, tokens);
+    decodeData<layout>(block + tokenBytes, record);
 
-    if (layout.flagsInDataBlock) {
+    if constexpr (layout.flagsInDataBlock) {
         // These layouts keep the comment length from bit 3 on, where the
         // slip-direction bits live now. Only the attribute and station bits
         // carry over; the comment bits follow the comment that was read, and
@@ -184,28 +171,57 @@ bool BinaryInput_v2::readLayoutRecord(TokenStruct& tokens, DataStruct& record,
         }
         record.setGDFlags(kept);
     }
-    return m_in.good();
+    return m_records.good();
 }
 
-void BinaryInput_v2::decodeTokens(const unsigned char* block, TokenStruct& tokens,
-                                  const RecordLayout& layout) const {
-    char* const fields[] = {tokens.measType(), tokens.strike(), tokens.dip(),  tokens.rake(),
-                            tokens.trend(),    tokens.plunge(), tokens.slip(), tokens.magnitude()};
-    const std::size_t count = layout.reservedTokens ? 7 : 8;
-    for (std::size_t i = 0; i < count; ++i)
-        copyToken(fields[i], block + i * BinaryFormat::Token_Bytes);
+template <const BinaryInput_v2::RecordLayout& layout>
+void BinaryInput_v2::decodeTokens(const unsigned char* block, TokenStruct& tokens) {
+    static_assert(BinaryFormat::Token_Bytes == 5 && TokenStruct::Token_Size == 6);
+    // Bytes after a zero byte are no part of the text, so they are not kept.
+    // The block goes on past the last token, so each token is read as a
+    // whole word.
+    static_assert(48 <= layout.tokenBytes() + layout.dataBytes());
+    constexpr std::size_t T = BinaryFormat::Token_Bytes;
+#if defined(__SSE2__)
+    // Where the zero bytes of all eight fields are, found at once.
+    const __m128i zero = _mm_setzero_si128();
+    const auto zerosOf = [&zero](const unsigned char* bytes) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        return static_cast<std::uint64_t>(
+            static_cast<unsigned int>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, zero))));
+    };
+    const std::uint64_t zeros =
+        zerosOf(block) | zerosOf(block + 16) << 16 | zerosOf(block + 32) << 32;
+    const auto copy = [block, zeros](char* token, std::size_t field) {
+        putTokenTextOfZeros(token, block + field * T,
+                            static_cast<unsigned int>(zeros >> field * T));
+    };
+#else
+    const auto copy = [block](char* token, std::size_t field) {
+        copyTokenTextOfWord(token, block + field * T);
+    };
+#endif
+    copy(tokens.measType(), 0);
+    copy(tokens.strike(), 1);
+    copy(tokens.dip(), 2);
+    copy(tokens.rake(), 3);
+    copy(tokens.trend(), 4);
+    copy(tokens.plunge(), 5);
+    copy(tokens.slip(), 6);
+    // The oldest layout keeps reserved bytes where the magnitude is now.
+    if constexpr (!layout.reservedTokens) copy(tokens.magnitude(), 7);
 }
 
-void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record,
-                                const RecordLayout& layout) const {
+template <const BinaryInput_v2::RecordLayout& layout>
+void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record) {
     using F = BinaryFormat;
-    if (layout.flagsInDataBlock) {
+    if constexpr (layout.flagsInDataBlock) {
         record.setGDFlags(F::getU16(p));
         p += 2;
     }
     record.setAttributes(F::getU32(p));
     p += 4;
-    if (layout.newestStation) {
+    if constexpr (layout.newestStation) {
         record.setStationIndex(F::getI32(p));
         p += 4;
     } else {
@@ -229,7 +245,7 @@ void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record,
     p += 4;
     double location[3];
     for (double& value : location) {
-        if (layout.integerCoordinates) {
+        if constexpr (layout.integerCoordinates) {
             const std::int32_t stored = F::getI32(p);
             value = stored == -1 ? No_Value : static_cast<double>(stored);
             p += 4;
@@ -244,5 +260,16 @@ void BinaryInput_v2::decodeData(const unsigned char* p, DataStruct& record,
     record.setZ(location[2]);
     record.md() = layout.measuredDepth ? F::getF64(p) : No_Value;
 }
+
+template bool BinaryInput_v2::readLayoutRecord<BinaryInput_v2::Layout_v2>(TokenStruct&,
+                                                                          DataStruct&);
+template bool BinaryInput_v2::readLayoutRecord<BinaryInput_v2::Layout_v3>(TokenStruct&,
+                                                                          DataStruct&);
+template bool BinaryInput_v2::readLayoutRecord<BinaryInput_v2::Layout_v3_1>(TokenStruct&,
+                                                                            DataStruct&);
+template bool BinaryInput_v2::readLayoutRecord<BinaryInput_v2::Layout_v3_3>(TokenStruct&,
+                                                                            DataStruct&);
+template bool BinaryInput_v2::readLayoutRecord<BinaryInput_v2::Layout_v3_4>(TokenStruct&,
+                                                                            DataStruct&);
 
 }  // namespace kxCore

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "tlCore/files/BinaryInput.h"
@@ -36,8 +35,12 @@ protected:
         bool measuredDepth;       // a float64 after the coordinates
         bool trailer;             // 8 reserved bytes close the data block
         bool newestStation;       // int32 station index and a float32 magnitude
-        std::size_t tokenBytes() const;
-        std::size_t dataBytes() const;
+        constexpr std::size_t tokenBytes() const { return reservedTokens ? 48 : 40; }
+        constexpr std::size_t dataBytes() const {
+            return 4 + 20 + 2 + 4 + 4  // attributes, angles, slip, magnitude, type
+                   + (flagsInDataBlock ? 2 : 0) + (newestStation ? 4 : 2) +
+                   (integerCoordinates ? 12 : 24) + (measuredDepth ? 8 : 0) + (trailer ? 8 : 0);
+        }
     };
 
     static constexpr RecordLayout Layout_v2 = {3, 128, true, true, true, true, false, true, false};
@@ -50,18 +53,16 @@ protected:
     static constexpr RecordLayout Layout_v3_4 = {7,     127,  false, false, false,
                                                  false, true, false, true};
 
-    bool readLayoutRecord(TokenStruct& tokens, DataStruct& record, const RecordLayout& layout);
+    // One record of the layout: one of the five above, each read by its own
+    // instance of the reader, in which every choice of the layout is settled.
+    template <const RecordLayout& Layout>
+    bool readLayoutRecord(TokenStruct& tokens, DataStruct& record);
 
 private:
-    static constexpr std::size_t Comment_Buffer_Size = 512;
-    static constexpr std::size_t Max_Block_Bytes = 112;  // the token and data blocks of any layout
-
-    void decodeTokens(const unsigned char* block, TokenStruct& tokens,
-                      const RecordLayout& layout) const;
-    void decodeData(const unsigned char* block, DataStruct& record,
-                    const RecordLayout& layout) const;
-
-    std::array<unsigned char, Comment_Buffer_Size> m_comment{};
+    template <const RecordLayout& Layout>
+    static void decodeTokens(const unsigned char* block, TokenStruct& tokens);
+    template <const RecordLayout& Layout>
+    static void decodeData(const unsigned char* block, DataStruct& record);
 };
 
 }  // namespace kxCore

@@ -5,7 +5,7 @@ namespace kxCore {
 BinaryInput_v3::~BinaryInput_v3() = default;
 
 bool BinaryInput_v3::readRecord(TokenStruct& tokens, DataStruct& record) {
-    return readLayoutRecord(tokens, record, Layout_v3);
+    return readLayoutRecord<Layout_v3>(tokens, record);
 }
 
 }  // namespace kxCore

@@ -5,7 +5,7 @@ namespace kxCore {
 BinaryInput_v3_1::~BinaryInput_v3_1() = default;
 
 bool BinaryInput_v3_1::readRecord(TokenStruct& tokens, DataStruct& record) {
-    return readLayoutRecord(tokens, record, Layout_v3_1);
+    return readLayoutRecord<Layout_v3_1>(tokens, record);
 }
 
 BinaryInput_v3_2::~BinaryInput_v3_2() = default;

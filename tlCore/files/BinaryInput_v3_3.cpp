@@ -5,7 +5,7 @@ namespace kxCore {
 BinaryInput_v3_3::~BinaryInput_v3_3() = default;
 
 bool BinaryInput_v3_3::readRecord(TokenStruct& tokens, DataStruct& record) {
-    return readLayoutRecord(tokens, record, Layout_v3_3);
+    return readLayoutRecord<Layout_v3_3>(tokens, record);
 }
 
 }  // namespace kxCore

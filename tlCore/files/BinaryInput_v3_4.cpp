@@ -7,7 +7,7 @@ namespace kxCore {
 BinaryInput_v3_4::~BinaryInput_v3_4() = default;
 
 bool BinaryInput_v3_4::readRecord(TokenStruct& tokens, DataStruct& record) {
-    return readLayoutRecord(tokens, record, Layout_v3_4);
+    return readLayoutRecord<Layout_v3_4>(tokens, record);
 }
 
 bool BinaryInput_v3_4::readStationList(StationList& stations) {

@@ -37,9 +37,12 @@ void kxFileParser::parseBinaryHeader(std::istream& in, FileHeader& header, AttrL
     if (!m_binaryInput->readStationList(stations)) throw Error_Code::File_Reading;
 }
 
-int kxFileParser::readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record) {
+// The reader reads the stream ahead of the records it hands out, so the
+// stream may have ended while records are still to come: the reader tells
+// the end.
+int kxFileParser::readBinary(std::istream&, TokenStruct& tokens, DataStruct& record) {
     if (!m_binaryInput) return Error_Code::Bad_Input_File;
-    if (in.eof()) return Error_Code::End_Of_Input;
+    if (m_binaryInput->recordsEnded()) return Error_Code::End_Of_Input;
     return m_binaryInput->readRecord(tokens, record) ? 1 : Error_Code::Bad_Input_File;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <istream>
 #include <list>
 #include <memory>
 
 #include "ornShared/FileParser.h"
+#include "ornShared/ornIEConstants.h"
 #include "tlCore/files/BinaryInput.h"
+#include "tlCore/files/ChunkedInput.h"
+#include "tlCore/files/TextColumns.h"
 
 namespace kxCore {
 
@@ -70,6 +74,20 @@ public:
     // read; Too_Many_Input_Values for an over-long line, which is skipped
     // whole; Null_Input_Line at the end of the input.
     int readTextLine(char* line, std::istream& in, kxTokenList& list);
+    // readTextLine with the columns as views of line (or of the parser's
+    // copy of them, when white space is ignored), until the next read. The
+    // lines are taken from the stream in large chunks, so the stream is read
+    // ahead of them: as long as this parser reads its lines, ask it, not the
+    // stream, whether they have ended.
+    int readTextColumns(char* line, std::istream& in, TextColumns& columns);
+    // The stream's eof() and fail() as readTextColumns' reads would have
+    // left them had it read a line at a time.
+    bool textLinesEnded(const std::istream& in) const {
+        return &in == m_linesOf ? m_linesEnded : in.eof();
+    }
+    bool textLinesFailed(const std::istream& in) const {
+        return &in == m_linesOf ? m_linesFailed : in.fail();
+    }
     // DXF text is not read: Bad_Input_File at once, so a loop driven by it ends.
     int tokenizeDXF(char* line, std::istream& in, kxTokenList& list);
 
@@ -97,6 +115,8 @@ public:
     // read. The end of the file met inside a record's header is thrown as
     // End_Of_Input.
     int readBinary(std::istream& in, TokenStruct& tokens, DataStruct& record);
+    // True after a header was read, until the next one is.
+    bool hasBinaryReader() const { return m_binaryInput != nullptr; }
 
 private:
     // The next non-empty line into the buffer: 1, Bad_Input_File at the end
@@ -105,7 +125,7 @@ private:
 
     // The splitting options of plain text, as the tokenizer reads them.
     void takeSplitting(const kxIEColumnOptions& options);
-    void splitColumns(const char* line, std::size_t length, kxTokenList& list) const;
+    void splitColumns(const char* line, std::size_t length, TextColumns& columns);
 
     unsigned int m_stereonetType = Stereonet_None;
     bool m_ignoreWhiteSpace = false;
@@ -114,6 +134,14 @@ private:
     // The delimiters as a table, so a column's end is found without a search.
     bool m_isDelimiter[256] = {};
     bool m_endsColumn[256] = {};
+    // The text lines and the stream they come from; its state as reading a
+    // line at a time would have left it.
+    std::unique_ptr<ChunkedInput> m_lines;
+    const std::istream* m_linesOf = nullptr;
+    bool m_linesEnded = false;
+    bool m_linesFailed = false;
+    // The columns of the last line with their white space dropped, when it is ignored.
+    std::array<char, ornShared::ornIEConstants::Max_Long_Line_Size> m_compacted{};
     std::unique_ptr<BinaryInput> m_binaryInput;
 };
 

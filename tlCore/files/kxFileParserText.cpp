@@ -80,31 +80,81 @@ void kxFileParser::takeSplitting(const kxIEColumnOptions& options) {
 }
 
 int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) {
+    TextColumns columns(list.size());
+    const int read = readTextColumns(line, in, columns);
+    if (read != 1) return read;
+    for (unsigned int k = 0; k < columns.size(); ++k) {
+        const std::string_view column = columns[k];
+        if (!column.empty()) list[k].set(column.data(), column.size());
+    }
+    return 1;
+}
+
+// What getline into a buffer of 513 characters, as a line was read before,
+// makes of the stream: a line of at most 512 characters and its newline; a
+// longer one fails the read and is skipped whole; at the end of the stream
+// the characters left, or, when none are, a read that fails at the end.
+int kxFileParser::readTextColumns(char* line, std::istream& in, TextColumns& columns) {
     constexpr std::size_t Max_Chars = ornShared::ornIEConstants::Max_Long_Line_Size - 2;
+    if (&in != m_linesOf) {
+        m_lines = std::make_unique<ChunkedInput>(in);
+        m_linesOf = &in;
+        m_linesEnded = in.eof();
+        m_linesFailed = in.fail();
+    }
     line[0] = '\0';
+    columns.clear();
     for (;;) {
-        if (!in.good()) return Error_Code::Null_Input_Line;
-        // One character beyond the limit is kept so that a carriage return
-        // can go; a longer line fails the read and is skipped whole.
-        char buffer[Max_Chars + 3];
-        in.getline(buffer, sizeof buffer);
-        if (in.gcount() == 0) return Error_Code::Null_Input_Line;
-        if (in.fail() && !in.eof()) {
-            in.clear();
-            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        if (m_linesEnded || m_linesFailed) return Error_Code::Null_Input_Line;
+        // Characters beyond the limit are kept so that a carriage return can
+        // go and a line one character too long is told from a longer one.
+        constexpr std::size_t Window = Max_Chars + 3;
+        const bool full = m_lines->hold(Window);
+        const std::string_view held = m_lines->held();
+        const std::string_view window = held.substr(0, Window);
+        const std::size_t newline = window.find('\n');
+        std::size_t length = 0;
+        if (newline != std::string_view::npos) {
+            length = newline;
+            m_lines->skip(newline + 1);
+        } else if (full) {
+            // Too long: skipped up to and with its newline.
+            for (;;) {
+                const std::string_view rest = m_lines->held();
+                const std::size_t end = rest.find('\n');
+                if (end != std::string_view::npos) {
+                    m_lines->skip(end + 1);
+                    break;
+                }
+                m_lines->skip(rest.size());
+                if (!m_lines->hold(1)) {
+                    m_linesEnded = in.eof();
+                    break;
+                }
+            }
             return Error_Code::Too_Many_Input_Values;
+        } else if (held.empty()) {
+            // Nothing left: the read fails.
+            m_linesEnded = in.eof();
+            m_linesFailed = true;
+            return Error_Code::Null_Input_Line;
+        } else {
+            // The last line, without a newline.
+            length = held.size();
+            m_lines->skip(length);
+            m_linesEnded = in.eof();
+            m_linesFailed = !in.eof();
         }
         // The line as read, its newline not counted; its text ends at a zero
         // byte, as a C string does.
-        std::size_t length = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
-        if (length > 0 && buffer[length - 1] == '\r') --length;
+        if (length > 0 && held[length - 1] == '\r') --length;
         if (length > Max_Chars) return Error_Code::Too_Many_Input_Values;
         if (length == 0) continue;
-        buffer[length] = '\0';
-        length = std::strlen(buffer);
-        std::memcpy(line, buffer, length);
+        const std::size_t zero = std::string_view(held.data(), length).find('\0');
+        if (zero != std::string_view::npos) length = zero;
+        std::memcpy(line, held.data(), length);
         line[length] = '\0';
-        splitColumns(line, length, list);
+        splitColumns(line, length, columns);
         return 1;
     }
 }
@@ -114,13 +164,14 @@ int kxFileParser::readTextLine(char* line, std::istream& in, kxTokenList& list) 
 // is ignored, leading white space skipped when trimmed or ignored, the line
 // ended by a carriage return unless white space is ignored, and columns past
 // the list's end dropped.
-void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenList& list) const {
+void kxFileParser::splitColumns(const char* line, std::size_t length, TextColumns& columns) {
     const char* p = line;
     const char* const end = line + length;
     if (m_ignoreWhiteSpace || m_trimStart) {
         while (p < end && ornShared::isSpaceC(*p)) ++p;
     }
-    const unsigned int n = list.size();
+    const unsigned int n = columns.size();
+    char* compacted = m_compacted.data();
     unsigned int k = 0;
     while (p < end) {
         const char* start = p;
@@ -132,13 +183,15 @@ void kxFileParser::splitColumns(const char* line, std::size_t length, kxTokenLis
         if (stop > start) {
             if (k >= n) return;
             if (m_ignoreWhiteSpace) {
-                std::string kept;
+                char* const kept = compacted;
                 for (const char* c = start; c < stop; ++c) {
-                    if (!ornShared::isSpaceC(*c)) kept.push_back(*c);
+                    if (!ornShared::isSpaceC(*c)) *compacted++ = *c;
                 }
-                if (!kept.empty()) list[k] = kept;
+                if (compacted > kept)
+                    columns.set(k,
+                                std::string_view(kept, static_cast<std::size_t>(compacted - kept)));
             } else {
-                list[k] = std::string(start, stop);
+                columns.set(k, std::string_view(start, static_cast<std::size_t>(stop - start)));
             }
         }
         if (lineEnds || p >= end) return;

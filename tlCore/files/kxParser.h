@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ornShared/Range.h"
+#include "tlCore/files/TextColumns.h"
 #include "tlCore/files/kxFileParser.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
@@ -75,6 +76,13 @@ public:
     int AutoFileParse(DataStruct& record, TokenStruct& tokens, std::istream& in,
                       std::list<std::string>& attributes, std::string& station, bool binary,
                       unsigned int& count, char* line);
+    // AutoFileParse of a binary data file, which needs none of the text's
+    // arguments.
+    int ParseBinaryRecord(DataStruct& record, TokenStruct& tokens, std::istream& in);
+    // Empties a label list AutoFileParse filled, keeping its entries for the
+    // labels of the lines to come: an import of a million lines then makes
+    // no entry per line.
+    void RecycleAttributes(std::list<std::string>& attributes);
 
     // The record of the tokens: by the measurement type's first letter
     // (P plane, L line, F fault, S special, U universal stage), otherwise
@@ -163,8 +171,17 @@ private:
     int m_columnOf[Num_IE_Data_Types] = {};
     // Set until the first line of column text was read.
     bool m_firstTextLine = true;
-    // One token for every column the options can choose.
+    // What the options say of every line, taken from them once.
+    enum class TextFormat { Plain, DXF, FaultKin, Stereonet, ShaleBin };
+    TextFormat m_textFormat = TextFormat::Plain;
+    bool m_dipDirColumn = false;
+    // One token for every column the options can choose, for the formats
+    // whose lines are tokenised.
     kxTokenList m_tokenList{kxIEColumnOptions::Num_Columns};
+    // The columns of the line read last: views of the line or of the tokens.
+    TextColumns m_columns{kxIEColumnOptions::Num_Columns};
+    // Label entries given back, for the labels of later lines.
+    std::list<std::string> m_spareLabels;
 
     std::unique_ptr<kxIEColumnOptions> m_options;
     std::unique_ptr<kxIEDataTypeOrder> m_order;

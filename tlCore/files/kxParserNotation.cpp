@@ -1,5 +1,6 @@
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -25,14 +26,26 @@ namespace {
 // locale whatever the user's.
 bool scanNumber(const char* text, bool allowDecimal, std::size_t maxChars, double& value,
                 const char*& end) {
+    // Whole numbers short enough to be exact in a double are summed up on
+    // the way, which gives the value from_chars gives.
+    constexpr std::size_t Exact_Digits = 15;
+    std::uint64_t whole = 0;  // wraps harmlessly past the exact digits
     const char* p = text;
-    while (ornShared::isDigitC(*p)) ++p;
+    for (; ornShared::isDigitC(*p); ++p) whole = whole * 10 + static_cast<unsigned>(*p - '0');
     if (p == text) return false;
+    bool decimal = false;
     if (allowDecimal && *p == '.' && ornShared::isDigitC(p[1])) {
+        decimal = true;
         ++p;
         while (ornShared::isDigitC(*p)) ++p;
     }
-    if (static_cast<std::size_t>(p - text) > maxChars) return false;
+    const auto length = static_cast<std::size_t>(p - text);
+    if (length > maxChars) return false;
+    if (!decimal && length <= Exact_Digits) {
+        value = static_cast<double>(whole);
+        end = p;
+        return true;
+    }
     const auto result = std::from_chars(text, p, value);
     if (result.ec != std::errc()) return false;
     end = p;

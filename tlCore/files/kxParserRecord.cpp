@@ -1,4 +1,6 @@
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "tlCore/data/DataStruct.h"
 #include "tlCore/data/ErrorCodes.h"
@@ -20,11 +22,19 @@ bool has(const char* token) {
     return token[0] != '\0';
 }
 
+// A column's text, shorter than a token buffer and without zero bytes (a
+// line ends at its first), into the buffer: setTokenValue without the search
+// for the text's end.
+void putToken(char* token, std::string_view text) {
+    char copy[TokenStruct::Token_Size] = {};
+    if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+    std::memcpy(token, copy, TokenStruct::Token_Size);
+}
+
 }  // namespace
 
 int kxParser::ParseSingle(TokenStruct& tokens, DataStruct& record) {
-    return parseSingle(tokens, record,
-                       m_options && m_options->getIEOption(kxIEColumnOptions::DipDir_Column));
+    return parseSingle(tokens, record, m_options && m_dipDirColumn);
 }
 
 int kxParser::parseSingle(TokenStruct& tokens, DataStruct& record, bool strikeIsDipDir) {
@@ -208,63 +218,71 @@ int kxParser::AutoConvertSpecial(DataStruct& record, TokenStruct& tokens) {
 int kxParser::fillFromTokenList(DataStruct& record, TokenStruct& tokens,
                                 std::list<std::string>& attributes, std::string& station,
                                 bool& strikeIsDipDir) {
-    const auto text = [this](IE_Data_Type type) -> const std::string* {
+    // The column of the type; empty for none.
+    const auto text = [this](IE_Data_Type type) -> std::string_view {
         const int column = m_columnOf[type];
-        if (column < 0 || static_cast<unsigned int>(column) >= m_tokenList.size()) return nullptr;
-        const std::string& value = m_tokenList[static_cast<unsigned int>(column)].get();
-        return value.empty() ? nullptr : &value;
+        return column < 0 ? std::string_view() : m_columns[static_cast<unsigned int>(column)];
     };
     // An orientation text that does not fit its token is refused rather than
     // cut, which could change its meaning (45.5NE cut is 45.5N).
     int refused = 1;
-    const auto put = [&refused](char* token, const std::string* value, int code) {
-        if (value == nullptr) return;
-        if (value->size() > Max_Token_Chars) {
+    const auto put = [&refused](char* token, std::string_view value, int code) {
+        if (value.empty()) return;
+        if (value.size() > Max_Token_Chars) {
             if (refused == 1) refused = code;
             return;
         }
-        TokenStruct::setTokenValue(token, value->c_str());
+        putToken(token, value);
     };
 
     // Only the first letter of the type counts.
-    if (const std::string* type = text(IE_Type))
-        TokenStruct::setTokenValue(tokens.measType(), type->substr(0, Max_Token_Chars).c_str());
+    if (const std::string_view type = text(IE_Type); !type.empty())
+        putToken(tokens.measType(), type.substr(0, Max_Token_Chars));
 
-    const std::string* dipDir = text(IE_DipDir);
-    if (dipDir != nullptr) {
+    const std::string_view dipDir = text(IE_DipDir);
+    if (!dipDir.empty()) {
         put(tokens.strike(), dipDir, Error_Code::Invalid_Strike);
         strikeIsDipDir = true;
     } else {
         put(tokens.strike(), text(IE_Strike), Error_Code::Invalid_Strike);
-        strikeIsDipDir =
-            m_options->getIEOption(kxIEColumnOptions::DipDir_Column) && m_columnOf[IE_DipDir] < 0;
+        strikeIsDipDir = m_dipDirColumn && m_columnOf[IE_DipDir] < 0;
     }
     put(tokens.dip(), text(IE_Dip), Error_Code::Invalid_Dip);
     put(tokens.rake(), text(IE_Rake), Error_Code::Invalid_Rake);
     put(tokens.trend(), text(IE_Trend), Error_Code::Bad_Trend);
     put(tokens.plunge(), text(IE_Plunge), Error_Code::Bad_Plunge);
     put(tokens.slip(), text(IE_Slip), Error_Code::Bad_Slip_Direction);
-    if (const std::string* comment = text(IE_Comment))
-        tokens.setComment(comment->substr(0, Max_Comment_Chars));
+    if (const std::string_view comment = text(IE_Comment); !comment.empty())
+        tokens.setComment(std::string(comment.substr(0, Max_Comment_Chars)));
 
     for (IE_Data_Type type : {IE_Attr1, IE_Attr2, IE_Attr3, IE_Attr4}) {
-        if (const std::string* label = text(type))
-            attributes.push_back(label->substr(0, Max_Label_Chars));
+        const std::string_view label = text(type);
+        if (label.empty()) continue;
+        if (m_spareLabels.empty()) {
+            attributes.emplace_back(label.substr(0, Max_Label_Chars));
+        } else {
+            attributes.splice(attributes.end(), m_spareLabels, m_spareLabels.begin());
+            attributes.back().assign(label.substr(0, Max_Label_Chars));
+        }
     }
-    if (const std::string* name = text(IE_Station)) station = *name;
+    if (const std::string_view name = text(IE_Station); !name.empty()) station.assign(name);
 
     // Each coordinate on its own, so that one that does not read leaves the
     // others as they were given.
     const std::string none;
-    if (const std::string* x = text(IE_XLoc); x != nullptr && x->size() <= Max_Location_Chars)
-        ParseLocation(*x, none, none, record, true);
-    if (const std::string* y = text(IE_YLoc); y != nullptr && y->size() <= Max_Location_Chars)
-        ParseLocation(none, *y, none, record, true);
-    if (const std::string* z = text(IE_ZLoc); z != nullptr && z->size() <= Max_Location_Chars)
-        ParseLocation(none, none, *z, record, true);
-    if (const std::string* magnitude = text(IE_Magnitude))
-        ParseMagnitude(record.magnitude(), *magnitude);
-    if (const std::string* md = text(IE_MD)) ParseMD(record.md(), *md);
+    const auto located = [&text](IE_Data_Type type) {
+        const std::string_view value = text(type);
+        return value.size() <= Max_Location_Chars ? std::string(value) : std::string();
+    };
+    if (const std::string x = located(IE_XLoc); !x.empty())
+        ParseLocation(x, none, none, record, true);
+    if (const std::string y = located(IE_YLoc); !y.empty())
+        ParseLocation(none, y, none, record, true);
+    if (const std::string z = located(IE_ZLoc); !z.empty())
+        ParseLocation(none, none, z, record, true);
+    if (const std::string_view magnitude = text(IE_Magnitude); !magnitude.empty())
+        ParseMagnitude(record.magnitude(), std::string(magnitude));
+    if (const std::string_view md = text(IE_MD); !md.empty()) ParseMD(record.md(), std::string(md));
     return refused;
 }
 

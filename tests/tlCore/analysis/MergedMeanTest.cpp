@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ornShared/Matrix_1.h"
+#include "ornShared/Matrix_3.h"
+#include "ornShared/MyMath.h"
 #include "tests/tlCore/analysis/DecimateTestData.h"
 #include "tlCore/analysis/AxialMean.h"
 #include "tlCore/analysis/DecimateParams.h"
@@ -190,6 +196,113 @@ TEST(MergedMean, SingleDatumGroupsKeepTheirOrientation) {
             EXPECT_EQ(rec(p).getDip(), plunge) << trend << '/' << plunge;
             // Vertical planes too: the pole's sense is kept.
             EXPECT_EQ(rec(p).getStrike(), trend) << trend << '/' << plunge;
+        }
+    }
+}
+
+namespace {
+
+// The mean as the library solver alone gives it: every group's principal
+// axis from the orientation tensor's eigen-decomposition.
+bool solverMean(const std::vector<std::pair<int, int>>& axes, double& trend, double& plunge) {
+    using ornShared::Matrix_1;
+    using ornShared::Matrix_3;
+    std::vector<Matrix_1> vectors;
+    for (const auto& [t, p] : axes) {
+        Matrix_1 v;
+        v.initialize(t, p);
+        v.normalize();
+        vectors.push_back(v);
+    }
+    const auto dot = [](const Matrix_1& a, const Matrix_1& b) {
+        return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    };
+    Matrix_3 tensor;
+    for (const Matrix_1& v : vectors) {
+        for (int r = 0; r < 3; ++r) {
+            for (int c = 0; c < 3; ++c) tensor.setMat(r, c, tensor.getMat(r, c) + v[r] * v[c]);
+        }
+    }
+    Matrix_3 eigenvectors;
+    Matrix_1 values;
+    Matrix_1 principal = vectors.front();
+    if (ornShared::MyMath::computeEigen(tensor, eigenvectors, values, false)) {
+        eigenvectors.getColumn(principal, 0);
+        if (dot(principal, vectors.front()) < 0.0) principal.scale(-1.0);
+    }
+    Matrix_1 sum;
+    for (const Matrix_1& v : vectors) sum += dot(v, principal) < 0.0 ? v * -1.0 : v;
+    if (sum.vectorLength() == 0.0) return false;
+    sum.normalize();
+    sum.convertFromDC(trend, plunge);
+    return true;
+}
+
+}  // namespace
+
+// The mean works out the principal axis the quick way where no datum could
+// take another side from it: its results are the library solver's, bit for
+// bit, for tight clusters, scattered groups and the degenerate ones in between.
+TEST(MergedMean, QuickAxesGiveTheSolversMeansExactly) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> azimuth(0, 359);
+    std::uniform_int_distribution<int> dip(0, 90);
+    std::uniform_int_distribution<int> jitter(-12, 12);
+    std::vector<std::vector<std::pair<int, int>>> groups = {
+        {{0, 0}, {90, 0}},             // two perpendicular axes: no leading one
+        {{0, 0}, {90, 0}, {0, 90}},    // three: the tensor is a multiple of one
+        {{10, 20}, {190, 20}},         // one axis twice, opposite senses
+        {{45, 30}},                    // a single datum
+        {{0, 0}, {180, 0}, {90, 45}},  // mixed
+        // Axes evenly round a circle: every axis in their plane leads alike,
+        // and each solver's choice turns them differently.
+        {{0, 0}, {60, 0}, {120, 0}},
+        {{30, 0}, {90, 0}, {150, 0}},
+        {{10, 0}, {70, 0}, {130, 0}, {100, 90}},
+        {{0, 45}, {120, 45}, {240, 45}},
+    };
+    for (int g = 0; g < 3000; ++g) {
+        std::vector<std::pair<int, int>> group;
+        const int size = 1 + g % 17;
+        const bool tight = g % 3 == 0;
+        const int t0 = azimuth(random);
+        const int p0 = dip(random);
+        for (int i = 0; i < size; ++i) {
+            if (tight) {
+                group.emplace_back((t0 + jitter(random) + 360) % 360,
+                                   std::clamp(p0 + jitter(random), 0, 90));
+            } else {
+                group.emplace_back(azimuth(random), dip(random));
+            }
+        }
+        groups.push_back(group);
+    }
+    for (const auto& group : groups) {
+        kxCore::AxialMean mean;
+        for (const auto& [t, p] : group) mean.add(t, p);
+        double trend = 0;
+        double plunge = 0;
+        double expectedTrend = 0;
+        double expectedPlunge = 0;
+        const bool ok = mean.mean(trend, plunge);
+        ASSERT_EQ(ok, solverMean(group, expectedTrend, expectedPlunge)) << group.size();
+        if (!ok) continue;
+        EXPECT_EQ(trend, expectedTrend) << group.size() << " axes from " << group.front().first;
+        EXPECT_EQ(plunge, expectedPlunge) << group.size() << " axes from " << group.front().first;
+    }
+}
+
+// Whole degrees take their sines from a table: the same values as worked out.
+TEST(MergedMean, WholeDegreeDirectionsAreTheRealOnes) {
+    for (int trend = 0; trend <= 360; ++trend) {
+        for (int plunge = 0; plunge <= 360; ++plunge) {
+            ornShared::Matrix_1 whole;
+            ornShared::Matrix_1 real;
+            whole.initialize(trend, plunge);
+            real.initialize(static_cast<double>(trend), static_cast<double>(plunge));
+            ASSERT_EQ(whole[0], real[0]) << trend << '/' << plunge;
+            ASSERT_EQ(whole[1], real[1]) << trend << '/' << plunge;
+            ASSERT_EQ(whole[2], real[2]) << trend << '/' << plunge;
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/NoValue.h"
 #include "tlCore/files/BinaryOutput.h"
+#include "tlCore/files/ChunkedInput.h"
 
 using binaryFileReading::parse;
 using binaryFileReading::Parsed;
@@ -260,6 +261,31 @@ TEST_F(BinaryOutputTest, WriteReadWriteIsByteIdentical) {
     EXPECT_FALSE(reread.getDataList()[1]->data()->hasWellAz());
     EXPECT_EQ(reread.getDataList()[1]->data()->md(), 1234.5);
     EXPECT_EQ(reread.getDataList()[1]->data()->magnitude(), 3.5f);
+}
+
+// A file many times the reader's chunk, with comments of every length so
+// that records straddle each chunk boundary at another place.
+TEST_F(BinaryOutputTest, LargeFileReadsBackWhole) {
+    Data original = dataFixtures::dataset(1);
+    for (int i = 0; i < 9000; ++i) {
+        auto item =
+            i % 3 == 0 ? original.addData(dataFixtures::plane(i % 360, i % 91))
+            : i % 3 == 1
+                ? original.addData(dataFixtures::line(i % 360, i % 91))
+                : original.addData(dataFixtures::fault(i % 360, i % 91, (i + 90) % 360, i % 60, -1,
+                                                       kxCore::GDSlipTypes::GDSlipType_NormalSlip));
+        item->setComment(std::string(static_cast<std::size_t>(i % 41), 'a' + i % 26));
+    }
+    const std::string bytes = written(original);
+    ASSERT_GT(bytes.size(), 4 * kxCore::ChunkedInput::Chunk_Bytes);
+    const Data reread = imported(bytes);
+    expectSameItems(original, reread);
+    EXPECT_EQ(toHex(written(reread)), toHex(bytes));
+
+    // Cut inside its last record, the file gives every record before it.
+    const Parsed cut = parse(bytes.substr(0, bytes.size() - 30));
+    EXPECT_EQ(cut.size(), original.size() - 1);
+    EXPECT_EQ(cut.endCode, kxCore::Error_Code::Bad_Input_File);
 }
 
 TEST_F(BinaryOutputTest, FailedStreamIsReported) {

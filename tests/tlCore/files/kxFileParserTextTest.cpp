@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tlCore/data/ErrorCodes.h"
+#include "tlCore/files/ChunkedInput.h"
 #include "tlCore/files/kxFileParser.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxTokenList.h"
@@ -61,6 +62,36 @@ std::vector<std::string> texts(const kxTokenList& list) {
 }
 
 using Texts = std::vector<std::string>;
+
+// Reads the text's lines with readTextLine and with the generic tokenizer
+// side by side, expecting the same answer, line and columns each time: reads
+// times, or with untilEnd until both find no line; gives the reads made.
+int expectLinesAsTheGenericTokenizer(const kxIEColumnOptions& options, const std::string& text,
+                                     int reads, bool untilEnd) {
+    kxFileParser generic(options);
+    kxFileParser fast(options);
+    std::istringstream genericIn(text);
+    std::istringstream fastIn(text);
+    generic.init(options, genericIn);
+    fast.init(options, fastIn);
+    int read = 0;
+    for (; read < reads; ++read) {
+        kxTokenList expected(kxTokenList::Parser_Tokens);
+        kxTokenList got(kxTokenList::Parser_Tokens);
+        std::array<char, 512> expectedLine{};
+        std::array<char, 512> gotLine{};
+        const bool ok = generic.tokenizeLine(expectedLine.data(), genericIn, expected);
+        const int code = fast.readTextLine(gotLine.data(), fastIn, got);
+        const int expectedCode = ok                      ? 1
+                                 : generic.lineTooLong() ? Error_Code::Too_Many_Input_Values
+                                                         : Error_Code::Null_Input_Line;
+        EXPECT_EQ(code, expectedCode) << "read " << read;
+        EXPECT_STREQ(gotLine.data(), expectedLine.data()) << "read " << read;
+        EXPECT_EQ(texts(got), texts(expected)) << "read " << read;
+        if (code != expectedCode || (untilEnd && code == Error_Code::Null_Input_Line)) break;
+    }
+    return read;
+}
 
 }  // namespace
 
@@ -329,26 +360,29 @@ TEST(kxFileParserText, TextLinesSplitAsTheGenericTokenizerDoes) {
             SCOPED_TRACE("delimiters " + std::to_string(delimiterMask) + " options " +
                          std::to_string(optionMask));
 
-            kxFileParser generic(options);
-            kxFileParser fast(options);
-            std::istringstream genericIn(text);
-            std::istringstream fastIn(text);
-            generic.init(options, genericIn);
-            fast.init(options, fastIn);
-            for (int read = 0; read < 18; ++read) {
-                kxTokenList expected(kxTokenList::Parser_Tokens);
-                kxTokenList got(kxTokenList::Parser_Tokens);
-                std::array<char, 512> expectedLine{};
-                std::array<char, 512> gotLine{};
-                const bool ok = generic.tokenizeLine(expectedLine.data(), genericIn, expected);
-                const int code = fast.readTextLine(gotLine.data(), fastIn, got);
-                const int expectedCode = ok                      ? 1
-                                         : generic.lineTooLong() ? Error_Code::Too_Many_Input_Values
-                                                                 : Error_Code::Null_Input_Line;
-                EXPECT_EQ(code, expectedCode) << "read " << read;
-                EXPECT_STREQ(gotLine.data(), expectedLine.data()) << "read " << read;
-                EXPECT_EQ(texts(got), texts(expected)) << "read " << read;
-            }
+            expectLinesAsTheGenericTokenizer(options, text, 18, false);
         }
     }
+}
+
+// Lines are read from the stream in large chunks: a text many chunks long,
+// with lines of every length up to too long, splits as read a line at a time.
+TEST(kxFileParserText, LongTextSplitsAcrossItsChunks) {
+    std::string text;
+    for (int i = 0; text.size() < 3 * kxCore::ChunkedInput::Chunk_Bytes; ++i) {
+        const int kind = i % 7;
+        if (kind == 0) {
+            text += std::string(static_cast<std::size_t>(i % 530), 'a' + i % 26) + "\n";
+        } else if (kind == 1) {
+            text += "\r\n";
+        } else {
+            text += "P\t" + std::to_string(i % 360) + "\t" + std::to_string(i % 91) + "\tS" +
+                    std::to_string(i % 13) + (i % 3 == 0 ? "\r\n" : "\n");
+        }
+    }
+    text += "last\twithout newline";
+    kxIEColumnOptions options;
+    options.setIEOption(kxIEColumnOptions::Text_File);
+    const int reads = expectLinesAsTheGenericTokenizer(options, text, 1 << 20, true);
+    EXPECT_GT(reads, 10000);
 }
