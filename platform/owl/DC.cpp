@@ -54,9 +54,16 @@ QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
         S.Rop == R2_NOT ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver;
     if (p->compositionMode() != mode) p->setCompositionMode(mode);
     if (S.ClipSet) {
-        p->setClipRegion(transform.inverted().map(S.Clip));
+        if (ClipPainter != p || !p->hasClipping() || AppliedClip != S.Clip ||
+            AppliedClipTransform != transform) {
+            p->setClipRegion(transform.inverted().map(S.Clip));
+            ClipPainter = p;
+            AppliedClip = S.Clip;
+            AppliedClipTransform = transform;
+        }
     } else if (p->hasClipping()) {
         p->setClipping(false);
+        ClipPainter = nullptr;
     }
     return p;
 }

@@ -123,4 +123,28 @@ TEST(MemoryDC, TabbedTextStartsAtItsStops) {
     EXPECT_NEAR(starts[3], 140 + step, 2);
 }
 
+// A clip holds for every shape drawn while it is set, and goes with the
+// state it was set in; a narrower clip and a restored state take effect at
+// once, however often the same clip was used before.
+TEST(MemoryDC, AClipHoldsUntilItsStateIsRestored) {
+    owl::TMemoryDC dc;
+    owl::TBitmap bitmap(dc, 10, 3);
+    dc.SelectObject(bitmap);
+    dc.FillRect(owl::TRect(0, 0, 10, 3), owl::TBrush(owl::TColor::White));
+    dc.SelectObject(owl::TPen(owl::TColor::Black));
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(owl::TRect(2, 0, 8, 3));
+    dc.MoveTo(0, 0);
+    dc.LineTo(10, 0);
+    dc.MoveTo(0, 1);
+    dc.LineTo(10, 1);
+    dc.IntersectClipRect(owl::TRect(4, 0, 6, 3));
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+    dc.RestoreDC(saved);
+    dc.MoveTo(0, 1);
+    dc.LineTo(1, 1);
+    ExpectImage(bitmap, {"..######..", "#.######..", "....##...."});
+}
+
 }  // namespace
