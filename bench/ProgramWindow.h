@@ -23,6 +23,7 @@
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Dialog.h"
 #include "platform/owl/ModalHook.h"
+#include "platform/owl/Printer.h"
 #include "tlCore/files/BinaryOutput.h"
 
 namespace bench {
@@ -43,14 +44,21 @@ inline TempFile MixedDataFile(const std::string& name, std::size_t count,
 }
 
 // The program's modal calls answered at once; a benchmark that plays a
-// dialog itself sets OnDialog.
+// dialog itself sets OnDialog, one that prints names the PDF file the print
+// dialog answers OK into.
 class Answers : public benchSupport::ModalAnswers {
 public:
     // Plays a dialog when set; answers its result.
     std::function<int(owl::TDialog&)> OnDialog;
+    std::string PdfFile;
 
     int ExecuteDialog(owl::TDialog& dialog) override {
         return OnDialog ? OnDialog(dialog) : owl::IDCANCEL;
+    }
+    int PrintDialog(owl::TPrinter& printer, bool) override {
+        if (PdfFile.empty()) return owl::IDCANCEL;
+        printer.SetOutputFile(PdfFile);
+        return owl::IDOK;
     }
 };
 

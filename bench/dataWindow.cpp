@@ -34,7 +34,6 @@
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "platform/owl/DecoratedMDIFrame.h"
-#include "platform/owl/ModalHook.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/SortByField.h"
 #include "tlCore/files/BinaryOutput.h"

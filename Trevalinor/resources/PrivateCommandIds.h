@@ -33,6 +33,11 @@ constexpr int CM_DELETESELECTIONKEY = 3003, CM_EDITSELECTIONKEY = 3004;
 // To a data window from its grid: the selection changed (report the count).
 constexpr int CM_UPDATESELCOUNT = 3024;
 
+// To a data window from its Enter Data dialog: Apply, and Create New... (a
+// new attribute); and the edit of the selected data by its other number.
+constexpr int CM_ENTERDATAAPPLY = 511, CM_CREATEATTRIBUTEWINDOW = 1900;
+constexpr int CM_EDITSELECTEDDATA = 3019;
+
 // To the plot window: a command with no sender, answered by doing nothing.
 constexpr int CM_PLOTIGNORE = 1799;
 

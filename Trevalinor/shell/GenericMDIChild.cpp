@@ -46,6 +46,14 @@ kxCore::DatasetId TGenericMDIChild::GetDatasetId() {
     return kxCore::DatasetId::badId();
 }
 
+int TGenericMDIChild::GetPageCount(owl::TDC&, const owl::TRect&) {
+    return 1;
+}
+
+void TGenericMDIChild::PaintPage(owl::TDC& dc, int, owl::TRect& rect) {
+    Paint(dc, false, rect);
+}
+
 void TGenericMDIChild::SendCommandToClient(int id) {
     Client.ReceiveCommandFrom(*this, id);
 }

@@ -35,6 +35,13 @@ public:
     virtual kxCore::DatasetId GetDatasetId();
     virtual TWindowKind GetWindowKind() = 0;
 
+    // Printing (WindowPrintout): how many pages the window prints on pages
+    // of that size (logical units of dc; one unless the window says
+    // otherwise), and page n of them drawn on dc (by default the window's
+    // paint on the printer's context).
+    virtual int GetPageCount(owl::TDC& dc, const owl::TRect& page);
+    virtual void PaintPage(owl::TDC& dc, int page, owl::TRect& rect);
+
     kxCore::DocumentId GetDocumentId() const { return DocId; }
     // Runs command id in the MDI client with this window as its sender (the
     // client's handler reads it through CaptureTarget); the handler has

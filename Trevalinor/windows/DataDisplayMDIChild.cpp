@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
@@ -51,7 +52,17 @@ EV_COMMAND(CM_SELECTALL, CmSelectAll), EV_COMMAND(CM_SELECTALLROWS, CmSelectAll)
     EV_COMMAND_ENABLE(CM_ROTATE, CePassToClient), EV_COMMAND_ENABLE(CM_SORT, CePassToClient),
     EV_COMMAND_ENABLE(CM_SUBSET, CePassToClient),
     EV_LVN_COLUMNCLICK(TDataDisplayMDIChild::Grid_Id, LvnColumnClick),
-    EV_LVN_ITEMCHANGED(TDataDisplayMDIChild::Grid_Id, LvnItemChanged), END_RESPONSE_TABLE;
+    EV_LVN_ITEMCHANGED(TDataDisplayMDIChild::Grid_Id, LvnItemChanged),
+    // Editing, the clipboard and dragging.
+    EV_COMMAND(CM_ENTERDATAAPPLY, CmEnterDataApply), EV_COMMAND(CM_ADDDATA, CmAddData),
+    EV_COMMAND(CM_ADDDATATOWINDOW, CmAddData), EV_COMMAND(CM_EDITSELECTED, CmEditSelected),
+    EV_COMMAND(CM_MODIFYSELECTED, CmEditSelected), EV_COMMAND(CM_EDITSELECTIONKEY, CmEditSelected),
+    EV_COMMAND(CM_EDITSELECTEDDATA, CmEditSelected),
+    EV_COMMAND(CM_DELETESELECTED, CmDeleteSelected),
+    EV_COMMAND(CM_DELETESELECTIONKEY, CmDeleteSelected), EV_COMMAND(CM_CUT, CmEditCut),
+    EV_COMMAND(CM_COPYROWS, CmEditCopy), EV_COMMAND(CM_COPY, CmEditCopy),
+    EV_COMMAND(CM_PASTE, CmEditPaste), EV_COMMAND(CM_CREATEATTRIBUTEWINDOW, CmCreateAttribute),
+    EV_LVN_BEGINDRAG(TDataDisplayMDIChild::Grid_Id, LvnBeginDrag), END_RESPONSE_TABLE;
 
 TDataDisplayMDIChild::TDataDisplayMDIChild(TTalvioMDIClient& client,
                                            const kxCore::DatasetId& dataset,
@@ -65,6 +76,7 @@ TDataDisplayMDIChild::TDataDisplayMDIChild(TTalvioMDIClient& client,
 
 // The grid asks this window for its cells while it goes, so it goes first.
 TDataDisplayMDIChild::~TDataDisplayMDIChild() {
+    ReleaseEnterDataDlg();
     delete Grid;
     Grid = nullptr;
 }
@@ -109,11 +121,6 @@ void TDataDisplayMDIChild::EvSize(owl::uint sizeType, const owl::TSize& size) {
 
 void TDataDisplayMDIChild::Refresh() {
     UpdateDisplay();
-}
-
-// Printing the table comes with the window's editing commands.
-bool TDataDisplayMDIChild::Print(owl::TPrinter*) {
-    return false;
 }
 
 bool TDataDisplayMDIChild::QuerySave() {

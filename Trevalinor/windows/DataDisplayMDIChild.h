@@ -8,6 +8,16 @@
 // a heading is clicked, offers a context menu, and passes the commands that
 // work on the whole dataset on to the MDI client.
 //
+// Editing (DataDisplayMDIChildEditing.cpp): data are added and changed
+// through the Enter Data dialog, whose Apply comes back as 511, and deleted
+// after a question. The clipboard (DataDisplayMDIChildClipboard.cpp): a
+// copy puts the selected rows on the clipboard as text and, for pasting
+// into a data window, in the program's own format; a paste adds them (or
+// plain text from elsewhere) to this dataset. Dragging rows onto another
+// data window copies and pastes them. Printing
+// (DataDisplayMDIChildPrinting.cpp): the table over as many pages as it
+// takes, with the window's title and the headings on each.
+//
 // Rows stand for data by id (DataTableRows): what a row shows, and what an
 // operation on a selected row acts on, is the datum whose id the row holds,
 // whatever happened to the dataset's order meanwhile. The rows are built
@@ -22,17 +32,21 @@
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/windows/DataTableRows.h"
 #include "Trevalinor/windows/WinDataDisplayParams.h"
+#include "Trevalinor/windows/WinGeoDataParams.h"
 #include "platform/owl/Gdi.h"
 #include "tlCore/data/DatasetId.h"
+#include "tlCore/data/GeoDataChanged.h"
 #include "tlCore/data/GeoDataId.h"
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/plots/DataDisplayColors.h"
 
 class TCustomDisplayBrowse;
+class TEnterDataDlg;
 
 namespace kxCore {
+class Data;
 class GeoData;
-}
+}  // namespace kxCore
 
 class TDataDisplayMDIChild : public TGenericMDIChild {
 public:
@@ -89,10 +103,38 @@ public:
     TCustomDisplayBrowse* GetGrid() const { return Grid; }
     const DataTableRows& GetRows() const { return Rows; }
 
+    // --- Editing ---
+    // Add Data on a window just opened on a new dataset (which has no file).
+    void AddDataToNewDataset();
+    // The entry parameters for a new datum: fields empty, the dataset's
+    // stations and the type and slip labels offered.
+    void InitEntryParams();
+    // The entry parameters from a datum; false (after saying so) without one.
+    bool LoadEntryParams(const std::shared_ptr<kxCore::GeoData>& datum);
+    // Runs the Enter Data dialog (kept for the next run unless release);
+    // true when Apply was pressed in the run.
+    bool RunEnterDataDlg(bool release);
+    void ReleaseEnterDataDlg();
+
+    // --- Printing ---
+    int GetPageCount(owl::TDC& dc, const owl::TRect& page) override;
+    void PaintPage(owl::TDC& dc, int page, owl::TRect& rect) override;
+
     // Ids to select again at the next full refill.
     std::set<kxCore::GeoDataId> RememberedSelection;
     // The row of the datum being edited singly; -1 when none.
     int EditRow = -1;
+    // What the Enter Data dialog shows and fills, and the fields its last
+    // Apply changed.
+    WinGeoDataParams EntryParams;
+    kxCore::GeoDataChanged ChangedFields;
+    std::shared_ptr<TEnterDataDlg> EnterDataDlg;
+    // An edit of selected data is running; the datum loaded is a result
+    // datum; several rows were selected; they all get the same values.
+    bool Editing = false;
+    bool SpecialDatum = false;
+    bool MultipleRows = false;
+    bool SameValuesForAll = false;
 
 protected:
     void SetupWindow() override;
@@ -110,11 +152,46 @@ protected:
     void LvnColumnClick(owl::TLwNotify& info);
     void LvnItemChanged(owl::TLwNotify& info);
 
+    // Editing, the clipboard, dragging.
+    void CmAddData();
+    void CmEnterDataApply();
+    void CmEditSelected();
+    void CmDeleteSelected();
+    void CmEditCut();
+    void CmEditCopy();
+    void CmEditPaste();
+    void CmCreateAttribute();
+    void LvnBeginDrag(owl::TLwNotify& info);
+    void EvLButtonDblClk(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvLButtonUp(owl::uint modKeys, const owl::TPoint& point) override;
+
 private:
     void ShowContextMenu(const owl::TPoint& screenPoint);
     // Whether choosing the command here would do something.
     bool CommandAvailable(int id);
     void Notify(const std::string& title, const std::string& message) const;
+
+    // No edit running: edit row -1, every edit flag off.
+    void ResetEditState();
+    // Deselects every row and clears the core's current selection.
+    void ClearSelection();
+    // Apply of the Enter Data dialog on the edit row's datum, or on every
+    // selected datum (merge: each keeps its own values where nothing was
+    // typed). False after saying why.
+    bool ModifyEditRow(kxCore::Data& data);
+    bool ModifySelected(kxCore::Data& data);
+    // Copies the selected rows to the clipboard; false (the clipboard left
+    // as it was) when nothing was copied.
+    bool CopySelected();
+    // Plain text on the clipboard (from another program) read as data.
+    void PastePlainText();
+    // Deletes the selected data, after asking when ask is set.
+    void DeleteSelected(bool ask);
+    // The other data windows of this dataset show what this one changed.
+    void RefreshOtherWindows();
+    // The line height on dc and the rows a page of that size holds.
+    int PrintLineHeight(owl::TDC& dc) const;
+    int RowsPerPage(owl::TDC& dc, const owl::TRect& page) const;
 
     kxCore::DatasetId Dataset;
     WinDataDisplayParams Display;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -122,6 +123,32 @@ kxCore::GeoDataId DataTableRows::Id(int row) const {
 int DataTableRows::RowOf(const kxCore::GeoDataId& id) const {
     const auto it = std::find(Ids.begin(), Ids.end(), id);
     return it == Ids.end() ? -1 : static_cast<int>(it - Ids.begin());
+}
+
+std::vector<unsigned> DataTableRows::ListPositions(const kxCore::Data& data,
+                                                   const std::vector<unsigned>& rows) const {
+    const kxCore::Data::DataList& list = data.getDataList();
+    std::vector<unsigned> positions;
+    positions.reserve(rows.size());
+    // Usually each datum is where the rows were built from; the others are
+    // looked up in one pass over the list, made when first needed.
+    std::unordered_map<unsigned, unsigned> moved;  // id -> position
+    for (unsigned row : rows) {
+        if (row >= Ids.size()) continue;
+        const kxCore::GeoDataId id = Ids[row];
+        const std::size_t position = Positions.empty() ? row : Positions[row];
+        if (position < list.size() && list[position] && list[position]->id() == id) {
+            positions.push_back(static_cast<unsigned>(position));
+            continue;
+        }
+        if (moved.empty()) {
+            for (std::size_t p = 0; p < list.size(); ++p)
+                if (list[p]) moved.emplace(list[p]->id().composite(), static_cast<unsigned>(p));
+        }
+        const auto found = moved.find(id.composite());
+        if (found != moved.end()) positions.push_back(found->second);
+    }
+    return positions;
 }
 
 std::shared_ptr<kxCore::GeoData> DataTableRows::Datum(const kxCore::Data& data, int row) const {

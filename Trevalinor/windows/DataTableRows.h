@@ -40,6 +40,10 @@ public:
     kxCore::GeoDataId Id(int row) const;
     // The row showing the datum, or -1.
     int RowOf(const kxCore::GeoDataId& id) const;
+    // Where the data of the rows are in data's list now, in row order; rows
+    // whose datum is gone are left out.
+    std::vector<unsigned> ListPositions(const kxCore::Data& data,
+                                        const std::vector<unsigned>& rows) const;
     // The datum the row shows in data, or null when it is gone.
     std::shared_ptr<kxCore::GeoData> Datum(const kxCore::Data& data, int row) const;
     // The text of a cell as display lays it out; empty for a datum that is gone.

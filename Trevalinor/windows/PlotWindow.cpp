@@ -5,6 +5,7 @@
 #include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/WindowPrintout.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "Trevalinor/windows/PortGuards.h"
@@ -333,11 +334,17 @@ void TPlotMDIChild::CmPlotSize() {
     SendCommandToClient(CM_PLOTSIZE);
 }
 
-// Printing needs the printout of the printing services; without a printer
-// there is nothing to print on.
+void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
+    ce.Enable(WindowPlot && WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn));
+}
+
+// The plot fills the page; without a printer there is nothing to print on.
 bool TPlotMDIChild::Print(owl::TPrinter* printer) {
     if (!printer) return false;
-    return false;
+    PlotPrintout printout("Plot print", this, printer);
+    printout.SetBanding(true);
+    PrintAndReport(*printer, this, printout);
+    return true;
 }
 
 bool TPlotMDIChild::QuerySave() {

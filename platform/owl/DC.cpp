@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/owl/Gdi.h"
@@ -53,9 +54,16 @@ QPainter* TDCData::Prepare(bool withPen, bool withBrush) {
         S.Rop == R2_NOT ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver;
     if (p->compositionMode() != mode) p->setCompositionMode(mode);
     if (S.ClipSet) {
-        p->setClipRegion(transform.inverted().map(S.Clip));
+        if (ClipPainter != p || !p->hasClipping() || AppliedClip != S.Clip ||
+            AppliedClipTransform != transform) {
+            p->setClipRegion(transform.inverted().map(S.Clip));
+            ClipPainter = p;
+            AppliedClip = S.Clip;
+            AppliedClipTransform = transform;
+        }
     } else if (p->hasClipping()) {
         p->setClipping(false);
+        ClipPainter = nullptr;
     }
     return p;
 }
@@ -237,6 +245,14 @@ void TDC::BeginOn(QPainter& painter) {
     detail::EnsureApplication();
     D->Borrowed = &painter;
     D->Device = painter.device();
+    D->Initial = detail::DefaultState();
+    D->S = D->Initial;
+}
+
+void TDC::MeasureOn(QPaintDevice* device) {
+    End();
+    detail::EnsureApplication();
+    D->Device = device;
     D->Initial = detail::DefaultState();
     D->S = D->Initial;
 }
@@ -549,6 +565,29 @@ bool TDC::TextOut(int x, int y, const std::string& text) {
     return true;
 }
 
+bool TDC::TabbedTextOut(int x, int y, const std::string& text, const std::vector<int>& tabStops) {
+    TTextMetric metrics;
+    GetTextMetrics(metrics);
+    const int defaultStep = std::max(1, 8 * metrics.tmAveCharWidth);
+    int at = x;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = text.find('\t', start);
+        const std::string part = text.substr(start, tab == std::string::npos ? tab : tab - start);
+        if (!part.empty() && !TextOut(at, y, part)) return false;
+        if (tab == std::string::npos) return true;
+        const int end = at + (part.empty() ? 0 : GetTextExtent(part).cx);
+        const auto stop = std::upper_bound(tabStops.begin(), tabStops.end(), end);
+        if (stop != tabStops.end()) {
+            at = *stop;
+        } else {
+            const int from = std::max(x, tabStops.empty() ? x : tabStops.back());
+            at = from + ((end - from) / defaultStep + 1) * defaultStep;
+        }
+        start = tab + 1;
+    }
+}
+
 TSize TDC::GetTextExtent(const std::string& text) const {
     const VectorStateGuard cleared;
     QFontMetrics fm(D->S.Font, D->Device);
@@ -562,6 +601,7 @@ bool TDC::GetTextMetrics(TTextMetric& m) const {
     m.tmAscent = fm.ascent();
     m.tmDescent = fm.descent();
     m.tmInternalLeading = std::max(0, fm.height() - D->S.Font.pixelSize());
+    m.tmExternalLeading = std::max(0, fm.leading());
     m.tmAveCharWidth = fm.averageCharWidth();
     return true;
 }

@@ -38,6 +38,7 @@ struct TTextMetric {
     int tmAscent = 0;
     int tmDescent = 0;
     int tmInternalLeading = 0;
+    int tmExternalLeading = 0;
     int tmAveCharWidth = 0;
 };
 
@@ -85,6 +86,12 @@ public:
     TColor SetTextColor(const TColor& color);
     int SetROP2(int mode);
     bool TextOut(int x, int y, const std::string& text);
+    // Text with tabs: each tab moves on to the first tab stop (positions in
+    // logical units, ascending) beyond the text before it; past the last
+    // stop, or with none, the stops lie every 8 average character widths
+    // from x.
+    bool TabbedTextOut(int x, int y, const std::string& text,
+                       const std::vector<int>& tabStops = {});
     TSize GetTextExtent(const std::string& text) const;
     bool GetTextMetrics(TTextMetric& metrics) const;
 
@@ -124,6 +131,8 @@ protected:
     // Starts drawing on device; the painter is owned when made here.
     void BeginOn(QPaintDevice* device);
     void BeginOn(QPainter& painter);
+    // Measures on device (fonts, resolution, size) and draws nothing.
+    void MeasureOn(QPaintDevice* device);
     void End();
     std::unique_ptr<detail::TDCData> D;
 };

@@ -13,6 +13,17 @@
 
 namespace owl {
 
+namespace {
+
+// Measures on a paint device without painting on it.
+class TInfoDC : public TDC {
+public:
+    explicit TInfoDC(QPaintDevice& device) { MeasureOn(&device); }
+    ~TInfoDC() override { End(); }
+};
+
+}  // namespace
+
 void TPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
     minPage = maxPage = 1;
     selFromPage = selToPage = 0;
@@ -35,6 +46,10 @@ TPrinter::~TPrinter() = default;
 std::string TPrinter::GetDeviceName() const {
     if (P->Printer->outputFormat() == QPrinter::PdfFormat) return "PDF";
     return detail::FromQ(P->Printer->printerName());
+}
+
+std::unique_ptr<TDC> TPrinter::CreateInfoDC() const {
+    return std::make_unique<TInfoDC>(*P->Printer);
 }
 
 void TPrinter::SetOutputFile(const std::string& pdfPath) {
@@ -60,6 +75,7 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
     FromPage = minPage;
     ToPage = maxPage;
     QPrinter& printer = *P->Printer;
+    bool rangeChosen = false;
     printer.setDocName(detail::ToQ(printout.GetTitle()));
     if (prompt) {
         if (TModalHook* hook = TModalHook::Current()) {
@@ -71,9 +87,18 @@ bool TPrinter::Print(TWindow* parent, TPrintout& printout, bool prompt) {
             if (dialog.printRange() == QAbstractPrintDialog::PageRange) {
                 FromPage = dialog.fromPage();
                 ToPage = dialog.toPage();
+                rangeChosen = true;
             }
         }
     }
+    // The paper may have changed in the dialog: all pages are those the
+    // printout has on it.
+    if (!rangeChosen) {
+        printout.GetDialogInfo(minPage, maxPage, selFrom, selTo);
+        FromPage = std::max(1, minPage);
+        ToPage = std::max(FromPage, maxPage);
+    }
+    if (!printout.HasPage(FromPage)) return false;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     QPainter painter;
     if ((toFile && printer.outputFileName().isEmpty()) || !painter.begin(&printer)) {

@@ -10,7 +10,12 @@
 // A printout maps its drawing onto the page with the context's mapping
 // (SetMapMode and extents), which the painter's transform carries out.
 // Print answers false when nothing was printed: GetError then tells a
-// cancelled dialog (0) from a failure (SP_ERROR).
+// cancelled dialog (0) from a failure (SP_ERROR). A printout with no page to
+// print (HasPage false for the first page) prints nothing and starts no job;
+// that is no failure either. The pages a printout reports may depend on the
+// paper: CreateInfoDC measures like the printer before the job starts, and
+// the printout is asked for its pages again after the dialog (unless the
+// person chose a range there).
 
 #include <memory>
 #include <string>
@@ -69,6 +74,10 @@ public:
     // The printer's name ("PDF" while it writes a PDF file); empty when
     // nothing can be printed.
     std::string GetDeviceName() const;
+    // A context that measures as the printer's does (fonts, resolution, and
+    // HORZRES and VERTRES the printable page in device units) and draws
+    // nothing; for counting pages before printing.
+    std::unique_ptr<TDC> CreateInfoDC() const;
     // From now on the printer writes a PDF file.
     void SetOutputFile(const std::string& pdfPath);
     int GetFromPage() const { return FromPage; }

@@ -20,6 +20,8 @@
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
 //   TalvioMDIClientAnalysis.cpp  the analyses and the plot-window chooser
+//   TalvioMDIClientEditing.cpp  Add Data by dialog, attributes, dragging rows
+//   TalvioMDIClientPrinting.cpp Print and Page Setup
 // and one file for each further group of commands as it comes (data entry,
 // quick plot, plot options, history, data tools, analysis).
 //
@@ -46,6 +48,7 @@
 #include "Trevalinor/shell/client/CommandTarget.h"
 #include "Trevalinor/windows/WinDataDisplayParams.h"
 #include "ornShared/MaskedBase.h"
+#include "platform/owl/ImageList.h"
 #include "platform/owl/MDIClient.h"
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataDisplayParams.h"
@@ -77,7 +80,9 @@ class SpecialData;
 
 namespace owl {
 class TCommandEnabler;
-}
+class TListViewCtrl;
+struct TLwNotify;
+}  // namespace owl
 
 // Data tools.
 class TDataDisplayMDIChild;
@@ -201,6 +206,27 @@ public:
     // The Edit menu's Undo and Redo items from the active window's history
     // (and Clear Command History from all), then the window made current.
     void UpdateUndoMenu();
+    // --- Editing, attributes and dragging rows (TalvioMDIClientEditing.cpp) ---
+
+    // Creates the attribute in the dataset, or with allDatasets in every open
+    // dataset that lacks it, and tells the dataset's followers; the data
+    // windows of every dataset that gained it are marked changed.
+    void CreateAttribute(const kxCore::DatasetId& dataset, const std::string& label,
+                         bool allDatasets);
+    // A data window's rows start being dragged (the row and the press point
+    // in info, in grid's coordinates): the client takes the mouse and the
+    // rows' picture follows it.
+    void BeginDataDrag(owl::TListViewCtrl& grid, const owl::TLwNotify& info,
+                       TGenericMDIChild& source);
+    // The drag ends at point (the client's coordinates): dropped on another
+    // data window, the rows are copied there (through the clipboard).
+    void EndDataDrag(const owl::TPoint& point);
+
+    std::unique_ptr<owl::TImageList> DragImage;
+    owl::TRect DragRowRect;
+    bool Dragging = false;
+    owl::TPoint DragPoint;
+    kxCore::DocumentId DragSource = kxCore::DocumentId::badId();
 
     // --- The client's state: the defaults every window and dialog starts from ---
     std::string StartFile;
@@ -305,6 +331,15 @@ protected:
     // in WindowList and ChosenWindows for the analysis that is running.
     // Cancel keeps the earlier choice.
     void ChoosePlotWindows(TWindowKind kind);
+    // Commands and mouse (TalvioMDIClientEditing.cpp).
+    void CmAddDataByDialog();
+    void CmCreateAttribute();
+    void CmExamineAttributes();
+    void EvMouseMove(owl::uint modKeys, const owl::TPoint& point) override;
+    void EvLButtonUp(owl::uint modKeys, const owl::TPoint& point) override;
+    // Commands (TalvioMDIClientPrinting.cpp).
+    void CmPrint();
+    void CmPageSetup();
 
     // Enablers (TalvioMDIClientTable.cpp).
     void CeExit(owl::TCommandEnabler& ce);

@@ -74,6 +74,11 @@ struct TDCData {
     std::vector<TPathVertex> Path;
     std::vector<QLineF> Lines;   // StrokePath's scratch, kept for its capacity
     std::vector<QPoint> Points;  // likewise
+    // The clip last handed to a painter, and the transform it was mapped
+    // with: setting it again costs (a printer writes it out each time).
+    const QPainter* ClipPainter = nullptr;
+    QRegion AppliedClip;
+    QTransform AppliedClipTransform;
 
     QPainter* Painter() const {
         if (Source) return Source();

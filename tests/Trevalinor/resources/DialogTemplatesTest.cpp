@@ -29,6 +29,11 @@
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
 #include "Trevalinor/dialogs/importformat/ChooseAdvIEOptDlg.h"
 #include "Trevalinor/dialogs/importformat/CustomFormatDlg.h"
+#include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
+#include "Trevalinor/dialogs/attributes/ExamineDataAttrDlg.h"
+#include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
+#include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
+#include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/dialogs/lists/ListCurrentDatasetsDlg.h"
 #include "Trevalinor/dialogs/lists/ListPlotWindowsDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
@@ -58,6 +63,7 @@
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -119,6 +125,13 @@ kxCore::InteractivePlotParams InteractivePlot;
 kxCore::InteractiveDataParams InteractiveData;
 ChooseInteractiveHighlightOptDlg::DatasetNames InteractiveDatasets{
     {"Dataset 1", kxCore::DatasetId(1)}};
+kxCore::GeoDataChanged EntryChanged;
+WinGeoDataParams EntryParams;
+bool ThisDatasetOnly = true;
+
+kxCore::DeprecatedAttributeManager& Attributes() {
+    return kxCore::DeprecatedAttributeManager::instance();
+}
 
 const std::vector<DialogRow>& Dialogs() {
     static const std::vector<DialogRow> rows = {
@@ -252,6 +265,23 @@ const std::vector<DialogRow>& Dialogs() {
              return std::make_unique<ChooseInteractiveHighlightOptDlg>(
                  &InteractivePlot, &InteractiveData, &InteractiveDatasets, nullptr);
          }},
+        // Data entry and attributes.
+        {"TAttrDisplayDlg",
+         [] { return std::make_unique<TAttrDisplayDlg>(Attributes(), nullptr); }},
+        {"TEnterDataDlg",
+         [] {
+             return std::make_unique<TEnterDataDlg>(Attributes(), &EntryChanged, &EntryParams,
+                                                    false, true, nullptr);
+         }},
+        {"TModifyDataAttrDlg",
+         [] { return std::make_unique<TModifyDataAttrDlg>(Label, false, nullptr); }},
+        {"CreateDataAttrDlg",
+         [] {
+             return std::make_unique<CreateDataAttrDlg>(Label, true, ThisDatasetOnly, "planes",
+                                                        Attributes(), nullptr);
+         }},
+        {"TExamineDataAttrDlg",
+         [] { return std::make_unique<TExamineDataAttrDlg>(Attributes(), "planes", nullptr); }},
     };
     return rows;
 }

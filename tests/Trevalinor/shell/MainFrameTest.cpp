@@ -31,9 +31,7 @@ protected:
     void SetUp() override {
         CleanCoreTest::SetUp();
         app = std::make_unique<shellTest::TestApp>();
-        app->InitMainWindow();
-        frame = app->GetMainWindow();
-        frame->Create();
+        frame = app->CreateMainWindow();
         window = dynamic_cast<QMainWindow*>(frame->GetHandle());
         ASSERT_NE(window, nullptr);
     }
@@ -235,7 +233,8 @@ TEST_F(MainFrameTest, AHighlightedItemShowsItsHintUntilTheMenuCloses) {
 }
 
 // With no window open only what needs none is on: new, open, the options,
-// exit, help, about and the window arrangement; every other item is greyed.
+// exit, help, about, page set-up and the window arrangement; every other item
+// is greyed.
 TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     frame->UpdateCommandStates();
     std::vector<int> enabled;
@@ -258,7 +257,7 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
     EXPECT_THAT(enabled, ::testing::ElementsAre(CM_LISTDATASETS, CM_GENERATESYNTHETIC,
                                                 CM_GENERALOPTIONS, CM_DISPLAYOPTIONS, CM_ABOUT,
                                                 CM_HELP, CM_EXIT, CM_NEWDATASET, CM_OPENIMPORT,
-                                                CM_CASCADE, CM_TILE));
+                                                CM_PAGESETUP, CM_CASCADE, CM_TILE));
     QToolBar* bar = window->findChild<QToolBar*>();
     for (QAction* a : bar->actions()) {
         if (!a->isSeparator()) {

@@ -5,6 +5,7 @@
 
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
+#include "platform/owl/FrameWindow.h"
 #include "tests/support/core/DataFileBuilder.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
@@ -50,6 +51,13 @@ bool TestWindow::CanClose() {
 TestApp::TestApp(const std::string& startFile, const std::string& programPath)
     : TTalvioApp(programPath, startFile) {
     SetStorageFile(Recent.name());
+}
+
+owl::TFrameWindow* TestApp::CreateMainWindow() {
+    InitMainWindow();
+    owl::TFrameWindow* frame = GetMainWindow();
+    if (frame) frame->Create();
+    return frame;
 }
 
 }  // namespace shellTest

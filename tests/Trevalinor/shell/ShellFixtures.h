@@ -13,6 +13,10 @@
 #include "tests/support/graphics/TempFile.h"
 #include "tlCore/data/DatasetId.h"
 
+namespace owl {
+class TFrameWindow;
+}
+
 namespace shellTest {
 
 // The bytes of a program data file with one plane, one line and, when asked,
@@ -63,6 +67,8 @@ public:
                      const std::string& programPath = "/opt/trevalinor/bin/Trevalinor");
 
     std::string StorageFile() const { return Recent.name(); }
+    // The main window made (InitMainWindow) and created, not yet shown.
+    owl::TFrameWindow* CreateMainWindow();
 
 private:
     testSupport::TempFile Recent{".ini"};

@@ -215,17 +215,18 @@ TEST_F(EnablingRules, InAPlotWindowCopyIsOnAndContourOnlyForStereoAndTangent) {
 }
 
 // Commands whose handlers the program does not have yet stay greyed even
-// where their rule holds; those it has follow their rule.
+// where their rule holds; those it has follow their rule (the client adds
+// data by dialog, examines attributes and prints for any data window).
 TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     Open(TWindowKind::Data, shellTest::LoadDataset(true));
     SelectionManager::instance().setSelCount(SelectionManager::Current_Selection, 2);
     std::vector<int> enabled = Enabled();
     // Text entry, the fault exports, Insert, Save, Save As, Set Name, the plot
-    // commands, the highlight answer, the analyses and the data tools have
-    // their handlers.
+    // commands, the highlight answer, the analyses, the data tools, adding
+    // data by dialog, examining attributes and printing have their handlers.
     std::vector<int> expected =
         Ids({1904, 1309, 1310, 1299, 24333, 24334, 1703, 1702, 1305, 1311, 1312, 1313, 1401, 1404,
-             1400, 1405, CM_ROTATE, CM_SORT, CM_SUBSET});
+             1400, 1405, CM_ROTATE, CM_SORT, CM_SUBSET, 1903, 1307, 24337});
     std::sort(enabled.begin(), enabled.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(enabled, expected);

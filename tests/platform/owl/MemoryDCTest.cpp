@@ -84,4 +84,67 @@ TEST(MemoryDC, StrokedPathsDrawEachVertexOnce) {
     }
 }
 
+// The columns where text starts: the first dark pixel of each run of inked
+// columns.
+std::vector<int> TextStarts(const owl::TBitmap& bitmap) {
+    std::vector<int> starts;
+    bool inked = false;
+    int blank = 0;
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        bool dark = false;
+        for (int y = 0; y < bitmap.Height() && !dark; ++y)
+            dark = bitmap.GetPixel(x, y) != owl::TColor::White;
+        if (dark && !inked) starts.push_back(x);
+        blank = dark ? 0 : blank + 1;
+        if (dark) inked = true;
+        if (blank > 6) inked = false;
+    }
+    return starts;
+}
+
+// Each tab goes on to the first stop past the text before it; past the last
+// stop (or with none) stops lie every 8 average character widths.
+TEST(MemoryDC, TabbedTextStartsAtItsStops) {
+    owl::TMemoryDC dc;
+    owl::TBitmap bitmap(dc, 400, 20);
+    dc.SelectObject(bitmap);
+    dc.FillRect(owl::TRect(0, 0, 400, 20), owl::TBrush(owl::TColor::White));
+    dc.SetBkMode(owl::TRANSPARENT);
+    owl::TTextMetric metrics;
+    dc.GetTextMetrics(metrics);
+    const int step = 8 * metrics.tmAveCharWidth;
+    ASSERT_GT(step, 0);
+    dc.TabbedTextOut(10, 2, "I\tI\t\tI\tI", {60, 100, 140});
+    const std::vector<int> starts = TextStarts(bitmap);
+    ASSERT_EQ(starts.size(), 4u);
+    EXPECT_NEAR(starts[0], 10, 2);
+    EXPECT_NEAR(starts[1], 60, 2);
+    EXPECT_NEAR(starts[2], 140, 2);  // two tabs: past 100 to 140
+    EXPECT_NEAR(starts[3], 140 + step, 2);
+}
+
+// A clip holds for every shape drawn while it is set, and goes with the
+// state it was set in; a narrower clip and a restored state take effect at
+// once, however often the same clip was used before.
+TEST(MemoryDC, AClipHoldsUntilItsStateIsRestored) {
+    owl::TMemoryDC dc;
+    owl::TBitmap bitmap(dc, 10, 3);
+    dc.SelectObject(bitmap);
+    dc.FillRect(owl::TRect(0, 0, 10, 3), owl::TBrush(owl::TColor::White));
+    dc.SelectObject(owl::TPen(owl::TColor::Black));
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(owl::TRect(2, 0, 8, 3));
+    dc.MoveTo(0, 0);
+    dc.LineTo(10, 0);
+    dc.MoveTo(0, 1);
+    dc.LineTo(10, 1);
+    dc.IntersectClipRect(owl::TRect(4, 0, 6, 3));
+    dc.MoveTo(0, 2);
+    dc.LineTo(10, 2);
+    dc.RestoreDC(saved);
+    dc.MoveTo(0, 1);
+    dc.LineTo(1, 1);
+    ExpectImage(bitmap, {"..######..", "#.######..", "....##...."});
+}
+
 }  // namespace

@@ -99,4 +99,66 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsAFailure) {
     EXPECT_EQ(printer.GetError(), 0);
 }
 
+// A printout that has no page (its window found no room for one) prints
+// nothing and writes no file; that is no failure.
+class NoPage : public owl::TPrintout {
+public:
+    NoPage() : owl::TPrintout("Data print") {}
+    bool HasPage(int) override { return false; }
+    void PrintPage(int, owl::TRect&, owl::uint) override { ++Printed; }
+    int Printed = 0;
+};
+
+TEST_F(Printing, APrintoutWithNoPageStartsNoJob) {
+    const QString pdf = dir.filePath("none.pdf");
+    driver.ExpectPrint(true, pdf.toStdString());
+    NoPage printout;
+    EXPECT_FALSE(printer.Print(nullptr, printout, true));
+    EXPECT_EQ(printer.GetError(), 0);
+    EXPECT_EQ(printout.Printed, 0);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Pages counted before the job measure as the job will: the information
+// context's page and resolution are the printer's. The count is asked for
+// again after the dialog, where the paper may have changed.
+class Measured : public owl::TPrintout {
+public:
+    explicit Measured(owl::TPrinter& printer) : owl::TPrintout("Plot print"), Printer(printer) {}
+    void GetDialogInfo(int& minPage, int& maxPage, int& selFrom, int& selTo) override {
+        ++Asked;
+        std::unique_ptr<owl::TDC> info = Printer.CreateInfoDC();
+        InfoPage = {info->GetDeviceCaps(owl::HORZRES), info->GetDeviceCaps(owl::VERTRES)};
+        InfoResolution = info->GetDeviceCaps(owl::LOGPIXELSY);
+        owl::TTextMetric metrics;
+        info->GetTextMetrics(metrics);
+        InfoLine = metrics.tmHeight;
+        minPage = maxPage = 1;
+        selFrom = selTo = 0;
+    }
+    void PrintPage(int, owl::TRect&, owl::uint) override {
+        PrintedPage = GetPageSize();
+        PrintedResolution = GetDC()->GetDeviceCaps(owl::LOGPIXELSY);
+        owl::TTextMetric metrics;
+        GetDC()->GetTextMetrics(metrics);
+        PrintedLine = metrics.tmHeight;
+    }
+    owl::TPrinter& Printer;
+    int Asked = 0;
+    owl::TSize InfoPage, PrintedPage;
+    int InfoResolution = 0, PrintedResolution = 0, InfoLine = 0, PrintedLine = 0;
+};
+
+TEST_F(Printing, PagesAreCountedOnThePrintersMeasures) {
+    driver.ExpectPrint(true, dir.filePath("measured.pdf").toStdString());
+    Measured printout(printer);
+    EXPECT_TRUE(printer.Print(nullptr, printout, true));
+    EXPECT_EQ(printout.Asked, 2);
+    EXPECT_GT(printout.InfoPage.cx, 1000);
+    EXPECT_EQ(printout.InfoPage, printout.PrintedPage);
+    EXPECT_EQ(printout.InfoResolution, printout.PrintedResolution);
+    EXPECT_GT(printout.InfoLine, 0);
+    EXPECT_EQ(printout.InfoLine, printout.PrintedLine);
+}
+
 }  // namespace

@@ -1,0 +1,199 @@
+#include "Trevalinor/dialogs/attributes/ExamineDataAttrDlg.h"
+
+#include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/DialogControls.h"
+#include "tlCore/data/AttrList.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
+#include "tlCore/data/ErrorManager.h"
+
+namespace Ids = ExamineDataAttrIds;
+
+namespace {
+constexpr owl::uint Name_Limit = 128, Count_Limit = 16;
+}
+
+DEFINE_RESPONSE_TABLE1(TExamineDataAttrDlg, owl::TDialog)
+EV_BN_CLICKED(Ids::CreateAttribute, BnCreateAttributeClicked),
+    EV_BN_CLICKED(Ids::CreateGroup, BnCreateGroupClicked),
+    EV_BN_CLICKED(Ids::DestroyAttribute, BnDestroyAttributeClicked),
+    EV_BN_CLICKED(Ids::DestroyGroup, BnDestroyGroupClicked),
+    EV_BN_CLICKED(Ids::ModifyAttributeLabel, BnModifyAttributeLabelClicked),
+    EV_BN_CLICKED(Ids::ModifyGroupLabel, BnModifyGroupLabelClicked),
+    EV_LBN_DBLCLK(Ids::Groups, BnModifyGroupLabelClicked),
+    EV_LBN_DBLCLK(Ids::Attributes, BnModifyAttributeLabelClicked),
+    EV_LBN_SELCHANGE(Ids::Attributes, LbnAttributesSelChange),
+    EV_LBN_SELCHANGE(Ids::Groups, LbnGroupsSelChange),
+    EV_COMMAND_ENABLE(Ids::DestroyAttribute, CeAttributesSelected),
+    EV_COMMAND_ENABLE(Ids::CreateGroup, CeAttributesSelected),
+    EV_COMMAND_ENABLE(Ids::ModifyAttributeLabel, CeModifyAttributeLabel),
+    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeDestroyGroup),
+    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeModifyGroupLabel), END_RESPONSE_TABLE;
+
+TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& attributes,
+                                         const std::string& datasetName, owl::TWindow* parent,
+                                         const owl::TResId& resource, owl::TModule* module)
+    : owl::TDialog(parent, resource, module),
+      Attributes(attributes),
+      DatasetName(datasetName),
+      AttributeList(this, Ids::Attributes),
+      GroupList(this, Ids::Groups),
+      NameText(this, Ids::DatasetName, Name_Limit),
+      AttributeCount(this, Ids::AttributeCount, Count_Limit),
+      GroupCount(this, Ids::GroupCount, Count_Limit) {}
+
+void TExamineDataAttrDlg::Notify(const std::string& title, const std::string& message) {
+    kxCore::ErrorManager::instance().notify(title, message, "Ok");
+}
+
+void TExamineDataAttrDlg::SetupWindow() {
+    owl::TDialog::SetupWindow();
+    SetControlText(&NameText, DatasetName);
+    RefreshGroups();
+    RefreshAttributes();
+}
+
+void TExamineDataAttrDlg::RefreshGroups() {
+    std::list<std::string> names;
+    Attributes.enumerateAttributeGroups(names);
+    FillListBox(&GroupList, names);
+    SetControlText(&GroupCount, std::to_string(Attributes.getAttributeGroupCount()));
+    LbnGroupsSelChange();
+}
+
+void TExamineDataAttrDlg::RefreshAttributes() {
+    std::list<std::string> selected;
+    GetListBoxSelStrings(&AttributeList, selected);
+    std::list<std::string> names;
+    Attributes.enumerateAttributes(names);
+    FillListBox(&AttributeList, names);
+    if (!selected.empty()) SelectListBoxStrings(&AttributeList, selected);
+    SetControlText(&AttributeCount, std::to_string(Attributes.getAttributeCount()));
+    LbnAttributesSelChange();
+}
+
+void TExamineDataAttrDlg::LbnAttributesSelChange() {
+    SetListBoxSelIndex(&GroupList, -1);
+    UpdateControlStates();
+}
+
+void TExamineDataAttrDlg::LbnGroupsSelChange() {
+    SetListBoxSelIndex(&AttributeList, -1);
+    std::list<std::string> names;
+    std::string group;
+    if (GetListBoxSelString(&GroupList, group))
+        Attributes.getAttributesFromGroup(group, names);
+    else
+        Attributes.enumerateAttributes(names);
+    FillListBox(&AttributeList, names);
+    UpdateControlStates();
+}
+
+bool TExamineDataAttrDlg::OneChangeableGroup() const {
+    if (GroupList.GetSelCount() != 1) return false;
+    std::string group;
+    return GetListBoxSelString(&GroupList, group) && group != kxCore::AttrList::commonGroup();
+}
+
+void TExamineDataAttrDlg::CeAttributesSelected(owl::TCommandEnabler& ce) {
+    ce.Enable(AttributeList.GetSelCount() >= 1);
+}
+
+void TExamineDataAttrDlg::CeModifyAttributeLabel(owl::TCommandEnabler& ce) {
+    ce.Enable(AttributeList.GetSelCount() == 1);
+}
+
+void TExamineDataAttrDlg::CeDestroyGroup(owl::TCommandEnabler& ce) {
+    ce.Enable(OneChangeableGroup());
+}
+
+void TExamineDataAttrDlg::CeModifyGroupLabel(owl::TCommandEnabler& ce) {
+    ce.Enable(OneChangeableGroup());
+}
+
+// The parent makes the attribute (and may ask for its name in a dialog of
+// its own).
+void TExamineDataAttrDlg::BnCreateAttributeClicked() {
+    if (Parent) Parent->SendCommand(CM_CREATEATTRIBUTE);
+    if (IsWindow()) RefreshAttributes();
+}
+
+void TExamineDataAttrDlg::BnDestroyAttributeClicked() {
+    std::list<std::string> names;
+    if (!GetListBoxSelStrings(&AttributeList, names)) return;
+    Attributes.destroyAttributes(names, false);
+    RefreshAttributes();
+}
+
+void TExamineDataAttrDlg::BnDestroyGroupClicked() {
+    if (!OneChangeableGroup()) return;
+    std::string group;
+    GetListBoxSelString(&GroupList, group);
+    Attributes.destroyAttributeGroup(group, false);
+    RefreshGroups();
+}
+
+std::optional<TExamineDataAttrDlg::TNewName> TExamineDataAttrDlg::AskNewName(
+    const std::string& old, bool group, const std::string& title, const std::string& same) {
+    TNewName name{old, false};
+    bool thisDatasetOnly = true;
+    if (CreateDataAttrDlg(name.Label, group, thisDatasetOnly, DatasetName, Attributes, this)
+            .Execute() != owl::IDOK)
+        return std::nullopt;
+    if (name.Label == old) {
+        Notify(title, same);
+        return std::nullopt;
+    }
+    name.AllDatasets = !thisDatasetOnly;
+    return name;
+}
+
+void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
+    std::list<std::string> selected;
+    GetListBoxSelStrings(&AttributeList, selected);
+    if (selected.size() != 1) {
+        Notify("Modify attribute error", "An error occurred modifying attribute.");
+        return;
+    }
+    const std::string old = selected.front();
+    const auto name = AskNewName(old, false, "Attribute error",
+                                 "Source and target attribute names are identical.");
+    if (!name) return;
+    if (!Attributes.modifyAttribute(old, name->Label, name->AllDatasets))
+        Notify("Modify attribute error", "An error occurred modifying attribute.");
+    RefreshAttributes();
+}
+
+// A double click reaches here without the buttons' rule: the common group
+// is refused here too.
+void TExamineDataAttrDlg::BnModifyGroupLabelClicked() {
+    std::string old;
+    if (!GetListBoxSelString(&GroupList, old) || old == kxCore::AttrList::commonGroup()) {
+        Notify("Modify group error", "An error occurred modifying group.");
+        return;
+    }
+    const auto name =
+        AskNewName(old, true, "Modify group error", "Source and target group names are identical.");
+    if (!name) return;
+    if (!Attributes.modifyAttributeGroup(old, name->Label, name->AllDatasets))
+        Notify("Modify group error", "An error occurred modifying group.");
+    RefreshGroups();
+}
+
+void TExamineDataAttrDlg::BnCreateGroupClicked() {
+    std::string name;
+    bool thisDatasetOnly = true;
+    CreateDataAttrDlg dialog(name, true, thisDatasetOnly, DatasetName, Attributes, this);
+    // A group is made in this dataset alone.
+    dialog.DisableAllDatasets();
+    if (dialog.Execute() != owl::IDOK) return;
+    std::list<std::string> members;
+    GetListBoxSelStrings(&AttributeList, members);
+    if (name.empty() || members.empty()) {
+        Notify("Error creating group",
+               "The requested group name is invalid or the attribute list is empty.");
+        return;
+    }
+    Attributes.createAttributeGroup(name, members, !thisDatasetOnly);
+    RefreshGroups();
+}
