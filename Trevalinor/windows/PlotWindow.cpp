@@ -334,10 +334,6 @@ void TPlotMDIChild::CmPlotSize() {
     SendCommandToClient(CM_PLOTSIZE);
 }
 
-void TPlotMDIChild::CeClearContours(owl::TCommandEnabler& ce) {
-    ce.Enable(WindowPlot && WindowPlot->plotState().has(kxCore::PlotState::Contours_Drawn));
-}
-
 // The plot fills the page; without a printer there is nothing to print on.
 bool TPlotMDIChild::Print(owl::TPrinter* printer) {
     if (!printer) return false;

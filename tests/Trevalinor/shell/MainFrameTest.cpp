@@ -254,10 +254,10 @@ TEST_F(MainFrameTest, WithNoWindowOnlyCommandsThatNeedNoneAreOn) {
         }
     }
     std::sort(enabled.begin(), enabled.end());
-    EXPECT_THAT(enabled, ::testing::ElementsAre(CM_LISTDATASETS, CM_GENERATESYNTHETIC,
-                                                CM_GENERALOPTIONS, CM_DISPLAYOPTIONS, CM_ABOUT,
-                                                CM_HELP, CM_EXIT, CM_NEWDATASET, CM_OPENIMPORT,
-                                                CM_PAGESETUP, CM_CASCADE, CM_TILE));
+    EXPECT_THAT(enabled,
+                ::testing::ElementsAre(CM_LISTDATASETS, CM_GENERATESYNTHETIC, CM_GENERALOPTIONS,
+                                       CM_DISPLAYOPTIONS, CM_ABOUT, CM_HELP, CM_EXIT, CM_NEWDATASET,
+                                       CM_OPENIMPORT, CM_PAGESETUP, CM_CASCADE, CM_TILE));
     QToolBar* bar = window->findChild<QToolBar*>();
     for (QAction* a : bar->actions()) {
         if (!a->isSeparator()) {

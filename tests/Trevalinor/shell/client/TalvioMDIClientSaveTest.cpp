@@ -354,7 +354,10 @@ TEST_F(Saving, InsertRefusesAPicture) {
 
 // With data entry by dialog box, a new dataset's window is made (untitled)
 // and asked for its Enter Data dialog.
+// Data entry by dialog opens the Enter Data form on the new window.
 TEST_F(Saving, ANewDatasetGetsAnUntitledWindow) {
+    owl::testing::Driver driver;
+    driver.ExpectDialog(500).Press(owl::IDCANCEL);
     frame->EvCommand(CM_NEWDATASET);
     TDataDisplayMDIChild* window = ActiveDataWindow();
     ASSERT_NE(window, nullptr);
