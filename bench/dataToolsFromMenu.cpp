@@ -24,11 +24,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <chrono>
 #include <functional>
 #include <memory>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/DecimateDataIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/SortDataIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
@@ -66,6 +68,9 @@ void Choose(owl::TDialog& dialog, int id, const char* entry) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }
+void Type(owl::TDialog& dialog, int id, const char* text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))) edit->setText(text);
+}
 // Answers the dialogs as a person would: the script of the running case
 // sets the controls and presses OK.
 class Person : public benchSupport::ModalAnswers {
@@ -94,17 +99,19 @@ struct Program {
         owl::TModalHook::Install(previous);
     }
     // A dataset of count data, half planes about one pole and half lines at
-    // random.
-    kxCore::DatasetId Dataset(int count) {
+    // random; without mixed, lines only.
+    kxCore::DatasetId Dataset(int count, bool mixed = true) {
         DataManager& data = DataManager::instance();
         kxCore::DatasetId id;
         data.createDataset(id, "Synthetic data", false, kxCore::DatasetId::badId());
+        const int planeCount = mixed ? count / 2 : 0;
         kxCore::GenerateDataParams planes(kxCore::GenerateDistParams(130, 40, 8.0f), false, true,
-                                          count / 2, true, kxCore::GenerateDataParams::Fisher_Dist);
+                                          planeCount, true,
+                                          kxCore::GenerateDataParams::Fisher_Dist);
         kxCore::GenerateDataParams lines(kxCore::GenerateDistParams(0, 0, 1.0f), true, false,
-                                         count - count / 2, true,
+                                         count - planeCount, true,
                                          kxCore::GenerateDataParams::Random_Dist);
-        data.generateData(id, planes);
+        if (planeCount > 0) data.generateData(id, planes);
         data.generateData(id, lines);
         return id;
     }
@@ -121,6 +128,58 @@ struct Program {
 };
 
 constexpr int Million = 1000000;
+
+void BM_DecimateFromMenu(benchmark::State& state) {
+    Program program;
+    const kxCore::DatasetId id = program.Dataset(Million, false);
+    TDataDisplayMDIChild* window = program.DataWindow(id);
+    // The one kind present is ticked already.
+    program.person.Script = [](owl::TDialog& dialog) {
+        Type(dialog, DecimateDataIds::KthInterval, "10");
+        Choose(dialog, DecimateDataIds::KthOrder, "Original Order");
+        Click(dialog, owl::IDOK);
+    };
+    DataManager& data = DataManager::instance();
+    kxCore::DecimateParams params;
+    params.interval() = 10;
+    params.order() = kxCore::DecimateParams::Data_Order_Original;
+    params.dataType(kxCore::GDTypes::GDType_Line);
+    int rows = 0;
+    // Each run's dataset goes again untimed: its window closed (which lets
+    // the dataset go), or the dataset deleted.
+    const auto menuRun = [&] {
+        const auto start = Clock::now();
+        window->SendCommandToClient(CM_DECIMATE);
+        const double seconds = Since(start);
+        auto* made = dynamic_cast<TDataDisplayMDIChild*>(program.client->GetActiveChild());
+        if (made && made != window) {
+            rows = made->GetGrid()->GetItemCount();
+            made->Changed = false;
+            made->CloseWindow();
+        }
+        return seconds;
+    };
+    const auto anchorRun = [&] {
+        const auto start = Clock::now();
+        const kxCore::DatasetId made = data.decimateData(id, params);
+        const double seconds = Since(start);
+        data.deleteDataset(made);
+        return seconds;
+    };
+    menuRun();
+    anchorRun();
+    double menu = 0.0, anchor = 0.0;
+    for (auto _ : state) {
+        const double seconds = menuRun();
+        menu += seconds;
+        state.SetIterationTime(seconds);
+        anchor += anchorRun();
+    }
+    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
+    state.counters["ratio_to_anchor"] = menu / anchor;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_DecimateFromMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 void BM_SortFromMenu(benchmark::State& state) {
     Program program;

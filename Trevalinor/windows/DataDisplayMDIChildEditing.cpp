@@ -1,10 +1,10 @@
 // The data window's editing: adding and changing data through the Enter Data
 // dialog, deleting, and creating attributes.
 
-#include <charconv>
 #include <list>
 
 #include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
@@ -23,15 +23,6 @@ namespace {
 
 using kxCore::GDTypes;
 using kxCore::SelectionManager;
-
-// A number as the form shows it, with a fixed number of decimals, in the C
-// locale whatever the user's.
-std::string Fixed(double value, int decimals) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
-}
 
 bool IsEntryType(GDTypes::GDType type) {
     return type == GDTypes::GDType_Plane || type == GDTypes::GDType_Line ||
@@ -129,12 +120,12 @@ bool TDataDisplayMDIChild::LoadEntryParams(const std::shared_ptr<kxCore::GeoData
     }
     if (record.hasLocation()) {
         const auto& location = record.getLocation();
-        if (record.hasX()) EntryParams.x() = Fixed(location.x(), 3);
-        if (record.hasY()) EntryParams.y() = Fixed(location.y(), 3);
-        if (record.hasZ()) EntryParams.z() = Fixed(location.z(), 3);
+        if (record.hasX()) EntryParams.x() = FixedNumberText(location.x(), 3);
+        if (record.hasY()) EntryParams.y() = FixedNumberText(location.y(), 3);
+        if (record.hasZ()) EntryParams.z() = FixedNumberText(location.z(), 3);
     }
-    EntryParams.magnitude() = Fixed(static_cast<double>(record.magnitude()), 5);
-    if (record.hasMD()) EntryParams.md() = Fixed(record.md(), 3);
+    EntryParams.magnitude() = FixedNumberText(static_cast<double>(record.magnitude()), 5);
+    if (record.hasMD()) EntryParams.md() = FixedNumberText(record.md(), 3);
     if (record.hasStation())
         data->getStationIdFromIndex(record.getStation(), EntryParams.station());
     if (record.hasComment() && tokens && tokens->hasComment())

@@ -1,11 +1,12 @@
 // The data-tool dialogs on screen, for a person to look at:
 //   scripts/screenshot.sh -o subset.png build/test/bin/data_tools_demo subset
-// and likewise rotate, sort, generate and stations.
+// and likewise decimate, rotate, sort, generate and stations.
 
 #include <QApplication>
 #include <list>
 #include <string>
 
+#include "Trevalinor/dialogs/datatools/DecimateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
@@ -29,6 +30,19 @@ int ShowSubset() {
     params.xRange = {4512345.5, 4512400.25};
     TSubsetDataDlg::TData data("faults_north_block.kxd", {"North 7", "East 1"});
     return TSubsetDataDlg(&data, &params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+}
+
+// Windows of 12.5 m of measured depth over a dataset of faults and lines.
+int ShowDecimate() {
+    kxCore::DecimateParams params;
+    params.type() = kxCore::DecimateParams::Decimate_Distance;
+    params.interval() = 12.5;
+    const kxCore::DatasetContains kinds(kxCore::DatasetContains::Faults |
+                                        kxCore::DatasetContains::Lines |
+                                        kxCore::DatasetContains::Lineations);
+    return DecimateDataDlg("faults_north_block.kxd", &params, kinds, nullptr).Execute() == owl::IDOK
+               ? 0
+               : 1;
 }
 
 int ShowRotate() {
@@ -59,6 +73,7 @@ int ShowStations() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::string what = argc > 1 ? argv[1] : "subset";
+    if (what == "decimate") return ShowDecimate();
     if (what == "rotate") return ShowRotate();
     if (what == "sort") return ShowSort();
     if (what == "generate") return ShowGenerate();

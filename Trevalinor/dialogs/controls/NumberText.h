@@ -13,3 +13,5 @@ bool ReadLeadingInteger(const std::string& text, long& value);
 // False for an empty text, trailing characters, infinities and NaN.
 bool ReadFiniteNumber(const std::string& text, double& value);
 std::string ShortestNumberText(double value);
+// The number with a fixed count of decimals (12.5000); empty if it does not fit.
+std::string FixedNumberText(double value, int decimals);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Trevalinor/dialogs/datatools/DecimateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
@@ -16,6 +17,7 @@
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
+#include "platform/owl/Application.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
@@ -70,6 +72,37 @@ TDataDisplayMDIChild* TTalvioMDIClient::ShowNewDataWindow(const kxCore::DatasetI
     window->Untitled = true;
     window->Changed = true;
     return window;
+}
+
+// --- Decimate ---
+
+void TTalvioMDIClient::CmDecimate() {
+    const TCommandTarget target = CaptureTarget();
+    TDataDisplayMDIChild* window = FindDataWindow(target);
+    if (!window) return;
+    if (!KeptDecimateParams) KeptDecimateParams = std::make_unique<kxCore::DecimateParams>();
+    kxCore::DatasetId decimated;
+    {
+        TModalBracket bracket(*this);
+        MakeWindowCurrent(window);
+        window->UpdateSelection(SelectionManager::Current_Selection);
+        kxCore::DatasetContains kinds;
+        Datasets().getAvailableDataTypes(target.Dataset, kinds);
+        // The dialog sits over the main window, not over the data window's client.
+        owl::TWindow* parent = this;
+        if (owl::TApplication* app = GetApplication())
+            if (owl::TWindow* main = app->GetMainWindow()) parent = main;
+        const std::string name =
+            Datasets().getDatasetDisplayName(target.Dataset, Dialog_Name_Length);
+        if (DecimateDataDlg(name, KeptDecimateParams.get(), kinds, parent).Execute() != owl::IDOK)
+            return;
+        decimated = Datasets().decimateData(target.Dataset, *KeptDecimateParams);
+        if (decimated.bad()) {
+            Notify("Decimate data", "An error occurred decimating data");
+            return;
+        }
+    }
+    if (TDataDisplayMDIChild* made = ShowNewDataWindow(decimated)) MakeWindowCurrent(made);
 }
 
 // --- Rotate ---

@@ -87,8 +87,9 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND_ENABLE(CM_INVERTSELECTION, CeDataSelection),
 
     // Data tools.
-    EV_COMMAND(CM_ROTATE, CmRotate), EV_COMMAND(CM_SUBSET, CmSubset),
-    EV_COMMAND(CM_APPLYSUBSET, CmHighlightSubset), EV_COMMAND(CM_SORT, CmSort),
+    EV_COMMAND(CM_DECIMATE, CmDecimate), EV_COMMAND(CM_ROTATE, CmRotate),
+    EV_COMMAND(CM_SUBSET, CmSubset), EV_COMMAND(CM_APPLYSUBSET, CmHighlightSubset),
+    EV_COMMAND(CM_SORT, CmSort),
     EV_COMMAND(CM_GENERATESYNTHETIC, CmGenerateSynthetic), END_RESPONSE_TABLE;
 
 void TTalvioMDIClient::CmRefreshAll() {

@@ -25,6 +25,7 @@
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
+#include "Trevalinor/dialogs/datatools/DecimateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/GenerateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/RotateDataDlg.h"
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
@@ -85,6 +86,8 @@ kxCore::GenerateDataParams GenerateChoice;
 kxCore::SubsetParams SubsetChoice;
 TSubsetDataDlg::TData SubsetRecord("Dataset 1", {});
 std::list<std::string> ToolStations, ToolPicked;
+kxCore::DecimateParams DecimateChoice;
+kxCore::DatasetContains DecimateKinds(kxCore::DatasetContains::Lines);
 DataDisplayOptTransfer DisplayTransfer;
 WinDataDisplayParams DisplayParams;
 kxCore::DataDisplayColors DisplayColors;
@@ -167,6 +170,11 @@ const std::vector<DialogRow>& Dialogs() {
          [] {
              return std::make_unique<TStationDisplayDlg>("Dataset 1", ToolStations, ToolPicked,
                                                          nullptr);
+         }},
+        {"DecimateDataDlg",
+         [] {
+             return std::make_unique<DecimateDataDlg>("Dataset 1", &DecimateChoice, DecimateKinds,
+                                                      nullptr);
          }},
         // Data display options.
         {"TDataDisplayOptDlg",

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/DecimateDataIds.h"
 #include "Trevalinor/resources/GenerateDataIds.h"
 #include "Trevalinor/resources/RotateDataIds.h"
 #include "Trevalinor/resources/SortDataIds.h"
@@ -21,6 +23,8 @@
 #include "tests/support/core/DataFileBuilder.h"
 #include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
+#include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/LightweightDataStruct.h"
@@ -118,6 +122,89 @@ protected:
     DatasetId source;
     owl::testing::Driver driver;
 };
+
+TEST_F(DataTools, DecimatingKeepsEveryKthDatumOfTheKindInANewWindow) {
+    namespace Ids = DecimateDataIds;
+    const unsigned datasets = DataManager::instance().getDatasetCount();
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(AnalyzeDataTypeIds::Planes)
+        .SetText(Ids::KthInterval, "2")
+        .Select(Ids::KthOrder, 0)  // "Original Order"
+        .Press(owl::IDOK);
+    client->SendCommand(CM_DECIMATE);
+    TDataDisplayMDIChild* made = ActiveDataWindow();
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made, window);
+    EXPECT_TRUE(made->Untitled && made->Changed);
+    EXPECT_FALSE(window->Changed);
+    EXPECT_NE(made->GetTitle().find(" : Decimated"), std::string::npos);
+    EXPECT_EQ(DataManager::instance().getCurrDatasetId(), made->GetDatasetId());
+    EXPECT_EQ(DataManager::instance().getDatasetCount(), datasets + 1);
+
+    kxCore::DecimateParams params;
+    params.interval() = 2;
+    params.order() = kxCore::DecimateParams::Data_Order_Original;
+    params.dataType(kxCore::GDTypes::GDType_Plane);
+    const DatasetId oracle = DataManager::instance().decimateData(Copy(), params);
+    ASSERT_TRUE(oracle.good());
+    EXPECT_EQ(Described(made->GetDatasetId()), Described(oracle));
+    EXPECT_EQ(made->GetGrid()->GetItemCount(), 3);
+    EXPECT_EQ(Shown(made, "Strike"), ShownFor(oracle, "Strike"));
+    EXPECT_EQ(Described(source), Described(Copy()));
+}
+
+TEST_F(DataTools, TheNextDecimationOpensOnTheLastChoiceWhateverTheDataset) {
+    namespace Ids = DecimateDataIds;
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(AnalyzeDataTypeIds::Lines)
+        .Check(Ids::MovingWindow)
+        .SetText(Ids::WindowInterval, "2")
+        .Press(owl::IDOK);
+    client->SendCommand(CM_DECIMATE);
+    TDataDisplayMDIChild* made = ActiveDataWindow();
+    ASSERT_NE(made, window);
+    EXPECT_EQ(DataManager::instance().getNumLines(made->GetDatasetId()), 2u);
+    const unsigned datasets = DataManager::instance().getDatasetCount();
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([](owl::TWindow& w) {
+            EXPECT_TRUE(owl::testing::IsChecked(w, Ids::MovingWindow));
+            EXPECT_TRUE(owl::testing::IsChecked(w, Ids::DataInterval));
+            EXPECT_EQ(owl::testing::ControlText(w, Ids::WindowInterval), "2");
+        })
+        .Press(owl::IDCANCEL);
+    client->SendCommand(CM_DECIMATE);
+    EXPECT_EQ(ActiveDataWindow(), made);
+    EXPECT_EQ(DataManager::instance().getDatasetCount(), datasets);
+}
+
+TEST_F(DataTools, ARefusedIntervalOrAnEmptyResultMakesNoDataset) {
+    namespace Ids = DecimateDataIds;
+    const unsigned datasets = DataManager::instance().getDatasetCount();
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(AnalyzeDataTypeIds::Planes)
+        .SetText(Ids::KthInterval, "0")
+        .Press(owl::IDOK)
+        .Press(owl::IDCANCEL);
+    driver.ExpectMessage(owl::IDOK);
+    client->SendCommand(CM_DECIMATE);
+    // Lines carry no eastings: no window along X holds any of them.
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(AnalyzeDataTypeIds::Lines)
+        .Check(Ids::MovingWindow)
+        .Check(Ids::DataDistance)
+        .SetText(Ids::Distance, "50")
+        .Select(Ids::DistanceType, 0)  // "X"
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDOK);
+    client->SendCommand(CM_DECIMATE);
+    ASSERT_EQ(driver.Messages().size(), 2u);
+    EXPECT_EQ(driver.Messages()[0].Text, "Please enter a valid interval.");
+    EXPECT_EQ(driver.Messages()[1].Caption, "Decimate data");
+    EXPECT_EQ(driver.Messages()[1].Text, "An error occurred decimating data");
+    EXPECT_EQ(DataManager::instance().getDatasetCount(), datasets);
+    EXPECT_EQ(ActiveDataWindow(), window);
+    EXPECT_FALSE(window->Changed);
+}
 
 TEST_F(DataTools, RotatingTheDatasetIntoANewOneShowsTheRotatedCopy) {
     namespace Ids = RotateDataIds;
