@@ -224,9 +224,9 @@ TEST_F(ClientCommands, CommandsWithoutAHandlerStayGreyed) {
     // Text entry, the fault exports, Insert, Save, Save As, Set Name, the plot
     // commands, the highlight answer, the analyses, the data tools, adding
     // data by dialog, examining attributes and printing have their handlers.
-    std::vector<int> expected =
-        Ids({1904, 1309, 1310, 1299, 24333, 24334,     1703,    1702,      1305, 1311, 1312,
-             1313, 1401, 1404, 1400, 1405,  CM_ROTATE, CM_SORT, CM_SUBSET, 1903, 1307, 24337});
+    std::vector<int> expected = Ids(
+        {1904, 1309, 1310, 1299, 24333,     24334,   1703,      1702, 1305, 1311,  1312,       1313,
+         1401, 1404, 1400, 1405, CM_ROTATE, CM_SORT, CM_SUBSET, 1903, 1307, 24337, CM_DECIMATE});
     std::sort(enabled.begin(), enabled.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(enabled, expected);
