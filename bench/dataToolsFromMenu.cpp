@@ -8,9 +8,9 @@
 //   BM_SortFromMenu      1,000,000 data sorted by strike from their order of
 //                        entry, the data window's rows refilled; anchor
 //                        DataManager::sortData of the same.
-//   BM_DecimateFromMenu  every 10th of 1,000,000 data kept in a new dataset
+//   BM_DecimateFromMenu  every 10th of 1,000,000 lines kept in a new dataset
 //                        shown in a new data window; anchor
-//                        DataManager::decimateData.
+//                        DataManager::decimateData of the same.
 //   BM_ContourFromMenu   a stereo plot of 100,000 data contoured by Kamb's
 //                        method through the plot's history, drawn into the
 //                        window's image; anchor the plot's own contour run,
@@ -129,6 +129,24 @@ struct Program {
 
 constexpr int Million = 1000000;
 
+// The menu run and its anchor in turn, each answering its seconds; the menu
+// run's are the iteration's time. One untimed run of each first: the first
+// run over a dataset pays for pages that later ones reuse.
+void RunBeside(benchmark::State& state, const std::function<double()>& menuRun,
+               const std::function<double()>& anchorRun) {
+    menuRun();
+    anchorRun();
+    double menu = 0.0, anchor = 0.0;
+    for (auto _ : state) {
+        const double seconds = menuRun();
+        menu += seconds;
+        state.SetIterationTime(seconds);
+        anchor += anchorRun();
+    }
+    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
+    state.counters["ratio_to_anchor"] = menu / anchor;
+}
+
 void BM_DecimateFromMenu(benchmark::State& state) {
     Program program;
     const kxCore::DatasetId id = program.Dataset(Million, false);
@@ -166,17 +184,7 @@ void BM_DecimateFromMenu(benchmark::State& state) {
         data.deleteDataset(made);
         return seconds;
     };
-    menuRun();
-    anchorRun();
-    double menu = 0.0, anchor = 0.0;
-    for (auto _ : state) {
-        const double seconds = menuRun();
-        menu += seconds;
-        state.SetIterationTime(seconds);
-        anchor += anchorRun();
-    }
-    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
-    state.counters["ratio_to_anchor"] = menu / anchor;
+    RunBeside(state, menuRun, anchorRun);
     state.counters["rows"] = rows;
 }
 BENCHMARK(BM_DecimateFromMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -210,19 +218,7 @@ void BM_SortFromMenu(benchmark::State& state) {
         data.sortData(id, key);
         return Since(start);
     };
-    // One untimed run of each first: the first sort of a dataset pays for
-    // pages that later ones reuse.
-    menuRun();
-    anchorRun();
-    double menu = 0.0, anchor = 0.0;
-    for (auto _ : state) {
-        const double seconds = menuRun();
-        menu += seconds;
-        state.SetIterationTime(seconds);
-        anchor += anchorRun();
-    }
-    state.counters["anchor_ms"] = 1000 * anchor / static_cast<double>(state.iterations());
-    state.counters["ratio_to_anchor"] = menu / anchor;
+    RunBeside(state, menuRun, anchorRun);
     state.counters["rows"] = window->GetGrid()->GetItemCount();
 }
 BENCHMARK(BM_SortFromMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
