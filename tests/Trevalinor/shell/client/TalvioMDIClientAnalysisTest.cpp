@@ -375,6 +375,7 @@ TEST_F(AnalysisCommands, FaultAnalysisOfThreeSelectedFaultsAndACancelledChooser)
     ExpectChooser({0}, false);
     driver.ExpectMessage(owl::IDNO);
     EXPECT_TRUE(Menu(CM_ANALYZEFAULTS));
+    ASSERT_FALSE(driver.Messages().empty());
     EXPECT_EQ(driver.Messages().back().Caption, "Analyze Faults");
     const auto items = Items(data->GetDatasetId());
     EXPECT_EQ(CountOfType(items, GDTypes::GDType_PAxis), 3);
