@@ -104,8 +104,7 @@ void DecimateDataDlg::SetupWindow() {
     SetCheckBoxState(&PerTypeDatasets, Params->createIndividualDatasets());
 }
 
-void DecimateDataDlg::BnKthDataClicked() {
-    const bool kth = GetCheckBoxState(&KthData);
+void DecimateDataDlg::EnableMethodFields(bool kth) {
     EnableControl(&KthInterval, kth);
     EnableControl(&KthOrder, kth);
     for (owl::TWindow* control : std::initializer_list<owl::TWindow*>{
@@ -115,23 +114,19 @@ void DecimateDataDlg::BnKthDataClicked() {
     EnableControl(&PerTypeDatasets, false);
 }
 
+void DecimateDataDlg::BnKthDataClicked() {
+    EnableMethodFields(GetCheckBoxState(&KthData));
+}
+
 void DecimateDataDlg::BnMovingWindowClicked() {
-    const bool window = GetCheckBoxState(&MovingWindow);
-    EnableControl(&KthInterval, !window);
-    EnableControl(&KthOrder, !window);
-    for (owl::TWindow* control : std::initializer_list<owl::TWindow*>{
-             &DataInterval, &WindowInterval, &WindowOrder, &DataDistance, &Distance, &DistanceType,
-             &ResultLocation})
-        EnableControl(control, window);
-    EnableControl(&PerTypeDatasets, false);
+    EnableMethodFields(!GetCheckBoxState(&MovingWindow));
     if (GetCheckBoxState(&DataInterval))
         BnDataIntervalClicked();
     else
         BnDataDistanceClicked();
 }
 
-void DecimateDataDlg::BnDataIntervalClicked() {
-    const bool count = GetCheckBoxState(&DataInterval);
+void DecimateDataDlg::EnableWindowFields(bool count) {
     EnableControl(&WindowInterval, count);
     EnableControl(&WindowOrder, count);
     EnableControl(&Distance, !count);
@@ -140,14 +135,12 @@ void DecimateDataDlg::BnDataIntervalClicked() {
     EnableControl(&PerTypeDatasets, false);
 }
 
+void DecimateDataDlg::BnDataIntervalClicked() {
+    EnableWindowFields(GetCheckBoxState(&DataInterval));
+}
+
 void DecimateDataDlg::BnDataDistanceClicked() {
-    const bool distance = GetCheckBoxState(&DataDistance);
-    EnableControl(&WindowInterval, !distance);
-    EnableControl(&WindowOrder, !distance);
-    EnableControl(&Distance, distance);
-    EnableControl(&DistanceType, distance);
-    EnableControl(&ResultLocation, distance);
-    EnableControl(&PerTypeDatasets, false);
+    EnableWindowFields(!GetCheckBoxState(&DataDistance));
 }
 
 bool DecimateDataDlg::ChosenKind(kxCore::GDTypes::GDType& kind) const {

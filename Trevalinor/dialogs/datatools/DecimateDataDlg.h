@@ -32,6 +32,10 @@ protected:
     void BnDataDistanceClicked();
 
 private:
+    // The k-th datum's fields on and the window's off, or the other way round.
+    void EnableMethodFields(bool kth);
+    // The data interval's fields on and the distance's off, or the other way round.
+    void EnableWindowFields(bool count);
     // The one kind whose box is ticked and usable; false when none or several.
     bool ChosenKind(kxCore::GDTypes::GDType& kind) const;
     bool Refuse(const char* message);
