@@ -135,12 +135,16 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
 }
 
 // Copies every datum of the list into a new dataset like source: seconds.
-double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& items) {
+// Adds the thread's seconds to cpuSeconds.
+double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& items,
+                   double& cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     auto target = std::make_shared<kxCore::Data>(kxCore::DatasetId(9), source,
                                                  source.originalName(), "Anchor", false, nullptr);
     for (const auto& item : items) target->addData(*item);
     benchmark::DoNotOptimize(target->size());
+    cpuSeconds += bench::threadSeconds() - cpuStart;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -177,21 +181,25 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     double seconds = 0;
     double cpuSeconds = 0;
     double anchor = 0;
+    double anchorCpu = 0;
     double other = 0;
+    double otherCpu = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
         if (!id.good()) break;
         const auto result = manager.getDatasetFromId(id);
         made = result->size();
-        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType);
-        other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList());
+        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType, anchorCpu);
+        other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList(), otherCpu);
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
     const double runs = static_cast<double>(state.iterations());
     state.counters["anchor_ms"] = 1000 * anchor / runs;
     state.counters["ratio_to_anchor"] = seconds / anchor;
+    // Thread time: what a loaded machine's waits leave out.
+    state.counters["cpu_ratio_to_anchor"] = cpuSeconds / anchorCpu;
     state.counters[anchorIsResult ? "ratio_to_input_copy" : "ratio_to_result_copy"] =
         seconds / other;
     state.counters["data_made"] = static_cast<double>(made);

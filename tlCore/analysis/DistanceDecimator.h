@@ -8,6 +8,7 @@
 
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/analysis/Decimator.h"
+#include "tlCore/data/PrefetchItems.h"
 
 namespace kxCore {
 
@@ -63,7 +64,10 @@ bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
     // views of them that own nothing: neither it nor the functors, which take
     // their datum by value, then touch the data's reference counts.
     using Item = typename List::value_type;
-    for (const auto& item : this->input()) {
+    const List& input = this->input();
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        prefetchItemAhead(input, i);
+        const auto& item = input[i];
         if (!item) continue;
         const Item view(Item(), item.get());
         if (!m_has(view)) continue;

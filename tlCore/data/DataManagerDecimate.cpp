@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -6,6 +7,7 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
+#include "tlCore/data/PrefetchItems.h"
 
 namespace kxCore {
 
@@ -58,7 +60,10 @@ DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) 
             if (const DataList* kind = kindList(*source, work.dataType()))
                 filtered.reserve(kind->size());
             const GDTypes::GDType type = work.dataType();
-            for (const DataPtr& item : source->getDataList()) {
+            const DataList& all = source->getDataList();
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                prefetchItemAhead(all, i);
+                const DataPtr& item = all[i];
                 const LightweightDataStruct* record = item ? item->data() : nullptr;
                 if (record && record->getType() == type) {
                     filtered.emplace_back(DataPtr(), item.get());
