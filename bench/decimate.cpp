@@ -17,6 +17,8 @@
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GeoData.h"
+#include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/TokenStruct.h"
 
@@ -148,6 +150,20 @@ double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& ite
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The least any decimation of one type in the current order does: one walk
+// over the source that reads each datum's type and, for those of the type,
+// its measured depth. Seconds.
+double readWalkSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType type) {
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (const auto& item : source.getDataList()) {
+        const kxCore::LightweightDataStruct* record = item->data();
+        if (record->getType() == type) sum += record->md();
+    }
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The mixed data of a well, in depth order: measured depth 0.25 apart.
 kxCore::DatasetId wellDataset() {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
@@ -184,6 +200,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     double anchorCpu = 0;
     double other = 0;
     double otherCpu = 0;
+    double walk = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
@@ -192,6 +209,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
         made = result->size();
         anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType, anchorCpu);
         other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList(), otherCpu);
+        walk += readWalkSeconds(*source, params.dataType());
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
@@ -203,6 +221,9 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     state.counters[anchorIsResult ? "ratio_to_input_copy" : "ratio_to_result_copy"] =
         seconds / other;
     state.counters["data_made"] = static_cast<double>(made);
+    // Reading the source once, against the anchor: what is left of the target
+    // for the work itself.
+    state.counters["read_walk_to_anchor"] = walk / anchor;
 }
 
 // Windows in measured depth, against a copy of the merged data they make.

@@ -8,7 +8,6 @@
 
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/analysis/Decimator.h"
-#include "tlCore/data/PrefetchItems.h"
 
 namespace kxCore {
 
@@ -64,10 +63,7 @@ bool DistanceDecimator<List, Has, Get, Comp>::prepare() {
     // views of them that own nothing: neither it nor the functors, which take
     // their datum by value, then touch the data's reference counts.
     using Item = typename List::value_type;
-    const List& input = this->input();
-    for (std::size_t i = 0; i < input.size(); ++i) {
-        prefetchItemAhead(input, i);
-        const auto& item = input[i];
+    for (const auto& item : this->input()) {
         if (!item) continue;
         const Item view(Item(), item.get());
         if (!m_has(view)) continue;

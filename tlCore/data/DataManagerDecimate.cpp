@@ -1,4 +1,3 @@
-#include <cstddef>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -7,7 +6,6 @@
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
-#include "tlCore/data/PrefetchItems.h"
 
 namespace kxCore {
 
@@ -60,10 +58,7 @@ DatasetId DataManager::decimateData(DatasetId id, const DecimateParams& params) 
             if (const DataList* kind = kindList(*source, work.dataType()))
                 filtered.reserve(kind->size());
             const GDTypes::GDType type = work.dataType();
-            const DataList& all = source->getDataList();
-            for (std::size_t i = 0; i < all.size(); ++i) {
-                prefetchItemAhead(all, i);
-                const DataPtr& item = all[i];
+            for (const DataPtr& item : source->getDataList()) {
                 const LightweightDataStruct* record = item ? item->data() : nullptr;
                 if (record && record->getType() == type) {
                     filtered.emplace_back(DataPtr(), item.get());
