@@ -164,6 +164,16 @@ double readWalkSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType type)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Reading the depth of each datum of the list once (the type's own list:
+// what a decimation in the original order reads at least). Seconds.
+double readListSeconds(const kxCore::Data::DataList& items) {
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (const auto& item : items) sum += item->data()->md();
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // The mixed data of a well, in depth order: measured depth 0.25 apart.
 kxCore::DatasetId wellDataset() {
     kxCore::DataManager& manager = kxCore::DataManager::instance();
@@ -201,6 +211,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     double other = 0;
     double otherCpu = 0;
     double walk = 0;
+    double listWalk = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
@@ -210,6 +221,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
         anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType, anchorCpu);
         other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList(), otherCpu);
         walk += readWalkSeconds(*source, params.dataType());
+        listWalk += readListSeconds(ofType);
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
@@ -224,6 +236,7 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     // Reading the source once, against the anchor: what is left of the target
     // for the work itself.
     state.counters["read_walk_to_anchor"] = walk / anchor;
+    state.counters["type_read_to_anchor"] = listWalk / anchor;
 }
 
 // Windows in measured depth, against a copy of the merged data they make.
