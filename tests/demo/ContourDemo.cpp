@@ -48,6 +48,7 @@ int ShowContouredPlot(QApplication& app) {
     auto& params = dynamic_cast<kxCore::StereoPlotParams&>(plot->plotParams());
     params.setPlaneStyle(kxCore::Plot_As_Pole);
     params.setShowPlotLegend(true);
+    client->PlotDisplay.setDisplayPlotLegend(true);
     auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
     window->Create();
     window->ShowWindow(owl::SW_SHOW);
