@@ -12,6 +12,7 @@
 #include "tests/support/gui/Probe.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/plots/ContourParams.h"
+#include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -90,6 +91,8 @@ TEST_F(ContourCommand, TheDialogReopensWithTheSettingsOfThePlotItIsOpenedOn) {
             EXPECT_TRUE(IsChecked(w, Ids::Kamb));
             EXPECT_EQ(ControlText(w, Ids::Count), "7");
             EXPECT_EQ(ControlText(w, Ids::StartSigma), "1");
+            // A plot window active leaves no current dataset to name.
+            EXPECT_EQ(ControlText(w, Ids::DatasetName), "");
         })
         .Press(owl::IDCANCEL);
     Command(CM_CONTOUR);
@@ -128,6 +131,26 @@ TEST_F(ContourCommand, APlotShowingNoDataIsNotContoured) {
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Contour plot");
     EXPECT_EQ(driver.Messages()[0].Text, "No dataset available for contouring.");
+    EXPECT_FALSE(Contoured(plot));
+}
+
+TEST_F(ContourCommand, AFailedContourRunIsReportedAndNotKept) {
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
+    TPlotMDIChild& plot = MakePlot(*data);
+    const std::size_t steps = History(plot);
+    // The library finds no plot under the window's document once OK is pressed.
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(AnalyzeDataTypeIds::Planes)
+        .Do([&plot](owl::TWindow&) {
+            kxCore::PlotManager::instance().destroy(plot.GetDocumentId());
+        })
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDOK);
+    Command(CM_CONTOUR);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Caption, "Contour plot");
+    EXPECT_EQ(driver.Messages()[0].Text, "An error occurred executing command.");
+    EXPECT_EQ(History(plot), steps);
     EXPECT_FALSE(Contoured(plot));
 }
 
