@@ -16,14 +16,10 @@
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ContourIds.h"
-#include "Trevalinor/windows/PlotWindow.h"
-#include "Trevalinor/windows/PlotWindowCommands.h"
 #include "bench/ProgramWindow.h"
+#include "bench/StereoPlotWindow.h"
 #include "tlCommand/CommandManager.h"
-#include "tlCore/data/DataManager.h"
 #include "tlCore/plots/ContourParams.h"
-#include "tlCore/plots/PlotManager.h"
-#include "tlCore/plots/PlotState.h"
 
 namespace {
 
@@ -41,22 +37,7 @@ struct ContourProgram {
     ContourProgram() : Program(bench::TheProgram()) {
         const bench::TempFile file = bench::MixedDataFile("contourFromMenu", Data_Count, ".kxd");
         Dataset = Program.Client->OpenDataFile(file.path(), true, kxCore::Data_Format);
-        std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
-        Window = new TPlotMDIChild(*Program.Client, plot->id(), plot, &Program.Client->PlotDisplay);
-        Window->Create();
-        Window->ShowWindow(owl::SW_SHOW);
-        Window->SetTitle("Stereo 1");
-        std::vector<std::shared_ptr<kxCore::GeoData>> items;
-        kxCore::DataManager::instance().getDataPtrList(Dataset, items);
-        kxCore::WhatToPlot what;
-        what.types().lines(true);
-        what.types().planes(true);
-        what.types().faults(true);
-        what.setPlotPolesToPlanes(true);
-        what.setPlotPolesToFaults(true);
-        tlCommand::CommandManager::instance().doCommand(
-            Window->GetDocumentId(), std::make_shared<AddDataPlotCommand>(
-                                         Window, items, what, *Window->GetPlotParams().clone()));
+        Window = bench::StereoWindowOf(*Program.Client, Dataset);
         Program.Client->ReceiveMessage(owl::WM_MDIACTIVATE,
                                        reinterpret_cast<owl::TParam1>(Window->GetHandle()));
         Paint();
@@ -78,9 +59,6 @@ struct ContourProgram {
     void Paint() {
         QCoreApplication::processEvents();
         Window->GetHandle()->repaint();
-    }
-    bool Contoured() const {
-        return Window->Plot()->plotState().has(kxCore::PlotState::Contours_Drawn);
     }
 
     bench::Program& Program;

@@ -21,9 +21,15 @@ void Notify(const std::string& title, const std::string& message) {
     kxCore::ErrorManager::instance().notify(title, message, "Ok");
 }
 
-bool HasComplexMap(const kxCore::ContourParams& params) {
+// The kind of bias correction in force, in the words given for uniform,
+// complex (a list that has entries) and none.
+const char* BiasKind(const kxCore::ContourParams& params, const char* uniform, const char* complex,
+                     const char* none) {
+    if (params.orientationBiasType() == kxCore::Orientation_Bias_Uniform) return uniform;
     const kxCore::OrientationBiasParamsMap* map = params.orientationBiasParamsMap();
-    return map && !map->empty();
+    if (params.orientationBiasType() == kxCore::Orientation_Bias_Complex && map && !map->empty())
+        return complex;
+    return none;
 }
 
 }  // namespace
@@ -99,13 +105,7 @@ void TContourDlgBase::TransferToControls() {
     ShowColorsEnabled(params.customColors());
     SetCheckBoxState(&UseMagnitudeBox, params.useMagnitude());
 
-    const char* bias = "None";
-    if (params.orientationBiasType() == kxCore::Orientation_Bias_Uniform)
-        bias = "Uniform";
-    else if (params.orientationBiasType() == kxCore::Orientation_Bias_Complex &&
-             HasComplexMap(params))
-        bias = "Complex";
-    SetControlText(&BiasKindText, bias);
+    SetControlText(&BiasKindText, BiasKind(params, "Uniform", "Complex", "None"));
 }
 
 void TContourDlgBase::TransferFromControls() {
@@ -169,13 +169,8 @@ void TContourDlgBase::BnBiasCorrectionClicked() {
         params.clearOrientationBiasParamsMap();
         params.orientationBiasType(kxCore::Orientation_Bias_None);
     }
-    const char* bias = "No correction";
-    if (params.orientationBiasType() == kxCore::Orientation_Bias_Uniform)
-        bias = "Uniform correction";
-    else if (params.orientationBiasType() == kxCore::Orientation_Bias_Complex &&
-             HasComplexMap(params))
-        bias = "Complex correction";
-    SetControlText(&BiasKindText, bias);
+    SetControlText(&BiasKindText,
+                   BiasKind(params, "Uniform correction", "Complex correction", "No correction"));
 }
 
 void TContourDlgBase::ChooseBias() {

@@ -25,10 +25,7 @@ using owl::testing::IsChecked;
 class ContourCommand : public PlotCommandsTest {
 protected:
     TPlotMDIChild& MakePlot(TDataDisplayMDIChild& dataWindow) {
-        Activate(dataWindow);
-        driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
-        Command(CM_PLOTSTEREO);
-        return *PlotWindows().back();
+        return MakeStereoPlot(dataWindow, driver);
     }
     static bool Contoured(TPlotMDIChild& plot) {
         kxCore::ContourParams shown;
