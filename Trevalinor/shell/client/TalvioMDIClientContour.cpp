@@ -32,7 +32,8 @@ TPlotMDIChild* AsPlotWindow(const TCommandTarget& target, TGenericMDIChild* wind
 void TTalvioMDIClient::CmContourPlot() {
     const TCommandTarget target = CaptureTarget();
     TPlotMDIChild* plot = AsPlotWindow(target, FindWindow(target));
-    if (!plot) return;
+    // A rose plot has nothing to contour: no dialog, and no empty step in its history.
+    if (!plot || !plot->Plot() || !plot->Plot()->canContour()) return;
     if (!KeptContourParams) KeptContourParams = std::make_unique<kxCore::ContourParams>();
     kxCore::ContourParams& params = *KeptContourParams;
     int result = owl::IDCANCEL;

@@ -118,6 +118,18 @@ TEST_F(ContourCommand, WithADataWindowActiveNothingHappens) {
     EXPECT_FALSE(Contoured(plot));
 }
 
+TEST_F(ContourCommand, ARosePlotIsLeftAlone) {
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
+    Activate(*data);
+    driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
+    Command(CM_PLOTROSE);
+    TPlotMDIChild& rose = *PlotWindows().back();
+    const std::size_t steps = History(rose);
+    EXPECT_FALSE(frame->IsCommandEnabled(CM_CONTOUR));
+    client->SendCommand(CM_CONTOUR);  // no dialog is expected
+    EXPECT_EQ(History(rose), steps);
+}
+
 TEST_F(ContourCommand, APlotShowingNoDataIsNotContoured) {
     TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& plot = MakePlot(*data);
