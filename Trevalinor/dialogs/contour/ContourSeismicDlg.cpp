@@ -1,9 +1,5 @@
 #include "Trevalinor/dialogs/contour/ContourSeismicDlg.h"
 
-#include <iomanip>
-#include <locale>
-#include <sstream>
-
 #include "Trevalinor/dialogs/analysis/DialogNumbers.h"
 #include "Trevalinor/shell/DialogControls.h"
 
@@ -12,14 +8,6 @@ namespace Ids = ContourIds;
 namespace {
 
 constexpr owl::uint VelocityLimit = 6;
-
-// Two decimals, whatever the user's locale.
-std::string VelocityText(double value) {
-    std::ostringstream text;
-    text.imbue(std::locale::classic());
-    text << std::fixed << std::setprecision(2) << value;
-    return text.str();
-}
 
 double ReadVelocity(const owl::TEdit& edit) {
     std::string text;
@@ -40,8 +28,8 @@ TContourSeismicDlg::TContourSeismicDlg(TData& data, const std::string& datasetNa
 void TContourSeismicDlg::SetupWindow() {
     TContourDlgBase::SetupWindow();
     TContourDlgBase::TransferToControls();
-    SetControlText(&StartVelocityEdit, VelocityText(Params().startingContour()));
-    SetControlText(&VelocityIntervalEdit, VelocityText(Params().contourInterval()));
+    SetControlText(&StartVelocityEdit, TwoDecimals(Params().startingContour()));
+    SetControlText(&VelocityIntervalEdit, TwoDecimals(Params().contourInterval()));
 }
 
 bool TContourSeismicDlg::CanClose() {
