@@ -1,9 +1,8 @@
 // The data tools as a person runs them from the menu, each beside its anchor
-// in the same run: the core (or plot library) operation alone on the same
-// data. A menu run is the command's handler from end to end: its dialog
-// built, answered as a person would and closed, the operation, and the
-// windows brought up to date. Every case runs after Qt has painted, in the
-// program's main window.
+// in the same run: the core operation alone on the same data. A menu run is
+// the command's handler from end to end: its dialog built, answered as a
+// person would and closed, the operation, and the windows brought up to date.
+// Every case runs after Qt has painted, in the program's main window.
 //
 //   BM_SortFromMenu      1,000,000 data sorted by strike from their order of
 //                        entry, the data window's rows refilled; anchor
@@ -11,10 +10,6 @@
 //   BM_DecimateFromMenu  every 10th of 1,000,000 lines kept in a new dataset
 //                        shown in a new data window; anchor
 //                        DataManager::decimateData of the same.
-//   BM_ContourFromMenu   a stereo plot of 100,000 data contoured by Kamb's
-//                        method through the plot's history, drawn into the
-//                        window's image; anchor the plot's own contour run,
-//                        which draws the plot once, into the same image.
 //
 // ratio_to_anchor is the menu run's time over the anchor's.
 #include <benchmark/benchmark.h>
@@ -36,18 +31,13 @@
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-#include "Trevalinor/windows/PlotWindow.h"
-#include "Trevalinor/windows/PlotWindowCommands.h"
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Dialog.h"
 #include "platform/owl/ModalHook.h"
-#include "tlCommand/CommandManager.h"
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GenerateDataParams.h"
 #include "tlCore/data/SortByField.h"
-#include "tlCore/plots/ContourParams.h"
-#include "tlCore/plots/PlotManager.h"
 
 namespace {
 
