@@ -16,6 +16,7 @@
 //   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
 //                                   General Options
 //   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
+//   TalvioMDIClientSavePlot.cpp     Save and Save As with a plot window
 //   TalvioMDIClientPlot.cpp     quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
@@ -188,6 +189,10 @@ public:
     // them as they were. False, with the file as it was, on failure.
     bool SaveData(const TCommandTarget& target, const std::string& fileName, bool setOptions,
                   kxCore::File_Format format);
+    // Writes the plot of the target plot window to the file in the graphics
+    // format its name names and says how it went ("Plot Save"). False, with
+    // the window marked changed, on failure.
+    bool SavePlot(const TCommandTarget& target, const std::string& fileName);
 
     // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
 
@@ -403,6 +408,7 @@ private:
     // Text entry and saving.
     void RunTextEntry(const std::string& text, const TCommandTarget& target);
     void SaveAs(const TCommandTarget& target);
+    void SavePlotAs(const TCommandTarget& target);
     void ExportFaults(const TCommandTarget& target, bool brute3);
     // Every data window of the dataset marked changed (and untitled).
     void MarkDatasetChanged(const kxCore::DatasetId& dataset, bool untitled);

@@ -130,6 +130,10 @@ void TTalvioMDIClient::CmSaveAs() {
 }
 
 void TTalvioMDIClient::SaveAs(const TCommandTarget& target) {
+    if (target.IsPlotWindow()) {
+        SavePlotAs(target);
+        return;
+    }
     if (!target.IsDataWindow()) return;
     owl::TOpenSaveDialog::TData dialog;
     FileFormatList formats;

@@ -26,6 +26,7 @@
 #include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Mouse.h"
 #include "tlCommand/CommandManager.h"
+#include "tlCore/files/FileManager.h"
 #include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/StereoPlot.h"
@@ -287,6 +288,69 @@ TEST_F(PlotExport, AFullDiskLeavesNoFileAndTheWindowChanged) {
     std::string content;
     older >> content;
     EXPECT_EQ(content, "older");
+}
+
+// Save As / Export (and Save, which asks for a name) from the menu with the
+// plot window active: the file takes the format its name names, the user is
+// told, and the window is saved.
+TEST_F(PlotExport, SaveAsFromTheMenuWritesTheFormatOfTheName) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    const QImage picture = Image(*window);
+    const struct {
+        int Command;
+        const char* Name;
+        int Filter;  // the entry of the save dialog's list
+    } saves[] = {{CM_SAVEAS, "menu.png", 8}, {CM_SAVE, "menu.dxf", 3}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.Name);
+        window->Changed = true;
+        driver.ExpectFileSave(OutPath(save.Name), save.Filter);
+        driver.ExpectMessage(owl::IDOK);
+        frame->EvCommand(save.Command);
+        ASSERT_FALSE(driver.Messages().empty());
+        EXPECT_EQ(driver.Messages().back().Caption, "Plot Save");
+        EXPECT_EQ(driver.Messages().back().Text,
+                  std::string("Plot saved successfully:\n") + OutPath(save.Name));
+        EXPECT_FALSE(window->Changed);
+        EXPECT_FALSE(client->ExportingPlot);
+    }
+    EXPECT_EQ(driver.FileDialogs().back().DefExt, "bmp");
+    EXPECT_EQ(QImage(QString::fromStdString(OutPath("menu.png"))).size(), picture.size());
+    // The drawing, not a picture: the plot's text and the annotation as DXF text.
+    std::ifstream dxf(OutPath("menu.dxf"));
+    const std::string drawing((std::istreambuf_iterator<char>(dxf)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(drawing.find("ENTITIES"), std::string::npos);
+    EXPECT_NE(drawing.find("Cluster A"), std::string::npos);
+}
+
+// The acceptance check of a failed export from the menu: on a full disk the
+// user is told, the window stays changed, and no file is left, neither the
+// picture nor the scratch bitmap in the program's scratch folder.
+TEST_F(PlotExport, SaveAsOntoAFullDiskSaysSoAndKeepsTheWindowChanged) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    kxCore::FileManager& files = kxCore::FileManager::instance();
+    const std::string scratchBefore = files.tempPath();
+    files.tempPath(Str(Scratch.path()));
+    for (const char* name : {"full.png", "full.ai"}) {
+        SCOPED_TRACE(name);
+        window->Changed = false;
+        driver.ExpectFileSave(OutPath(name), std::string(name) == "full.png" ? 8 : 1);
+        driver.ExpectMessage(owl::IDOK);
+        if (std::string(name) == "full.png") driver.ExpectMessage(owl::IDOK);  // the write error
+        {
+            FullDisk full(4096);
+            frame->EvCommand(CM_SAVEAS);
+        }
+        ASSERT_FALSE(driver.Messages().empty());
+        EXPECT_EQ(driver.Messages().back().Caption, "Plot Save");
+        EXPECT_EQ(driver.Messages().back().Text,
+                  std::string("An error occurred saving plot:\n") + OutPath(name));
+        EXPECT_TRUE(window->Changed);
+        EXPECT_TRUE(Files(Out).isEmpty());
+        EXPECT_TRUE(Files(Scratch).isEmpty());
+    }
+    files.tempPath(scratchBefore);
 }
 
 TEST_F(PlotExport, AMetafileIsRefused) {
