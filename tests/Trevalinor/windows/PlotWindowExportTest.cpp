@@ -20,7 +20,10 @@
 #include <stdexcept>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/resources/SelectByRegionIds.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
+#include "platform/owl/Printer.h"
 #include "tests/Trevalinor/windows/PlotWindowUi.h"
 #include "tests/support/graphics/OutsideReaders.h"
 #include "tests/support/graphics/TempFile.h"
@@ -351,6 +354,54 @@ TEST_F(PlotExport, SaveAsOntoAFullDiskSaysSoAndKeepsTheWindowChanged) {
         EXPECT_TRUE(Files(Scratch).isEmpty());
     }
     files.tempPath(scratchBefore);
+}
+
+// The window's commands together while the region dialog shows its cone over
+// an annotated plot: the copy, the printout and the saved picture hold the
+// plot and the annotation but never the cone; the window's image stays as it
+// was, the cone stays shown, and OK still selects by it.
+TEST_F(PlotExport, CopyPrintAndSaveWhileTheConeIsOpenLeaveTheConeOut) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    window->GetClientHandle()->repaint();
+    const QImage image = Image(*window);
+    const QImage annotated = Shown(*window);
+    const QRect plotArea(0, 0, image.width(), image.height());
+    window->SendCommand(CM_SELECTBYREGION);
+    driver.PlayModeless(SelectByRegionIds::Dialog,
+                        owl::testing::DialogScript().Slide(SelectByRegionIds::HalfAngleSlider, 30));
+    ASSERT_TRUE(window->RegionActive);
+    const QImage withCone = Shown(*window);
+    ASSERT_NE(Part(withCone, plotArea), Part(annotated, plotArea));
+
+    frame->EvCommand(CM_COPY);
+    EXPECT_EQ(
+        Part(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), plotArea),
+        Part(annotated, plotArea));
+
+    testSupport::TempFile pdf(".pdf");
+    owl::TPrinter printer;
+    driver.ExpectPrint(true, pdf.name());
+    EXPECT_TRUE(window->Print(&printer));
+    const auto [printed, output] = runCommand("pdftotext '" + pdf.name() + "' -");
+    ASSERT_EQ(printed, 0) << output;
+    EXPECT_NE(output.find("Cluster A"), std::string::npos) << output;
+
+    window->Changed = true;
+    driver.ExpectFileSave(OutPath("cone.png"), 8);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_SAVEAS);
+    EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + OutPath("cone.png"));
+    const QImage saved =
+        QImage(QString::fromStdString(OutPath("cone.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Part(saved, plotArea), Part(annotated, plotArea));
+
+    window->GetClientHandle()->repaint();
+    EXPECT_EQ(Image(*window), image);
+    EXPECT_EQ(Shown(*window), withCone);
+    driver.PlayModeless(SelectByRegionIds::Dialog, owl::testing::DialogScript().Press(owl::IDOK));
+    EXPECT_FALSE(window->RegionActive);
+    EXPECT_EQ(Stand->Received, std::vector<int>{CM_HIGHLIGHTSELECTION});
+    EXPECT_EQ(Part(Shown(*window), plotArea), Part(annotated, plotArea));
 }
 
 TEST_F(PlotExport, AMetafileIsRefused) {
