@@ -16,7 +16,7 @@
 //   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
 //                                   General Options
 //   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
-//   TalvioMDIClientSavePlot.cpp     Save and Save As with a plot window
+//   TalvioMDIClientSavePlot.cpp     a plot written as a picture or drawing
 //   TalvioMDIClientPlot.cpp     quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
@@ -408,7 +408,6 @@ private:
     // Text entry and saving.
     void RunTextEntry(const std::string& text, const TCommandTarget& target);
     void SaveAs(const TCommandTarget& target);
-    void SavePlotAs(const TCommandTarget& target);
     void ExportFaults(const TCommandTarget& target, bool brute3);
     // Every data window of the dataset marked changed (and untitled).
     void MarkDatasetChanged(const kxCore::DatasetId& dataset, bool untitled);

@@ -1,16 +1,13 @@
-// Save and Save As / Export with a plot window: the plot written in the
-// graphics format its file name names. DXF and Illustrator files are drawn
+// Save As / Export with a plot window: the plot written in the graphics
+// format its file name names. DXF and Illustrator files are drawn
 // afresh through a file port; every other picture format is the window's
 // image (with its annotations) converted.
 
 #include <string>
 
-#include "Trevalinor/shell/FileDialogs.h"
-#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "platform/owl/CommonDialogs.h"
-#include "platform/owl/Gdi.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/FileManager.h"
 
@@ -36,20 +33,6 @@ private:
 };
 
 }  // namespace
-
-void TTalvioMDIClient::SavePlotAs(const TCommandTarget& target) {
-    // A window without a plot yet is offered the same formats; its export then fails.
-    const int kind = IsPlotKind(target.Kind) ? static_cast<int>(target.Kind) : FileKindStereoPlot;
-    owl::TOpenSaveDialog::TData dialog;
-    FileFormatList formats;
-    SetupFileDialog(dialog, kind, false, formats);
-    {
-        TModalBracket bracket(*this);
-        if (owl::TFileSaveDialog(this, dialog).Execute() != owl::IDOK) return;
-    }
-    VerifyFileDialogName(dialog, kind);
-    SavePlot(target, dialog.FileName);
-}
 
 bool TTalvioMDIClient::SavePlot(const TCommandTarget& target, const std::string& fileName) {
     kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
