@@ -5,6 +5,7 @@
 // meanwhile; plotted results go to the windows chosen in the chooser.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Trevalinor/dialogs/analysis/AnalyzeDataDlg.h"
@@ -109,14 +110,18 @@ std::vector<TPlotMDIChild*> TTalvioMDIClient::ResultPlotWindows(const std::strin
         if (auto* plotWindow = dynamic_cast<TPlotMDIChild*>(window)) windows.push_back(plotWindow);
     }
     if (!windows.empty()) return windows;
-    TModalBracket bracket(*this);
-    if (ErrorManager::instance().query(questionTitle,
-                                       "No selected plot windows\nCreate a new plot window?",
-                                       "YesNo") != QuestionYes)
-        return windows;
-    // The plot commands' window maker is not part of this program yet: no
-    // new window can be made for the results.
-    (void)title;
+    {
+        TModalBracket bracket(*this);
+        if (ErrorManager::instance().query(questionTitle,
+                                           "No selected plot windows\nCreate a new plot window?",
+                                           "YesNo") != QuestionYes)
+            return windows;
+    }
+    WindowKind = TWindowKind::Stereo;
+    if (TPlotMDIChild* window = CreatePlotWindow()) {
+        window->SetTitle(title);
+        windows.push_back(window);
+    }
     return windows;
 }
 
@@ -147,7 +152,9 @@ void TTalvioMDIClient::ChoosePlotWindows(TWindowKind kind) {
 
 void TTalvioMDIClient::CmAnalyze() {
     const TCommandTarget target = CaptureTarget();
-    TModalBracket bracket(*this);
+    // Lifted before plotting: a new plot window for the results takes the
+    // activation as any new window does.
+    std::optional<TModalBracket> bracket(std::in_place, *this);
     if (!PrepareAnalysis(target)) return;
     DataManager& data = DataManager::instance();
 
@@ -191,6 +198,7 @@ void TTalvioMDIClient::CmAnalyze() {
         ForgetChosenWindows();
         return;
     }
+    bracket.reset();
     if (params.getExportToPlot()) {
         tlCommand::CommandManager& commands = tlCommand::CommandManager::instance();
         for (TPlotMDIChild* window :
@@ -204,17 +212,20 @@ void TTalvioMDIClient::CmAnalyze() {
                                                 "An error occurred executing command", "Ok");
             window->Refresh();
         }
+        UpdateUndoMenu();
     }
     ForgetChosenWindows();
-    if (!results.getResultString().empty())
+    if (!results.getResultString().empty()) {
+        TModalBracket reportBracket(*this);
         TDisplayAnalysisResultsDlg(results.getResultString(), this).Execute();
+    }
 }
 
 // --- Analyze Faults ---
 
 void TTalvioMDIClient::CmAnalyzeFaults() {
     const TCommandTarget target = CaptureTarget();
-    TModalBracket bracket(*this);
+    std::optional<TModalBracket> bracket(std::in_place, *this);
     if (!PrepareAnalysis(target)) return;
     ForgetChosenWindows();
     DataList analysed;
@@ -250,6 +261,7 @@ void TTalvioMDIClient::CmAnalyzeFaults() {
         if (TGenericMDIChild* window = FindWindow(target)) window->Changed = true;
         RefreshDataWindows(target.Dataset);
     }
+    bracket.reset();
     if (params.getExportToPlot()) {
         for (TPlotMDIChild* window :
              ResultPlotWindows("Analyze Faults", "Results of Fault Analysis"))

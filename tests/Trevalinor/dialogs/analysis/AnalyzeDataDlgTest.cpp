@@ -234,6 +234,7 @@ TEST_F(AnalyzeDataDlgTest, ExportWithoutAFileIsRefused) {
     driver.ExpectFileSave("/tmp/fisher.txt");
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_TRUE(stillOpen);
+    ASSERT_FALSE(driver.Messages().empty());
     EXPECT_EQ(driver.Messages().back().Caption, "Analyze error");
     EXPECT_TRUE(params.getExportToFile());
     EXPECT_EQ(params.getExportFileName(), "/tmp/fisher.txt");

@@ -294,9 +294,12 @@ TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWa
     std::ofstream(wrong.name()) << "n,declination,inclination\n1,122.5,55.5\n";
     std::vector<std::string> afterWrong, afterGood;
     bool byStationAfterWrong = true, byStationAfterGood = false;
+    const OrientationBiasParamsMap before = map;
+    OrientationBiasParamsMap seenAfterWrong;
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::Load)
         .Do([&](owl::TWindow& w) {
+            seenAfterWrong = map;
             afterWrong = Entries(w, Ids::Labels);
             byStationAfterWrong = Checked(w, Ids::ByStation);
         })
@@ -309,11 +312,10 @@ TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWa
     driver.ExpectFileOpen(wrong.name());
     driver.ExpectMessage(owl::IDOK);
     driver.ExpectFileOpen(good.name());
-    const OrientationBiasParamsMap before = map;
-    OrientationBiasParamsMap seenAfterWrong;
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(driver.Messages().front().Caption, "Load parameters error");
     EXPECT_EQ(driver.Messages().front().Text, "An error occurred loading parameters.");
+    EXPECT_EQ(seenAfterWrong, before);
     EXPECT_EQ(afterWrong, (std::vector<std::string>{"S1", "S2"}));
     EXPECT_FALSE(byStationAfterWrong);
     EXPECT_EQ(afterGood, (std::vector<std::string>{"A", "B"}));

@@ -254,6 +254,35 @@ TEST_F(AnalysisCommands, NoWindowChosenAndNoNewOneStillShowsTheTextAndKeepsTheRo
     EXPECT_EQ(Snapshot(plot).numData, 0u);
 }
 
+// The client's plot window of that title, or null.
+TPlotMDIChild* PlotWindowTitled(TTalvioMDIClient& client, const std::string& title) {
+    for (owl::TWindow* child : client.GetChildren())
+        if (auto* plot = dynamic_cast<TPlotMDIChild*>(child); plot && plot->GetTitle() == title)
+            return plot;
+    return nullptr;
+}
+
+// No window chosen and Yes to a new one: a new stereo window takes the
+// results, as one undoable step.
+TEST_F(AnalysisCommands, NoWindowChosenAndANewOneTakesTheResults) {
+    TDataDisplayMDIChild* data = OpenData(PlanesAndLines());
+    Activate(data);
+    driver.ExpectDialog(Analyze::Dialog)
+        .Check(Kinds::Lines)
+        .Check(Results::PlotResults)
+        .Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDYES);
+    driver.ExpectDialog(AnalysisResultsIds::Dialog).Press(owl::IDOK);
+    EXPECT_TRUE(Menu(CM_ANALYZE));
+    EXPECT_TRUE(driver.Done());
+    TPlotMDIChild* plot = PlotWindowTitled(*client, "Results of Data Analysis");
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->GetWindowKind(), TWindowKind::Stereo);
+    EXPECT_FALSE(plot->Suspended);
+    EXPECT_EQ(tlCommand::CommandManager::instance().size(plot->GetDocumentId()), 1u);
+    EXPECT_EQ(Snapshot(plot).numData, 1u);
+}
+
 // The plot behind a window is gone: the command fails and says so.
 TEST_F(AnalysisCommands, AFailedPlotOfTheResultsIsReported) {
     TDataDisplayMDIChild* data = OpenData(PlanesAndLines());
@@ -346,6 +375,7 @@ TEST_F(AnalysisCommands, FaultAnalysisOfThreeSelectedFaultsAndACancelledChooser)
     ExpectChooser({0}, false);
     driver.ExpectMessage(owl::IDNO);
     EXPECT_TRUE(Menu(CM_ANALYZEFAULTS));
+    ASSERT_FALSE(driver.Messages().empty());
     EXPECT_EQ(driver.Messages().back().Caption, "Analyze Faults");
     const auto items = Items(data->GetDatasetId());
     EXPECT_EQ(CountOfType(items, GDTypes::GDType_PAxis), 3);
@@ -366,6 +396,20 @@ TEST_F(AnalysisCommands, FaultAxesArePlottedIntoTheChosenWindow) {
     EXPECT_EQ(Snapshot(plot).numData, 10u);
     EXPECT_TRUE(plot->Changed);
     EXPECT_EQ(Items(data->GetDatasetId()).size(), 6u);
+}
+
+TEST_F(AnalysisCommands, FaultAxesWithoutAChosenWindowGoToANewOne) {
+    TDataDisplayMDIChild* data = OpenData(FiveFaultsAndAPlane());
+    Activate(data);
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog).Check(Results::PlotResults).Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDYES);
+    EXPECT_TRUE(Menu(CM_ANALYZEFAULTS));
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(driver.Messages().back().Caption, "Analyze Faults");
+    TPlotMDIChild* plot = PlotWindowTitled(*client, "Results of Fault Analysis");
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->GetWindowKind(), TWindowKind::Stereo);
+    EXPECT_EQ(Snapshot(plot).numData, 10u);
 }
 
 // The selection cannot be had (its data went): the error is shown and
