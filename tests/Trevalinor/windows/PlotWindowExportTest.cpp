@@ -367,8 +367,12 @@ TEST_F(PlotExport, CopyPrintAndSaveWhileTheConeIsOpenLeaveTheConeOut) {
     const QImage annotated = Shown(*window);
     const QRect plotArea(0, 0, image.width(), image.height());
     window->SendCommand(CM_SELECTBYREGION);
+    // The dialog starts from the last cone of the run: every value is set.
     driver.PlayModeless(SelectByRegionIds::Dialog,
-                        owl::testing::DialogScript().Slide(SelectByRegionIds::HalfAngleSlider, 30));
+                        owl::testing::DialogScript()
+                            .Slide(SelectByRegionIds::AzimuthSlider, 30)
+                            .Slide(SelectByRegionIds::PlungeSlider, 40)
+                            .Slide(SelectByRegionIds::HalfAngleSlider, 30));
     ASSERT_TRUE(window->RegionActive);
     const QImage withCone = Shown(*window);
     ASSERT_NE(Part(withCone, plotArea), Part(annotated, plotArea));
