@@ -17,6 +17,8 @@
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
+#include "tlCore/data/GeoData.h"
+#include "tlCore/data/LightweightDataStruct.h"
 #include "tlCore/data/LineData.h"
 #include "tlCore/data/TokenStruct.h"
 
@@ -135,12 +137,40 @@ void decimateDataset(benchmark::State& state, kxCore::DecimateParams::Decimate_T
 }
 
 // Copies every datum of the list into a new dataset like source: seconds.
-double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& items) {
+// Adds the thread's seconds to cpuSeconds.
+double copySeconds(const kxCore::Data& source, const kxCore::Data::DataList& items,
+                   double& cpuSeconds) {
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = bench::threadSeconds();
     auto target = std::make_shared<kxCore::Data>(kxCore::DatasetId(9), source,
                                                  source.originalName(), "Anchor", false, nullptr);
     for (const auto& item : items) target->addData(*item);
     benchmark::DoNotOptimize(target->size());
+    cpuSeconds += bench::threadSeconds() - cpuStart;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The least any decimation of one type in the current order does: one walk
+// over the source that reads each datum's type and, for those of the type,
+// its measured depth. Seconds.
+double readWalkSeconds(const kxCore::Data& source, kxCore::GDTypes::GDType type) {
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (const auto& item : source.getDataList()) {
+        const kxCore::LightweightDataStruct* record = item->data();
+        if (record->getType() == type) sum += record->md();
+    }
+    benchmark::DoNotOptimize(sum);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Reading the depth of each datum of the list once (the type's own list:
+// what a decimation in the original order reads at least). Seconds.
+double readListSeconds(const kxCore::Data::DataList& items) {
+    const auto start = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (const auto& item : items) sum += item->data()->md();
+    benchmark::DoNotOptimize(sum);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -177,24 +207,36 @@ void decimateWell(benchmark::State& state, const kxCore::DecimateParams& params,
     double seconds = 0;
     double cpuSeconds = 0;
     double anchor = 0;
+    double anchorCpu = 0;
     double other = 0;
+    double otherCpu = 0;
+    double walk = 0;
+    double listWalk = 0;
     std::size_t made = 0;
     for (auto _ : state) {
         const kxCore::DatasetId id = timedDecimation(state, sourceId, params, seconds, cpuSeconds);
         if (!id.good()) break;
         const auto result = manager.getDatasetFromId(id);
         made = result->size();
-        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType);
-        other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList());
+        anchor += copySeconds(*source, anchorIsResult ? result->getDataList() : ofType, anchorCpu);
+        other += copySeconds(*source, anchorIsResult ? ofType : result->getDataList(), otherCpu);
+        walk += readWalkSeconds(*source, params.dataType());
+        listWalk += readListSeconds(ofType);
         manager.deleteDataset(id);
     }
     manager.deleteDataset(sourceId);
     const double runs = static_cast<double>(state.iterations());
     state.counters["anchor_ms"] = 1000 * anchor / runs;
     state.counters["ratio_to_anchor"] = seconds / anchor;
+    // Thread time: what a loaded machine's waits leave out.
+    state.counters["cpu_ratio_to_anchor"] = cpuSeconds / anchorCpu;
     state.counters[anchorIsResult ? "ratio_to_input_copy" : "ratio_to_result_copy"] =
         seconds / other;
     state.counters["data_made"] = static_cast<double>(made);
+    // Reading the source once, against the anchor: what is left of the target
+    // for the work itself.
+    state.counters["read_walk_to_anchor"] = walk / anchor;
+    state.counters["type_read_to_anchor"] = listWalk / anchor;
 }
 
 // Windows in measured depth, against a copy of the merged data they make.

@@ -92,8 +92,7 @@ double ImportAlone() {
 // answered with the columns, then OK; timed from OK to the painted window.
 // read: from OK to the buffer read into the dataset (the dialog hidden);
 // the rest is Qt letting go of the dialog's text and the table refilled.
-double ThroughTheTextRoad(std::size_t& rows, double& read) {
-    bench::Program& program = bench::TheProgram();
+double ThroughTheTextRoad(bench::Program& program, std::size_t& rows, double& read) {
     DescribeColumns(*program.Client->ColumnOptions);
     TDataDisplayMDIChild* window = program.Client->CreateDataWindow(NewDataset());
     program.PaintTable(*window);
@@ -122,7 +121,8 @@ double ThroughTheTextRoad(std::size_t& rows, double& read) {
 }
 
 void BM_TextRoadImport(benchmark::State& state) {
-    bench::TheProgram();
+    // The program goes with the benchmark, before Qt's own objects at exit.
+    bench::Program program;
     double importSeconds = 0, roadSeconds = 0, readSeconds = 0;
     std::size_t rows = 0;
     bool importFirst = true;
@@ -130,9 +130,9 @@ void BM_TextRoadImport(benchmark::State& state) {
         double import = 0, road = 0, read = 0;
         if (importFirst) {
             import = ImportAlone();
-            road = ThroughTheTextRoad(rows, read);
+            road = ThroughTheTextRoad(program, rows, read);
         } else {
-            road = ThroughTheTextRoad(rows, read);
+            road = ThroughTheTextRoad(program, rows, read);
             import = ImportAlone();
         }
         importFirst = !importFirst;

@@ -1,12 +1,14 @@
 #include "ornShared/SafeFile.h"
 
+#include "ornShared/WritebackFileBuf.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <ostream>
 #include <vector>
 
 namespace ornShared {
@@ -38,13 +40,6 @@ mode_t TargetMode(const std::string& path) {
     return 0666 & ~mask;
 }
 
-bool Sync(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
 }  // namespace
 
 bool WriteFileSafely(const std::string& path, const FileWriter& writer, std::string* reason) {
@@ -56,31 +51,30 @@ bool WriteFileSafely(const std::string& path, const FileWriter& writer, std::str
     temporary.push_back('\0');
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0) return Fail(reason, SystemError("cannot make a file in " + folder));
-    ::close(fd);
     const std::string scratch = temporary.data();
 
     bool written = false;
     std::string why;
     {
-        std::ofstream out(scratch, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            why = "cannot open " + scratch;
-        } else {
-            try {
-                written = writer(out);
-                if (!written) why = "the data could not be written";
-            } catch (...) {
-                why = "the writer failed";
-            }
-            out.flush();
-            out.close();
-            if (written && out.fail()) {
-                written = false;
-                why = "writing " + path + " failed (is the disk full?)";
-            }
+        WritebackFileBuf buffer(fd);
+        std::ostream out(&buffer);
+        try {
+            written = writer(out);
+            if (!written) why = "the data could not be written";
+        } catch (...) {
+            why = "the writer failed";
+        }
+        out.flush();
+        if (written && out.fail()) {
+            written = false;
+            why = "writing " + path + " failed (is the disk full?)";
         }
     }
-    if (written && !Sync(scratch)) {
+    if (written && ::fsync(fd) != 0) {
+        written = false;
+        why = SystemError("cannot store " + path);
+    }
+    if (::close(fd) != 0 && written) {
         written = false;
         why = SystemError("cannot store " + path);
     }

@@ -183,8 +183,6 @@ private:
     // Copies the selected rows to the clipboard; false (the clipboard left
     // as it was) when nothing was copied.
     bool CopySelected();
-    // Plain text on the clipboard (from another program) read as data.
-    void PastePlainText();
     // Deletes the selected data, after asking when ask is set.
     void DeleteSelected(bool ask);
     // The other data windows of this dataset show what this one changed.

@@ -107,14 +107,11 @@ void TDataDisplayMDIChild::CmEditPaste() {
         Client.RefreshDataWindows(Dataset);
         return;
     }
-    // Rows of another program (or another run of this one) come as text.
-    if (text) PastePlainText();
+    // Rows of another program (or another run of this one) come as text:
+    // the text entry opens with it.
+    if (text) Client.PasteClipboardText();
     UpdateDisplay();
 }
-
-// Reading plain text as data is the text entry's, which is not part of this
-// program yet: such text is left on the clipboard.
-void TDataDisplayMDIChild::PastePlainText() {}
 
 void TDataDisplayMDIChild::LvnBeginDrag(owl::TLwNotify& info) {
     if (Grid) Client.BeginDataDrag(*Grid, info, *this);

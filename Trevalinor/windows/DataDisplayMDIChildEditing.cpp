@@ -305,8 +305,8 @@ void TDataDisplayMDIChild::CmEditSelected() {
         MultipleRows = true;
         const int answer = kxCore::ErrorManager::instance().query(
             "Modify Data",
-            "Do you want to set all data the same values?\nIf not, you will be prompted for each "
-            "data point",
+            "Do you want to set all data with the same values?\nIf not, you will be prompted for "
+            "each data point",
             "YesNo");
         if (answer == owl::IDCANCEL) {
             ResetEditState();

@@ -10,6 +10,7 @@
 #include "ornShared/SafeFile.h"
 #include "platform/owl/Clipboard.h"
 #include "platform/owl/CommonDialogs.h"
+#include "platform/owl/TextRevision.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
@@ -78,22 +79,31 @@ TTextEntryDlg::TTextEntryDlg(kxCore::kxIEDataTypeOptions* dataTypes,
                              const owl::TResId& resource, owl::TModule* module)
     : TTextEntryDlg(dataTypes, columns, std::string(), parent, resource, module) {}
 
+// Text given to the dialog (pasted into a data window, or a report) is read
+// back as it opens, while the edit takes it in: OK then reads it again only
+// when it was changed.
 void TTextEntryDlg::SetupWindow() {
     owl::TDialog::SetupWindow();
-    if (!InitialText.empty()) Buffer.SetText(InitialText);
+    if (!InitialText.empty()) SetText(InitialText);
     ShowControl(&PasteButton, false);
 }
 
 int TTextEntryDlg::GetTextLength() const {
-    return Buffer.GetTextLen() + 1;
+    return static_cast<int>(GetText().size()) + 1;
 }
 
 std::string TTextEntryDlg::GetText() const {
-    return Buffer.GetText();
+    const int revision = owl::TextRevision(Buffer);
+    if (revision < 0 || revision != ReadRevision) {
+        ReadText = Buffer.GetText();
+        ReadRevision = revision;
+    }
+    return ReadText;
 }
 
 void TTextEntryDlg::SetText(const std::string& text) {
     Buffer.SetText(text);
+    GetText();
 }
 
 void TTextEntryDlg::Notify(const std::string& title, const std::string& message) const {

@@ -68,6 +68,10 @@ private:
     void Notify(const std::string& title, const std::string& message) const;
 
     bool BufferAddedData = false;
+    // The buffer's text as last read, and the edit's text revision then:
+    // text nobody changed since is not read from the edit again.
+    mutable std::string ReadText;
+    mutable int ReadRevision = -1;
 
     DECLARE_RESPONSE_TABLE(TTextEntryDlg);
 };

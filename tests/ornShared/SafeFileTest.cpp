@@ -131,4 +131,28 @@ TEST_F(SafeFileTest, AFullDiskLeavesTheTargetAsItWas) {
     EXPECT_EQ(Names(), std::vector<std::string>{"plot.kxd"});
 }
 
+// Pieces of every size, from single characters to blocks larger than the
+// file's buffer, arrive whole and in order.
+TEST_F(SafeFileTest, PiecesOfEverySizeArriveInOrder) {
+    std::string expected;
+    const ornShared::FileWriter writer = [&](std::ostream& out) {
+        for (int round = 0; round < 40; ++round) {
+            const char mark = static_cast<char>('a' + round % 26);
+            out.put(mark);
+            expected += mark;
+            const std::string small(round * 37 + 1, mark);
+            out << small;
+            expected += small;
+            const std::string large((round % 5 + 1) * 700 * 1024 + round, static_cast<char>(round));
+            out.write(large.data(), static_cast<std::streamsize>(large.size()));
+            expected += large;
+        }
+        return true;
+    };
+    ASSERT_TRUE(ornShared::WriteFileSafely(Target, writer));
+    const std::string written = Read(Target);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tlCore/analysis/AxialMean.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -87,6 +88,10 @@ int roundAzimuth(double azimuth) {
 }
 
 void AxialMean::add(int azimuth, int plunge) {
+    if (m_vectors.empty()) {
+        m_firstAzimuth = azimuth;
+        m_firstPlunge = plunge;
+    }
     Matrix_1 v;
     v.initialize(azimuth, plunge);
     // The stored conversion is a unit vector only up to its east-west fudge.
@@ -100,6 +105,14 @@ bool AxialMean::clustered() const {
         if (std::abs(dot(v, first)) < Clustered_Cosine) return false;
     }
     return true;
+}
+
+bool AxialMean::clearPair() const {
+    // The tensor of unit axes u and v leads with (u + sv) / |u + sv|, s the
+    // sign of c = u.v: each axis lies at least 45 degrees off its
+    // perpendicular plane, and v falls on the side s of u. Any solver turns
+    // them so unless the gap between the eigenvalues, 2|c|, vanishes.
+    return m_vectors.size() == 2 && std::abs(dot(m_vectors[0], m_vectors[1])) >= Clear_Pair_Cosine;
 }
 
 bool AxialMean::quickAxis(const Matrix_3& tensor, Matrix_1& principal) const {
@@ -135,7 +148,7 @@ bool AxialMean::resultant(Matrix_1& sum) const {
     // tensor's norm over the eigenvalue gap; the margin is ten million times
     // that.
     Matrix_1 principal = m_vectors.front();
-    if (!clustered()) {
+    if (!clustered() && !clearPair()) {
         // The orientation tensor, written out whole so the solver sees it symmetric.
         Matrix_3 tensor;
         for (const Matrix_1& v : m_vectors) {
@@ -174,7 +187,46 @@ bool AxialMean::mean(double& azimuth, double& plunge) const {
     return true;
 }
 
+namespace {
+
+constexpr int Whole_Azimuths = 360;
+constexpr int Whole_Plunges = 91;
+constexpr int Packed_Plunges = 128;
+using RememberedTable = std::array<std::atomic<std::int32_t>, Whole_Azimuths * Whole_Plunges>;
+
+// Every entry starts as 0, not yet known.
+RememberedTable singleMeans{};
+RememberedTable singlePlanes{};
+
+}  // namespace
+
+bool AxialMean::remembered(Remembered* table, Question work, int& azimuth, int& plunge) const {
+    if (m_vectors.size() != 1 || m_firstAzimuth < 0 || m_firstAzimuth >= Whole_Azimuths ||
+        m_firstPlunge < 0 || m_firstPlunge >= Whole_Plunges)
+        return (this->*work)(azimuth, plunge);
+    // Threads that work out the same entry at once store the same value.
+    Remembered& entry = table[m_firstAzimuth * Whole_Plunges + m_firstPlunge];
+    const std::int32_t known = entry.load(std::memory_order_relaxed);
+    if (known != 0) {
+        azimuth = (known - 1) / Packed_Plunges;
+        plunge = (known - 1) % Packed_Plunges;
+        return true;
+    }
+    if (!(this->*work)(azimuth, plunge)) return false;
+    if (azimuth >= 0 && azimuth < Whole_Azimuths && plunge >= 0 && plunge < Packed_Plunges)
+        entry.store(azimuth * Packed_Plunges + plunge + 1, std::memory_order_relaxed);
+    return true;
+}
+
 bool AxialMean::mean(int& azimuth, int& plunge) const {
+    return remembered(singleMeans.data(), &AxialMean::workOutMean, azimuth, plunge);
+}
+
+bool AxialMean::meanPlane(int& strike, int& dip) const {
+    return remembered(singlePlanes.data(), &AxialMean::workOutPlane, strike, dip);
+}
+
+bool AxialMean::workOutMean(int& azimuth, int& plunge) const {
     double a = 0.0;
     double p = 0.0;
     if (!mean(a, p)) return false;
@@ -183,7 +235,7 @@ bool AxialMean::mean(int& azimuth, int& plunge) const {
     return true;
 }
 
-bool AxialMean::meanPlane(int& strike, int& dip) const {
+bool AxialMean::workOutPlane(int& strike, int& dip) const {
     double a = 0.0;
     double p = 0.0;
     if (!mean(a, p)) return false;

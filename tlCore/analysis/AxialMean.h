@@ -1,7 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <boost/container/small_vector.hpp>
 #include <cstddef>
+#include <cstdint>
 
 #include "ornShared/Matrix_1.h"
 #include "ornShared/Matrix_3.h"
@@ -34,12 +36,28 @@ public:
     bool meanPlane(int& strike, int& dip) const;
 
 private:
+    // A group of one whole-degree axis has one of 360 x 91 results per
+    // question: each is worked out once in the process, by the same path as
+    // any group, and then read back (narrow windows ask for them again and
+    // again). 0 for one not yet known, else azimuth * 128 + plunge + 1.
+    using Remembered = std::atomic<std::int32_t>;
+    using Question = bool (AxialMean::*)(int&, int&) const;
+    bool remembered(Remembered* table, Question work, int& azimuth, int& plunge) const;
+    bool workOutMean(int& azimuth, int& plunge) const;
+    bool workOutPlane(int& strike, int& dip) const;
+
     // cos 25 degrees: closer to the first axis than this, an axis is clustered with it.
     static constexpr double Clustered_Cosine = 0.90630778703665;
+    // Two axes further from perpendicular than this (about 0.00006 degrees)
+    // have a leading axis no rounding could move across either.
+    static constexpr double Clear_Pair_Cosine = 1e-6;
 
     bool resultant(ornShared::Matrix_1& sum) const;
     // Every axis lies within 25 degrees of the first.
     bool clustered() const;
+    // Two axes that are not nearly perpendicular: the leading eigenvector
+    // bisects them, so each takes the side the first gives it.
+    bool clearPair() const;
     // The leading axis of the tensor, in the first datum's sense, when a
     // quick solver finds it so clearly that the library solver's axis would
     // turn no datum to the other side; false when it may.
@@ -47,6 +65,9 @@ private:
 
     // A group of a window or of a few data needs no memory of its own.
     boost::container::small_vector<ornShared::Matrix_1, 16> m_vectors;
+    // The first axis as it was given.
+    int m_firstAzimuth = 0;
+    int m_firstPlunge = 0;
 };
 
 // Whole degrees, halves away from zero; an azimuth that rounds to 360 is 0.

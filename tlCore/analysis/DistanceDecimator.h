@@ -11,6 +11,29 @@
 
 namespace kxCore {
 
+// The index of the first value from first on that is greater than bound, or
+// the size when none is: std::upper_bound over the ascending values from
+// first, found by steps that double from first. A window holds few data, so
+// this looks at few values where a binary search over the rest would wander
+// across all of them.
+inline std::size_t firstBeyond(const std::vector<double>& values, std::size_t first, double bound) {
+    const std::size_t size = values.size();
+    // Every value before low is known to be at most bound.
+    std::size_t low = first;
+    std::size_t high = first;
+    std::size_t step = 1;
+    while (high < size && !(bound < values[high])) {
+        low = high + 1;
+        high = low + step;
+        step *= 2;
+    }
+    high = std::min(high, size);
+    return static_cast<std::size_t>(
+        std::upper_bound(values.begin() + static_cast<std::ptrdiff_t>(low),
+                         values.begin() + static_cast<std::ptrdiff_t>(high), bound) -
+        values.begin());
+}
+
 // Merges the data that fall into windows of a fixed width along one
 // coordinate into one datum per window, placed at the window's start, middle
 // or end. The windows are [minimum, minimum + width], then
@@ -122,10 +145,7 @@ bool DistanceDecimator<List, Has, Get, Comp>::run() {
             return false;
         }
         // The first datum beyond the window's end.
-        const auto last = static_cast<std::size_t>(
-            std::upper_bound(values.begin() + static_cast<std::ptrdiff_t>(first), values.end(),
-                             end) -
-            values.begin());
+        const std::size_t last = firstBeyond(values, first, end);
         const auto begin = work.begin();
         if (first != last && this->mergeGroup(begin + static_cast<std::ptrdiff_t>(first),
                                               begin + static_cast<std::ptrdiff_t>(last)))

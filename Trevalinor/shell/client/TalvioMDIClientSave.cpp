@@ -11,7 +11,6 @@
 #include <ostream>
 #include <string>
 
-#include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
@@ -67,8 +66,7 @@ void TTalvioMDIClient::CmNewDataset() {
         return;
     }
     if (DataEntryByDialog)
-        // The window's Enter Data dialog, for its new (untitled) dataset.
-        window->SendCommand(CM_ADDDATATOWINDOW);
+        window->AddDataToNewDataset();
     else
         RunTextEntry("", TCommandTarget::Of(window));
 }

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Trevalinor/resources/CommandIds.h"
@@ -191,7 +192,7 @@ void TTalvioMDIClient::CmTextBuffer() {
     if (fromReport) text = WithoutComments(text);
 
     errors.resetErrorHandler();
-    std::istringstream in(text);
+    std::istringstream in(std::move(text));
     const unsigned before = DataCount(dataset);
     kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
     if (order.hasValidOrder(DipDirectionColumnType))

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <sstream>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/TextEntryIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataClipboard.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
@@ -139,7 +141,8 @@ TEST_F(DataClipboardTest, CopyWithNothingSelectedLeavesTheClipboardAlone) {
 
 // Check 3: a mark that names another run of the program (whose scratch file
 // this one cannot read), or a copy this run has since replaced, is not
-// pasted as rows: the scratch file's rows would be stale.
+// pasted as rows: the scratch file's rows would be stale. The text that came
+// with it opens in the text entry instead.
 TEST_F(DataClipboardTest, OnlyTheCopyTheScratchFileHoldsIsPastedAsRows) {
     TDataDisplayMDIChild* from = OpenSource();
     TDataDisplayMDIChild* to = Open(target.Name());
@@ -147,6 +150,7 @@ TEST_F(DataClipboardTest, OnlyTheCopyTheScratchFileHoldsIsPastedAsRows) {
     from->GetGrid()->SelectRows({0, 1}, true);
     from->SendCommand(CM_COPY);
     const std::string ours = ClipboardMark();
+    Activate(to);
 
     for (const std::string& mark :
          {std::string("Trevalinor Binary Data") + '\0' + "4242-17 1",
@@ -156,7 +160,15 @@ TEST_F(DataClipboardTest, OnlyTheCopyTheScratchFileHoldsIsPastedAsRows) {
         data->setText("300\t40\r\n");
         data->setData(Private_Mime, QByteArray(mark.data(), static_cast<int>(mark.size())));
         QApplication::clipboard()->setMimeData(data);
+        std::string offered;
+        driver.ExpectDialog(TextEntryIds::Dialog)
+            .Do([&](owl::TWindow& w) {
+                auto* edit = qobject_cast<QPlainTextEdit*>(w.GetDlgItem(TextEntryIds::Buffer));
+                if (edit) offered = edit->toPlainText().toStdString();
+            })
+            .Press(owl::IDCANCEL);
         to->SendCommand(CM_PASTE);
+        EXPECT_EQ(Lines(offered), (std::vector<std::string>{"300\t40"})) << mark.size();
         EXPECT_THAT(Strikes(*to), ::testing::ElementsAre("300")) << mark.size();
     }
     EXPECT_FALSE(to->Changed);
@@ -170,7 +182,7 @@ TEST_F(DataClipboardTest, OnlyTheCopyTheScratchFileHoldsIsPastedAsRows) {
 }
 
 // A copy whose rows could not be written leaves the clipboard as it was, and
-// no earlier copy can be pasted from it.
+// no earlier copy can be pasted from it as rows.
 TEST_F(DataClipboardTest, AFailedCopyLeavesTheClipboardAsItWas) {
     TDataDisplayMDIChild* from = OpenSource();
     TDataDisplayMDIChild* to = Open(target.Name());
@@ -187,6 +199,9 @@ TEST_F(DataClipboardTest, AFailedCopyLeavesTheClipboardAsItWas) {
     EXPECT_EQ(driver.Messages()[0].Caption, "Copy data error");
     EXPECT_EQ(driver.Messages()[0].Text, "Error writing to clipboard");
     EXPECT_EQ(ClipboardMark(), mark);
+    // The earlier copy's text is all a paste offers.
+    Activate(to);
+    driver.ExpectDialog(TextEntryIds::Dialog).Press(owl::IDCANCEL);
     to->SendCommand(CM_PASTE);
     EXPECT_THAT(Strikes(*to), ::testing::ElementsAre("300"));
 }

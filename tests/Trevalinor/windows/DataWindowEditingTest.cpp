@@ -208,6 +208,9 @@ TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
     window->SendCommand(CM_EDITSELECTED);
     ASSERT_EQ(driver.Messages().size(), 1u);
     EXPECT_EQ(driver.Messages()[0].Caption, "Modify Data");
+    EXPECT_EQ(driver.Messages()[0].Text,
+              "Do you want to set all data with the same values?\nIf not, you will be prompted "
+              "for each data point");
     EXPECT_EQ(shownDip, "");
     EXPECT_EQ(selectedAfterApply, 3);
     const std::vector<int> strikes = {10, 20, 30};

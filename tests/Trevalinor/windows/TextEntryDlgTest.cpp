@@ -159,6 +159,37 @@ TEST_F(TextEntry, SetFormatPreviewsTheBuffer) {
     EXPECT_EQ(rows, 3);
 }
 
+// The buffer read is always the edit's text: the text given at the start
+// with its line ends as the edit keeps them, then each change (typed, set,
+// undone) as soon as it is made.
+TEST_F(TextEntry, TheTextReadIsTheEditsTextAfterEveryChange) {
+    std::vector<std::string> read;
+    const auto readBoth = [&](owl::TWindow& w) {
+        read.push_back(dynamic_cast<TTextEntryDlg&>(w).GetText());
+        read.push_back(BufferText(w));
+    };
+    EXPECT_EQ(Run("10\t20\r\n30\t40",
+                  [&](DialogScript& steps) {
+                      steps.Do(readBoth)
+                          .Do([](owl::TWindow& w) {
+                              QPlainTextEdit* edit = BufferOf(w);
+                              edit->moveCursor(QTextCursor::End);
+                              QKeyEvent five(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
+                              QApplication::sendEvent(edit, &five);
+                          })
+                          .Do(readBoth)
+                          .Do([](owl::TWindow& w) { BufferOf(w)->undo(); })
+                          .Do(readBoth)
+                          .SetText(Ids::Buffer, "50\t60\n")
+                          .Do(readBoth)
+                          .Press(owl::IDCANCEL);
+                  }),
+              owl::IDCANCEL);
+    EXPECT_EQ(read, (std::vector<std::string>{"10\t20\n30\t40", "10\t20\n30\t40", "10\t20\n30\t405",
+                                              "10\t20\n30\t405", "10\t20\n30\t40", "10\t20\n30\t40",
+                                              "50\t60\n", "50\t60\n"}));
+}
+
 TEST_F(TextEntry, TabTypesATabAndKeepsTheFocus) {
     std::string text;
     bool focused = false;

@@ -231,6 +231,20 @@ TEST_F(Printing, AFailureIsSaidACancelIsNot) {
     EXPECT_FALSE(app->Printing);
 }
 
+// Page Setup runs the set-up dialog of the application's printer, made by
+// the first use and kept for the run.
+TEST_F(Printing, PageSetUpIsThatOfTheApplicationsPrinter) {
+    ASSERT_EQ(app->Printer, nullptr);
+    driver.ExpectPrint(true);
+    frame->SendCommand(CM_PAGESETUP);
+    ASSERT_NE(app->Printer, nullptr);
+    const owl::TPrinter* printer = app->Printer.get();
+    driver.ExpectPrint(false);
+    frame->SendCommand(CM_PAGESETUP);
+    EXPECT_EQ(app->Printer.get(), printer);
+    EXPECT_TRUE(driver.Messages().empty());
+}
+
 // --- A plot ---
 
 using PlotPrinting = plotWindowTest::PlotWindowTest;

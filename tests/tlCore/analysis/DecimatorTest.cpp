@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "tlCore/analysis/CountDecimator.h"
 #include "tlCore/analysis/CreateDecimator.h"
 #include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/analysis/DistanceDecimator.h"
 #include "tlCore/analysis/KthDataDecimator.h"
 
 using namespace decimateTest;
@@ -314,4 +317,29 @@ TEST(DistanceDecimator, NoCandidateWithTheCoordinateFails) {
     EXPECT_FALSE(byDistance(DecimateParams::Distance_MD, 1, DecimateParams::Data_Loc_Start)
                      .decimate(input, output));
     EXPECT_TRUE(output.empty());
+}
+
+// The windows' ends are found from each window's start: the same index as a
+// binary search over the rest, for runs of equal values, ends beyond every
+// value and bounds that are not numbers.
+TEST(Decimator, WindowEndsAreTheFirstValuesBeyond) {
+    std::mt19937 random(3);
+    std::uniform_int_distribution<int> value(0, 40);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (int list = 0; list < 200; ++list) {
+        std::vector<double> values(static_cast<std::size_t>(list % 37));
+        for (double& v : values) v = 0.5 * value(random);
+        std::sort(values.begin(), values.end());
+        for (std::size_t first = 0; first <= values.size(); ++first) {
+            for (double bound : {-1.0, 0.0, 3.5, 7.0, 10.25, 20.0, 25.0, inf, -inf,
+                                 std::numeric_limits<double>::quiet_NaN()}) {
+                const auto expected = static_cast<std::size_t>(
+                    std::upper_bound(values.begin() + static_cast<std::ptrdiff_t>(first),
+                                     values.end(), bound) -
+                    values.begin());
+                ASSERT_EQ(kxCore::firstBeyond(values, first, bound), expected)
+                    << values.size() << " values from " << first << " to " << bound;
+            }
+        }
+    }
 }

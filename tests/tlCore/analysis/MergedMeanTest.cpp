@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ornShared/FloatToInt.h"
 #include "ornShared/Matrix_1.h"
 #include "ornShared/Matrix_3.h"
 #include "ornShared/MyMath.h"
@@ -303,6 +304,66 @@ TEST(MergedMean, WholeDegreeDirectionsAreTheRealOnes) {
             ASSERT_EQ(whole[0], real[0]) << trend << '/' << plunge;
             ASSERT_EQ(whole[1], real[1]) << trend << '/' << plunge;
             ASSERT_EQ(whole[2], real[2]) << trend << '/' << plunge;
+        }
+    }
+}
+
+// Pairs of axes skip the tensor: every whole-degree second axis against a few
+// first ones, perpendicular and opposite pairs included, gives the library
+// solver's mean bit for bit.
+TEST(MergedMean, PairsGiveTheSolversMeansExactly) {
+    const std::pair<int, int> firsts[] = {{0, 0}, {37, 23}, {90, 90}, {200, 45}};
+    for (const auto& first : firsts) {
+        for (int trend = 0; trend < 360; ++trend) {
+            for (int plunge = 0; plunge <= 90; ++plunge) {
+                const std::vector<std::pair<int, int>> pair = {first, {trend, plunge}};
+                kxCore::AxialMean mean;
+                mean.add(first.first, first.second);
+                mean.add(trend, plunge);
+                double t = 0;
+                double p = 0;
+                double expectedTrend = 0;
+                double expectedPlunge = 0;
+                const bool ok = mean.mean(t, p);
+                ASSERT_EQ(ok, solverMean(pair, expectedTrend, expectedPlunge))
+                    << trend << '/' << plunge;
+                if (!ok) continue;
+                ASSERT_EQ(t, expectedTrend)
+                    << first.first << '/' << first.second << " with " << trend << '/' << plunge;
+                ASSERT_EQ(p, expectedPlunge)
+                    << first.first << '/' << first.second << " with " << trend << '/' << plunge;
+            }
+        }
+    }
+}
+
+// A group of one remembers its whole-degree results: asked twice, each is
+// the rounding of the exact mean, as the plane turned from the pole too.
+TEST(MergedMean, SingleAxesAreRememberedAsWorkedOut) {
+    for (int trend = -1; trend <= 360; ++trend) {
+        for (int plunge = -1; plunge <= 91; ++plunge) {
+            kxCore::AxialMean mean;
+            mean.add(trend, plunge);
+            double t = 0;
+            double p = 0;
+            ASSERT_TRUE(mean.mean(t, p));
+            const int expectedTrend = kxCore::roundAzimuth(t);
+            const int expectedPlunge = ornShared::FloatToInt_Global(p);
+            double planeStrike = t;
+            double planeDip = p;
+            ornShared::MyMath::computePlaneFromPole(planeStrike, planeDip);
+            const int expectedStrike = kxCore::roundAzimuth(planeStrike);
+            const int expectedDip = ornShared::FloatToInt_Global(planeDip);
+            for (int ask = 0; ask < 2; ++ask) {
+                int a = -7;
+                int b = -7;
+                ASSERT_TRUE(mean.mean(a, b));
+                ASSERT_EQ(a, expectedTrend) << trend << '/' << plunge;
+                ASSERT_EQ(b, expectedPlunge) << trend << '/' << plunge;
+                ASSERT_TRUE(mean.meanPlane(a, b));
+                ASSERT_EQ(a, expectedStrike) << trend << '/' << plunge;
+                ASSERT_EQ(b, expectedDip) << trend << '/' << plunge;
+            }
         }
     }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/EnterDataIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "tests/Trevalinor/shell/client/TextEntryFixture.h"
 #include "tlCore/data/DataManager.h"
@@ -336,6 +337,31 @@ TEST_F(Saving, ASaveAsCancelledKeepsTheWindowAndItsChanges) {
     EXPECT_TRUE(window->Changed);
 }
 
+// Yes to the save question saves the window that asks, also when another
+// window is the active one (as when the program closes them all).
+TEST_F(Saving, YesSavesTheWindowThatAsksNotTheActiveOne) {
+    PlanesFile first({30}), second({40});
+    TDataDisplayMDIChild* asking = Open(first.Name());
+    ASSERT_NE(asking, nullptr);
+    Insert(second.Name());
+    TDataDisplayMDIChild* active = Open(second.Name());
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(asking, active);
+    ASSERT_TRUE(asking->Changed);
+    const std::string untouched = Bytes(second.Name());
+    owl::testing::Driver driver;
+    driver.ExpectMessage(owl::IDYES);
+    driver.ExpectMessage(owl::IDOK);
+    asking->CloseWindow();
+    ASSERT_EQ(driver.Messages().size(), 2u);
+    EXPECT_EQ(driver.Messages()[1].Text, "Dataset written successfully :\n" + first.Name());
+    EXPECT_EQ(DataWindows(), std::vector<TDataDisplayMDIChild*>{active});
+    EXPECT_EQ(Bytes(second.Name()), untouched);
+    TDataDisplayMDIChild* reopened = Open(first.Name());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->GetGrid()->GetItemCount(), 2);
+}
+
 TEST_F(Saving, InsertRefusesAPicture) {
     PlanesFile file({30});
     TDataDisplayMDIChild* window = Open(file.Name());
@@ -352,18 +378,59 @@ TEST_F(Saving, InsertRefusesAPicture) {
     EXPECT_FALSE(window->Changed);
 }
 
-// With data entry by dialog box, a new dataset's window is made (untitled)
-// and asked for its Enter Data dialog.
-// Data entry by dialog opens the Enter Data form on the new window.
-TEST_F(Saving, ANewDatasetGetsAnUntitledWindow) {
+// With data entry by dialog box, New Dataset opens the Enter Data form on
+// the new (untitled) window; what the form added is a change, so Save asks
+// for a name, and the saved file opens again as it was entered.
+TEST_F(Saving, ANewDatasetEnteredByTheFormIsSavedAndOpensAgainTheSame) {
+    ASSERT_TRUE(client->DataEntryByDialog);
     owl::testing::Driver driver;
-    driver.ExpectDialog(500).Press(owl::IDCANCEL);
+    auto& form = driver.ExpectDialog(EnterDataIds::Dialog);
+    for (const char* strike : {"30", "120"})
+        form.SetText(EnterDataIds::Strike, strike)
+            .SetText(EnterDataIds::Dip, "45")
+            .Click(EnterDataIds::Apply);
+    form.Press(owl::IDCANCEL);
+    frame->EvCommand(CM_NEWDATASET);
+    TDataDisplayMDIChild* window = ActiveDataWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(kxCore::DataManager::instance().getCurrDatasetId(), window->GetDatasetId());
+    EXPECT_EQ(dataWindowTest::ColumnTexts(*window, dataWindowTest::ColumnOf(*window, "Strike")),
+              (std::vector<std::string>{"30", "120"}));
+    EXPECT_TRUE(window->Untitled);
+    EXPECT_TRUE(window->Changed);
+    EXPECT_TRUE(frame->IsCommandEnabled(CM_SAVE));
+    const Rows entered = TableOf(*window);
+
+    testSupport::TempFile file(".kxd");
+    driver.ExpectFileSave(file.name(), Data_File_Filter);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_SAVE);
+    EXPECT_EQ(driver.Messages().back().Text, "Dataset written successfully :\n" + file.name());
+    EXPECT_FALSE(window->Changed);
+    EXPECT_FALSE(window->Untitled);
+    window->CloseWindow();  // saved: no question
+    EXPECT_TRUE(DataWindows().empty());
+
+    TDataDisplayMDIChild* reopened = Open(file.name());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(TableOf(*reopened), entered);
+}
+
+// A form cancelled at once leaves an empty, unchanged window that closes
+// without a question.
+TEST_F(Saving, ANewDatasetWhoseFormIsCancelledClosesWithoutAQuestion) {
+    owl::testing::Driver driver;
+    driver.ExpectDialog(EnterDataIds::Dialog).Press(owl::IDCANCEL);
     frame->EvCommand(CM_NEWDATASET);
     TDataDisplayMDIChild* window = ActiveDataWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Untitled);
+    EXPECT_FALSE(window->Changed);
     EXPECT_EQ(window->GetGrid()->GetItemCount(), 0);
-    EXPECT_EQ(kxCore::DataManager::instance().getCurrDatasetId(), window->GetDatasetId());
+    window->CloseWindow();
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_TRUE(DataWindows().empty());
 }
 
 }  // namespace
