@@ -20,6 +20,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "StereoPlotWindow.h"
 #include "Trevalinor/resources/AnalysisResultIds.h"
 #include "Trevalinor/resources/AnalyzeDataIds.h"
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
@@ -114,23 +115,7 @@ struct Program {
         Dataset = Client->OpenDataFile(file.path(), true, kxCore::Data_Format);
         DataWindow = dynamic_cast<TDataDisplayMDIChild*>(Client->GetActiveChild());
 
-        std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
-        PlotWindow = new TPlotMDIChild(*Client, plot->id(), plot, &Client->PlotDisplay);
-        PlotWindow->Create();
-        PlotWindow->ShowWindow(owl::SW_SHOW);
-        PlotWindow->SetTitle("Stereo 1");
-        kxCore::AnalyzeParams::DataList items;
-        kxCore::DataManager::instance().getDataPtrList(Dataset, items);
-        kxCore::WhatToPlot what;
-        what.types().lines(true);
-        what.types().planes(true);
-        what.types().faults(true);
-        what.setPlotPolesToPlanes(true);
-        what.setPlotPolesToFaults(true);
-        tlCommand::CommandManager::instance().doCommand(
-            PlotWindow->GetDocumentId(),
-            std::make_shared<AddDataPlotCommand>(PlotWindow, items, what,
-                                                 *PlotWindow->GetPlotParams().clone()));
+        PlotWindow = bench::StereoWindowOf(*Client, Dataset);
         Paint();
         ActivateData();
     }

@@ -4,8 +4,10 @@
 //   scripts/screenshot.sh -o annotation.png build/test/bin/plot_window_demo annotation
 //   scripts/screenshot.sh -o interactive.png build/test/bin/plot_window_demo interactive
 //   scripts/screenshot.sh -o name.png build/test/bin/plot_window_demo name
+//   scripts/screenshot.sh -o contoured.png build/test/bin/plot_window_demo contour
 // The first two show a stereo plot of two clusters in the main window, with the
-// region dialog and its cone, or with a freehand outline and annotations.
+// region dialog and its cone, or with a freehand outline and annotations; the
+// last the plot contoured (Kamb counting, filled) with its legend.
 
 #include <QApplication>
 #include <QWidget>
@@ -25,6 +27,7 @@
 #include "platform/owl/DecoratedMDIFrame.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/plots/AnnotationManager.h"
+#include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/StereoPlotParams.h"
 
@@ -55,14 +58,28 @@ void Annotate(TPlotMDIChild& window, const std::string& text, float x, float y) 
         window.GetDocumentId(), std::make_shared<CreateAnnotationPlotCommand>(&window, label));
 }
 
-int ShowPlotWindow(QApplication& app, bool cone) {
+void Contour(TPlotMDIChild& window) {
+    kxCore::ContourParams contours;
+    contours.contourMethod() = kxCore::Contour_Kamb;
+    contours.fillContourPaths(true);
+    contours.types().planes(true);
+    contours.types().lines(true);
+    tlCommand::CommandManager::instance().doCommand(
+        window.GetDocumentId(), std::make_shared<ContourPlotCommand>(&window, contours));
+}
+
+int ShowPlotWindow(QApplication& app, const std::string& what) {
+    const bool cone = what == "cone", contour = what == "contour";
     auto* client = new TTalvioMDIClient();
     owl::TDecoratedMDIFrame frame("Trevalinor", IDM_MAIN, *client, true);
     frame.Create();
     frame.SetWindowPos(0, 0, 900, 640, 0);
     frame.ShowWindow(owl::SW_SHOW);
     std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
-    dynamic_cast<kxCore::StereoPlotParams&>(plot->plotParams()).setPlaneStyle(kxCore::Plot_As_Pole);
+    auto& params = dynamic_cast<kxCore::StereoPlotParams&>(plot->plotParams());
+    params.setPlaneStyle(kxCore::Plot_As_Pole);
+    params.setShowPlotLegend(contour);
+    client->PlotDisplay.setDisplayPlotLegend(contour);
     auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
     window->Create();
     window->ShowWindow(owl::SW_SHOW);
@@ -70,7 +87,9 @@ int ShowPlotWindow(QApplication& app, bool cone) {
     PlotClusters(*plot);
     window->ClearDisplay();
     plot->generatePlot();
-    if (cone) {
+    if (contour) {
+        Contour(*window);
+    } else if (cone) {
         SelectByRegionDlg::LastAzimuth = 30;
         SelectByRegionDlg::LastPlunge = 40;
         SelectByRegionDlg::LastHalfAngle = 15;
@@ -119,9 +138,9 @@ int ShowNameDialog() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::string what = argc > 1 ? argv[1] : "cone";
-    if (what == "freehand") return ShowPlotWindow(app, false);
+    if (what == "freehand" || what == "contour") return ShowPlotWindow(app, what);
     if (what == "annotation") return ShowAnnotationDialog();
     if (what == "interactive") return ShowInteractiveDialog();
     if (what == "name") return ShowNameDialog();
-    return ShowPlotWindow(app, true);
+    return ShowPlotWindow(app, "cone");
 }

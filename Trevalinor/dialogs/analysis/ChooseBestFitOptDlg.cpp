@@ -1,9 +1,5 @@
 #include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
 
-#include <iomanip>
-#include <locale>
-#include <sstream>
-
 #include "Trevalinor/dialogs/analysis/DialogNumbers.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
@@ -13,14 +9,6 @@ namespace Ids = BestFitOptIds;
 namespace {
 
 constexpr owl::uint NumberLimit = 10;
-
-// A solver factor as the dialog shows it: two decimals, a point for the decimal.
-std::string TwoDecimals(float value) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::fixed << std::setprecision(2) << value;
-    return out.str();
-}
 
 void NoSolverSettings() {
     kxCore::ErrorManager::instance().notify("Analysis error",

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 
 #include "ornShared/CharClass.h"
 
@@ -33,4 +36,11 @@ double LeadingDecimal(const std::string& text) {
     const auto result =
         std::from_chars(start, text.c_str() + text.size(), read, std::chars_format::fixed);
     return result.ec == std::errc() && std::isfinite(read) ? read : 0.0;
+}
+
+std::string TwoDecimals(double value) {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << std::fixed << std::setprecision(2) << value;
+    return out.str();
 }

@@ -2,7 +2,7 @@
 
 // Numbers as the option dialogs read them from their edits: the number the
 // text begins with (after blanks and a sign), whatever follows it ("95%" is
-// 95), read in the C locale.
+// 95), read in the C locale; and a number shown with two decimals.
 
 #include <string>
 
@@ -11,3 +11,5 @@
 bool LeadingInteger(const std::string& text, int& value);
 // 0 when the text begins with no decimal number.
 double LeadingDecimal(const std::string& text);
+// Two decimals with a point for the decimal, whatever the user's locale.
+std::string TwoDecimals(double value);

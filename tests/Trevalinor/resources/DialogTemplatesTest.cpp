@@ -22,6 +22,8 @@
 #include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
 #include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
 #include "Trevalinor/dialogs/attributes/ExamineDataAttrDlg.h"
+#include "Trevalinor/dialogs/contour/ContourDlg.h"
+#include "Trevalinor/dialogs/contour/ContourSeismicDlg.h"
 #include "Trevalinor/dialogs/datadisplay/ChooseDataDispOrderDlg.h"
 #include "Trevalinor/dialogs/datadisplay/DataDisplayOptDlg.h"
 #include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
@@ -126,6 +128,9 @@ ChooseInteractiveHighlightOptDlg::DatasetNames InteractiveDatasets{
 kxCore::GeoDataChanged EntryChanged;
 WinGeoDataParams EntryParams;
 bool ThisDatasetOnly = true;
+// The contour dialogs.
+kxCore::ContourParams Contours;
+TContourDlg::TData ContourRecord{&Contours, kxCore::DatasetContains()};
 
 kxCore::DeprecatedAttributeManager& Attributes() {
     return kxCore::DeprecatedAttributeManager::instance();
@@ -280,6 +285,17 @@ const std::vector<DialogRow>& Dialogs() {
          }},
         {"TExamineDataAttrDlg",
          [] { return std::make_unique<TExamineDataAttrDlg>(Attributes(), "planes", nullptr); }},
+        // Contouring.
+        {"TContourDlg",
+         [] {
+             return std::make_unique<TContourDlg>(ContourRecord, "", &AttributeNames, &StationNames,
+                                                  nullptr);
+         }},
+        {"TContourSeismicDlg",
+         [] {
+             return std::make_unique<TContourSeismicDlg>(ContourRecord, "", &AttributeNames,
+                                                         &StationNames, nullptr);
+         }},
     };
     return rows;
 }

@@ -14,10 +14,7 @@ using namespace plotCommandsTest;
 class HistoryCommands : public PlotCommandsTest {
 protected:
     TPlotMDIChild& MakePlot(TDataDisplayMDIChild& dataWindow) {
-        Activate(dataWindow);
-        driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
-        Command(CM_PLOTSTEREO);
-        return *PlotWindows().back();
+        return MakeStereoPlot(dataWindow, driver);
     }
     owl::testing::Driver driver;
 };

@@ -1,9 +1,11 @@
 #include "tests/Trevalinor/shell/PlotCommandsFixture.h"
 
+#include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "platform/owl/Menu.h"
 #include "tests/support/core/DatasetItems.h"
+#include "tests/support/gui/Driver.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
@@ -65,6 +67,14 @@ TDataDisplayMDIChild* PlotCommandsTest::OpenDataWindow(const kxCore::DatasetId& 
     window->UpdateDisplay();
     Activate(*window);
     return window;
+}
+
+TPlotMDIChild& PlotCommandsTest::MakeStereoPlot(TDataDisplayMDIChild& dataWindow,
+                                                owl::testing::Driver& driver) {
+    Activate(dataWindow);
+    driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
+    Command(CM_PLOTSTEREO);
+    return *PlotWindows().back();
 }
 
 void PlotCommandsTest::SelectRows(TDataDisplayMDIChild& window, const std::vector<int>& rows) {

@@ -16,6 +16,10 @@
 #include "tests/support/core/CoreReset.h"
 #include "tlCore/data/DatasetId.h"
 
+namespace owl::testing {
+class Driver;
+}
+
 namespace plotCommandsTest {
 
 // The attributes and stations of PlotCommandsTest::MakeDataset.
@@ -33,6 +37,9 @@ protected:
     kxCore::DatasetId MakeDataset(int perColour = 4);
     // A data window of the dataset, made active.
     TDataDisplayMDIChild* OpenDataWindow(const kxCore::DatasetId& dataset);
+    // A stereo plot of the data window's dataset, made by Plot Stereo with
+    // the "Plot Configuration" sheet confirmed through driver.
+    TPlotMDIChild& MakeStereoPlot(TDataDisplayMDIChild& dataWindow, owl::testing::Driver& driver);
     // Selects the rows of the window's grid (and nothing else).
     void SelectRows(TDataDisplayMDIChild& window, const std::vector<int>& rows);
     void Activate(owl::TWindow& window);

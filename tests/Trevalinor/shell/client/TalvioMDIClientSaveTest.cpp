@@ -304,11 +304,15 @@ TEST_F(Saving, ASaveOntoAFullDiskLeavesTheOldFileAndTheChanges) {
     sigaction(SIGXFSZ, &previousAction, nullptr);
 
     ASSERT_EQ(driver.Messages().size(), 3u);
-    EXPECT_EQ(driver.Messages()[0].Caption, "Error saving data");
-    EXPECT_EQ(driver.Messages()[0].Text,
-              "General file writing error\n" + file.Name() + "\nThe file on disk was not changed.");
+    // The data fit the writer's buffer: the disk refuses them as the file is
+    // flushed, after the core's writer has finished.
+    EXPECT_EQ(driver.Messages()[0].Caption, "File Error");
+    EXPECT_EQ(driver.Messages()[0].Text, "Unable to save to file :\n" + file.Name() + "\nwriting " +
+                                             file.Name() +
+                                             " failed (is the disk full?)\nThe file on disk was "
+                                             "not changed.");
     EXPECT_EQ(driver.Messages()[1].Caption, "Dataset has changed");
-    EXPECT_EQ(driver.Messages()[2].Caption, "Error saving data");
+    EXPECT_EQ(driver.Messages()[2].Caption, "File Error");
     EXPECT_TRUE(Bytes(file.Name()) == old) << "the old file was changed";
     ASSERT_EQ(DataWindows().size(), 1u);
     EXPECT_TRUE(window->Changed);
