@@ -16,6 +16,7 @@
 //   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
 //                                   General Options
 //   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
+//   TalvioMDIClientSavePlot.cpp     a plot written as a picture or drawing
 //   TalvioMDIClientPlot.cpp     quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
 //   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
@@ -188,6 +189,10 @@ public:
     // them as they were. False, with the file as it was, on failure.
     bool SaveData(const TCommandTarget& target, const std::string& fileName, bool setOptions,
                   kxCore::File_Format format);
+    // Writes the plot of the target plot window to the file in the graphics
+    // format its name names and says how it went ("Plot Save"). False, with
+    // the window marked changed, on failure.
+    bool SavePlot(const TCommandTarget& target, const std::string& fileName);
 
     // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
 

@@ -127,17 +127,27 @@ void TTalvioMDIClient::CmSaveAs() {
     SaveAs(CaptureTarget());
 }
 
+// A data window's dataset in a data format, a plot window's plot in a
+// graphics format (TalvioMDIClientSavePlot.cpp).
 void TTalvioMDIClient::SaveAs(const TCommandTarget& target) {
-    if (!target.IsDataWindow()) return;
+    if (!target.HasWindow()) return;
+    const bool plot = target.IsPlotWindow();
+    // A plot window without a plot yet is offered the same formats; its export then fails.
+    const int kind = !plot                     ? FileKindData
+                     : IsPlotKind(target.Kind) ? static_cast<int>(target.Kind)
+                                               : FileKindStereoPlot;
     owl::TOpenSaveDialog::TData dialog;
     FileFormatList formats;
-    SetupFileDialog(dialog, FileKindData, false, formats);
+    SetupFileDialog(dialog, kind, false, formats);
     {
         TModalBracket bracket(*this);
         if (owl::TFileSaveDialog(this, dialog).Execute() != owl::IDOK) return;
     }
-    VerifyFileDialogName(dialog, FileKindData);
-    SaveData(target, dialog.FileName, true, ChosenFormat(dialog, formats));
+    VerifyFileDialogName(dialog, kind);
+    if (plot)
+        SavePlot(target, dialog.FileName);
+    else
+        SaveData(target, dialog.FileName, true, ChosenFormat(dialog, formats));
 }
 
 // --- Fault exports ---

@@ -4,12 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/HighlightIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
+#include "ornGraphics/GraphicsPath.h"
 #include "tests/Trevalinor/shell/PlotCommandsFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Mouse.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/SelectionManager.h"
@@ -70,6 +75,54 @@ TEST_F(SelectionCommands, ASelectionInAPlotIsShownInTheDataWindows) {
     std::vector<unsigned> rows;
     ASSERT_TRUE(dataWindow->GetSelectedRows(rows));
     EXPECT_EQ(rows, (std::vector<unsigned>{0, 2}));
+}
+
+// A freehand outline drawn with the mouse round a group of data on the plot:
+// through the highlight dialog the data window selects exactly the data the
+// plot's own selection by that outline finds, and a new dataset holds
+// exactly them.
+TEST_F(SelectionCommands, AFreehandOutlineSelectsWhatThePlotFindsInside) {
+    std::vector<owl::TPoint> outline;
+    ornGraphics::GraphicsPath path;
+    for (int i = 0; i < 60; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 60;
+        outline.emplace_back(255 + static_cast<int>(std::lround(75 * std::cos(a))),
+                             100 + static_cast<int>(std::lround(70 * std::sin(a))));
+        path.push_back(
+            {static_cast<float>(outline.back().x), static_cast<float>(outline.back().y)});
+    }
+    std::vector<kxCore::GeoDataId> inside;
+    ASSERT_TRUE(plot->Plot()->selectData(path, inside, true, true));
+    std::sort(inside.begin(), inside.end());
+    const std::size_t all = kxCore::DataManager::instance().getDatasetFromId(dataset)->size();
+    ASSERT_GT(inside.size(), 2u);
+    ASSERT_LT(inside.size(), all);
+    auto drawOutline = [&] {
+        // On top, and inside the frame, where the mouse goes.
+        plot->SetWindowPos(0, 0, 0, 0, owl::SWP_NOSIZE | owl::SWP_NOZORDER);
+        Activate(*plot);
+        plot->SendCommand(CM_BEGINFREEHAND);
+        owl::testing::MouseDown(*plot, outline.front());
+        for (const owl::TPoint& p : outline) owl::testing::MouseMove(*plot, p, owl::MK_LBUTTON);
+        owl::testing::MouseUp(*plot, outline.back());
+        plot->SendCommand(CM_FINISHFREEHAND);
+    };
+
+    driver.ExpectDialog(HighlightIds::Dialog).Click(HighlightIds::Highlight).Press(owl::IDOK);
+    drawOutline();
+    std::vector<kxCore::GeoDataId> selected;
+    ASSERT_TRUE(dataWindow->GetSelectedIds(selected));
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, inside);
+    EXPECT_EQ(DataWindows().size(), 1u);
+
+    driver.ExpectDialog(HighlightIds::Dialog).Press(owl::IDOK);
+    drawOutline();
+    const std::vector<TDataDisplayMDIChild*> windows = DataWindows();
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(kxCore::DataManager::instance().getDatasetFromId(windows[1]->GetDatasetId())->size(),
+              inside.size());
+    EXPECT_EQ(windows[1]->GetGrid()->GetItemCount(), static_cast<int>(inside.size()));
 }
 
 TEST_F(SelectionCommands, NothingIsAskedWithoutASelectionOrFromADataWindow) {

@@ -20,12 +20,16 @@
 #include <stdexcept>
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/resources/SelectByRegionIds.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
+#include "platform/owl/Printer.h"
 #include "tests/Trevalinor/windows/PlotWindowUi.h"
 #include "tests/support/graphics/OutsideReaders.h"
 #include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Mouse.h"
 #include "tlCommand/CommandManager.h"
+#include "tlCore/files/FileManager.h"
 #include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/StereoPlot.h"
@@ -287,6 +291,121 @@ TEST_F(PlotExport, AFullDiskLeavesNoFileAndTheWindowChanged) {
     std::string content;
     older >> content;
     EXPECT_EQ(content, "older");
+}
+
+// Save As / Export (and Save, which asks for a name) from the menu with the
+// plot window active: the file takes the format its name names, the user is
+// told, and the window is saved.
+TEST_F(PlotExport, SaveAsFromTheMenuWritesTheFormatOfTheName) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    const QImage picture = Image(*window);
+    const struct {
+        int Command;
+        const char* Name;
+        int Filter;  // the entry of the save dialog's list
+    } saves[] = {{CM_SAVEAS, "menu.png", 8}, {CM_SAVE, "menu.dxf", 3}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.Name);
+        window->Changed = true;
+        driver.ExpectFileSave(OutPath(save.Name), save.Filter);
+        driver.ExpectMessage(owl::IDOK);
+        frame->EvCommand(save.Command);
+        ASSERT_FALSE(driver.Messages().empty());
+        EXPECT_EQ(driver.Messages().back().Caption, "Plot Save");
+        EXPECT_EQ(driver.Messages().back().Text,
+                  std::string("Plot saved successfully:\n") + OutPath(save.Name));
+        EXPECT_FALSE(window->Changed);
+        EXPECT_FALSE(client->ExportingPlot);
+    }
+    EXPECT_EQ(driver.FileDialogs().back().DefExt, "bmp");
+    EXPECT_EQ(QImage(QString::fromStdString(OutPath("menu.png"))).size(), picture.size());
+    // The drawing, not a picture: the plot's text and the annotation as DXF text.
+    std::ifstream dxf(OutPath("menu.dxf"));
+    const std::string drawing((std::istreambuf_iterator<char>(dxf)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(drawing.find("ENTITIES"), std::string::npos);
+    EXPECT_NE(drawing.find("Cluster A"), std::string::npos);
+}
+
+// The acceptance check of a failed export from the menu: on a full disk the
+// user is told, the window stays changed, and no file is left, neither the
+// picture nor the scratch bitmap in the program's scratch folder.
+TEST_F(PlotExport, SaveAsOntoAFullDiskSaysSoAndKeepsTheWindowChanged) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    kxCore::FileManager& files = kxCore::FileManager::instance();
+    const std::string scratchBefore = files.tempPath();
+    files.tempPath(Str(Scratch.path()));
+    for (const char* name : {"full.png", "full.ai"}) {
+        SCOPED_TRACE(name);
+        window->Changed = false;
+        driver.ExpectFileSave(OutPath(name), std::string(name) == "full.png" ? 8 : 1);
+        driver.ExpectMessage(owl::IDOK);
+        if (std::string(name) == "full.png") driver.ExpectMessage(owl::IDOK);  // the write error
+        {
+            FullDisk full(4096);
+            frame->EvCommand(CM_SAVEAS);
+        }
+        ASSERT_FALSE(driver.Messages().empty());
+        EXPECT_EQ(driver.Messages().back().Caption, "Plot Save");
+        EXPECT_EQ(driver.Messages().back().Text,
+                  std::string("An error occurred saving plot:\n") + OutPath(name));
+        EXPECT_TRUE(window->Changed);
+        EXPECT_TRUE(Files(Out).isEmpty());
+        EXPECT_TRUE(Files(Scratch).isEmpty());
+    }
+    files.tempPath(scratchBefore);
+}
+
+// The window's commands together while the region dialog shows its cone over
+// an annotated plot: the copy, the printout and the saved picture hold the
+// plot and the annotation but never the cone; the window's image stays as it
+// was, the cone stays shown, and OK still selects by it.
+TEST_F(PlotExport, CopyPrintAndSaveWhileTheConeIsOpenLeaveTheConeOut) {
+    TPlotMDIChild* window = AnnotatedContouredWindow();
+    window->GetClientHandle()->repaint();
+    const QImage image = Image(*window);
+    const QImage annotated = Shown(*window);
+    const QRect plotArea(0, 0, image.width(), image.height());
+    window->SendCommand(CM_SELECTBYREGION);
+    // The dialog starts from the last cone of the run: every value is set.
+    driver.PlayModeless(SelectByRegionIds::Dialog,
+                        owl::testing::DialogScript()
+                            .Slide(SelectByRegionIds::AzimuthSlider, 30)
+                            .Slide(SelectByRegionIds::PlungeSlider, 40)
+                            .Slide(SelectByRegionIds::HalfAngleSlider, 30));
+    ASSERT_TRUE(window->RegionActive);
+    const QImage withCone = Shown(*window);
+    ASSERT_NE(Part(withCone, plotArea), Part(annotated, plotArea));
+
+    frame->EvCommand(CM_COPY);
+    EXPECT_EQ(
+        Part(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), plotArea),
+        Part(annotated, plotArea));
+
+    testSupport::TempFile pdf(".pdf");
+    owl::TPrinter printer;
+    driver.ExpectPrint(true, pdf.name());
+    EXPECT_TRUE(window->Print(&printer));
+    const auto [printed, output] = runCommand("pdftotext '" + pdf.name() + "' -");
+    ASSERT_EQ(printed, 0) << output;
+    EXPECT_NE(output.find("Cluster A"), std::string::npos) << output;
+
+    window->Changed = true;
+    driver.ExpectFileSave(OutPath("cone.png"), 8);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_SAVEAS);
+    EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + OutPath("cone.png"));
+    const QImage saved =
+        QImage(QString::fromStdString(OutPath("cone.png"))).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Part(saved, plotArea), Part(annotated, plotArea));
+
+    window->GetClientHandle()->repaint();
+    EXPECT_EQ(Image(*window), image);
+    EXPECT_EQ(Shown(*window), withCone);
+    driver.PlayModeless(SelectByRegionIds::Dialog, owl::testing::DialogScript().Press(owl::IDOK));
+    EXPECT_FALSE(window->RegionActive);
+    EXPECT_EQ(Stand->Received, std::vector<int>{CM_HIGHLIGHTSELECTION});
+    EXPECT_EQ(Part(Shown(*window), plotArea), Part(annotated, plotArea));
 }
 
 TEST_F(PlotExport, AMetafileIsRefused) {

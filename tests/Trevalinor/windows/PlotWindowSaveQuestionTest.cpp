@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "tests/Trevalinor/windows/PlotWindowFixture.h"
 #include "tests/support/gui/Driver.h"
 
@@ -16,10 +19,27 @@ TEST_F(PlotWindowTest, YesWithoutASaveKeepsTheChangedPlotOpen) {
     client->PlotDisplay.setQueryOnClose(true);
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDYES);
+    driver.ExpectFileCancel();
     EXPECT_FALSE(window->CanClose());
     EXPECT_TRUE(window->Changed);
     driver.ExpectMessage(owl::IDNO);
     EXPECT_TRUE(window->CanClose());
+}
+
+TEST_F(PlotWindowTest, YesSavesThePlotAndTheWindowCloses) {
+    TPlotMDIChild* window = OpenStereoWindow("Faults");
+    window->Changed = true;
+    client->PlotDisplay.setQueryOnClose(true);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string file = folder.filePath("faults.png").toStdString();
+    owl::testing::Driver driver;
+    driver.ExpectMessage(owl::IDYES);
+    driver.ExpectFileSave(file, 8);
+    driver.ExpectMessage(owl::IDOK);
+    EXPECT_TRUE(window->CanClose());
+    EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + file);
+    EXPECT_FALSE(QImage(QString::fromStdString(file)).isNull());
 }
 
 }  // namespace
