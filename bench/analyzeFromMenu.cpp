@@ -20,6 +20,7 @@
 
 #include "AfterPainting.h"
 #include "BenchSupport.h"
+#include "ProgramWindow.h"
 #include "StereoPlotWindow.h"
 #include "Trevalinor/resources/AnalysisResultIds.h"
 #include "Trevalinor/resources/AnalyzeDataIds.h"
@@ -27,14 +28,11 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/FisherOptIds.h"
 #include "Trevalinor/resources/ListPlotWindowsIds.h"
-#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
-#include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Dialog.h"
-#include "platform/owl/ModalHook.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/analysis/AnalyzeParams.h"
 #include "tlCore/analysis/AnalyzeResults.h"
@@ -50,11 +48,8 @@ namespace {
 
 constexpr std::size_t Data_Count = 100000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 void Click(owl::TDialog& dialog, int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
@@ -63,50 +58,30 @@ void Click(owl::TDialog& dialog, int id) {
 // A person working the dialogs at once: the analyse dialog with lines,
 // planes and faults, the Fisher options with the 95% cone, the first plot
 // window chosen, the report closed.
-class Person : public owl::TModalHook {
-public:
-    int ExecuteDialog(owl::TDialog& dialog) override {
-        bool leftOpen = false;
-        return dialog.RunScripted([&] { Work(dialog); }, leftOpen);
+void Work(owl::TDialog& dialog) {
+    const owl::TResId id = dialog.GetResourceId();
+    if (id == AnalyzeDataIds::Dialog) {
+        for (int kind : {AnalyzeDataTypeIds::Lines, AnalyzeDataTypeIds::Planes,
+                         AnalyzeDataTypeIds::Faults, AnalysisResultIds::PlotResults,
+                         AnalyzeDataIds::Options, AnalysisResultIds::ChoosePlot})
+            Click(dialog, kind);
+    } else if (id == FisherOptIds::Dialog) {
+        Click(dialog, FisherOptIds::Compute95);
+    } else if (id == ListPlotWindowsIds::Dialog) {
+        auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItem(ListPlotWindowsIds::WindowList));
+        if (list && list->count() > 0) list->item(0)->setSelected(true);
     }
-    int ExecuteSheet(owl::TPropertySheet&) override { return 0; }
-    int MessageBox(const std::string&, const std::string&, owl::uint) override { return owl::IDOK; }
-    int FileDialog(owl::TOpenSaveDialog::TData&, bool) override { return owl::IDCANCEL; }
-    int ChooseColor(owl::TChooseColorDialog::TData&) override { return owl::IDCANCEL; }
-    int ChooseFont(owl::TChooseFontDialog::TData&) override { return owl::IDCANCEL; }
-    int PrintDialog(owl::TPrinter&, bool) override { return owl::IDCANCEL; }
-    int TrackPopupMenu(const std::vector<owl::TPopupMenuItem>&) override { return 0; }
-
-private:
-    static void Work(owl::TDialog& dialog) {
-        const owl::TResId id = dialog.GetResourceId();
-        if (id == AnalyzeDataIds::Dialog) {
-            for (int kind : {AnalyzeDataTypeIds::Lines, AnalyzeDataTypeIds::Planes,
-                             AnalyzeDataTypeIds::Faults, AnalysisResultIds::PlotResults,
-                             AnalyzeDataIds::Options, AnalysisResultIds::ChoosePlot})
-                Click(dialog, kind);
-        } else if (id == FisherOptIds::Dialog) {
-            Click(dialog, FisherOptIds::Compute95);
-        } else if (id == ListPlotWindowsIds::Dialog) {
-            auto* list =
-                qobject_cast<QListWidget*>(dialog.GetDlgItem(ListPlotWindowsIds::WindowList));
-            if (list && list->count() > 0) list->item(0)->setSelected(true);
-        }
-        Click(dialog, owl::IDOK);
-    }
-};
+    Click(dialog, owl::IDOK);
+}
 
 // The program's main window with a data window on the data and a stereo
 // plot window showing them, shown and painted.
-struct Program {
+struct Program : bench::Program {
     Program() {
-        benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
-        Client = new TTalvioMDIClient();
-        Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
-        Frame->Create();
-        Frame->SetWindowPos(0, 0, 1200, 900, 0);
-        Frame->ShowWindow(owl::SW_SHOW);
+        Hook.OnDialog = [](owl::TDialog& dialog) {
+            bool leftOpen = false;
+            return dialog.RunScripted([&] { Work(dialog); }, leftOpen);
+        };
 
         const std::unique_ptr<kxCore::Data> data = bench::mixedDataset(Data_Count, false);
         std::ostringstream bytes;
@@ -130,9 +105,6 @@ struct Program {
         PlotWindow->GetHandle()->repaint();
     }
 
-    Person Hook;
-    TTalvioMDIClient* Client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
     kxCore::DatasetId Dataset;
     TDataDisplayMDIChild* DataWindow = nullptr;
     TPlotMDIChild* PlotWindow = nullptr;
@@ -166,7 +138,8 @@ double LibraryRunAndRedraw(Program& program) {
 }
 
 void BM_AnalyzeFromMenu(benchmark::State& state) {
-    static Program program;
+    // Lives until the process ends, as bench::TheProgram() does.
+    static Program& program = *new Program();
     tlCommand::CommandManager& commands = tlCommand::CommandManager::instance();
     const kxCore::DocumentId plot = program.PlotWindow->GetDocumentId();
     double menuSeconds = 0, librarySeconds = 0;

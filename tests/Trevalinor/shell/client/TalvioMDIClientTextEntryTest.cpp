@@ -85,7 +85,7 @@ TEST_F(TextEntryRoad, CancelAddsNothingAndMarksNothing) {
     EXPECT_FALSE(window->Untitled);
 }
 
-// Nothing readable: the Part's message, the count of the lines refused (the
+// Nothing readable: the program's message, the count of the lines refused (the
 // report is off), and the dialog stays open with the text; a second text
 // entry meanwhile is ignored.
 TEST_F(TextEntryRoad, TextWithNoValidLineSaysSoAndTheDialogStaysOpen) {
