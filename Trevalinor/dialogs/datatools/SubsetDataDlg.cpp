@@ -25,7 +25,7 @@ constexpr const char* NoStations = "No stations selected";
 constexpr const char* NoAttributes = "No attributes selected";
 
 // What a range criterion of the dialog stands for.
-struct RangeSpec {
+struct RangeCriterion {
     Criteria Criterion;
     int Box, From, To;
     int Limit;            // the highest angle; 0 for a location
@@ -36,8 +36,8 @@ struct RangeSpec {
     bool SubsetParams::*Group;
 };
 
-const std::array<RangeSpec, 11>& Specs() {
-    static const std::array<RangeSpec, 11> specs = {{
+const std::array<RangeCriterion, 11>& RangeCriteria() {
+    static const std::array<RangeCriterion, 11> criteria = {{
         {Criteria::Plane_Strike, Ids::PlaneStrike, Ids::PlaneStrikeFrom, Ids::PlaneStrikeTo, 360,
          true, "Invalid plane strike criteria.", &SubsetParams::planeStrike, nullptr,
          &SubsetParams::selectPlanes},
@@ -68,14 +68,14 @@ const std::array<RangeSpec, 11>& Specs() {
         {Criteria::Measured_Depth, Ids::MeasuredDepth, Ids::MDFrom, Ids::MDTo, 0, false,
          "Invalid MD criteria.", nullptr, &SubsetParams::mdRange, &SubsetParams::selectMD},
     }};
-    return specs;
+    return criteria;
 }
 
-struct SlipSpec {
+struct SlipSenseBox {
     int Box;
     unsigned char Sense;
 };
-constexpr std::array<SlipSpec, 4> SlipSpecs = {{
+constexpr std::array<SlipSenseBox, 4> SlipSenseBoxes = {{
     {Ids::SlipNormal, kxCore::GDSlipTypes::GDSlipType_NormalSlip},
     {Ids::SlipReverse, kxCore::GDSlipTypes::GDSlipType_ReverseSlip},
     {Ids::SlipLeftLateral, kxCore::GDSlipTypes::GDSlipType_LeftLatSlip},
@@ -144,13 +144,14 @@ TSubsetDataDlg::TSubsetDataDlg(TData* data, kxCore::SubsetParams* params, owl::T
       ChosenAttributeMask(kxCore::Bad_Attr_Mask) {
     // The range controls belong to the dialog as its children.
     for (std::size_t i = 0; i < Range_Count; ++i) {
-        const RangeSpec& spec = Specs()[i];
-        const owl::uint limit = spec.Limit ? AngleLimit : LocationLimit;
-        Ranges[i] = {new owl::TCheckBox(this, spec.Box), new owl::TEdit(this, spec.From, limit),
-                     new owl::TEdit(this, spec.To, limit)};
+        const RangeCriterion& criterion = RangeCriteria()[i];
+        const owl::uint limit = criterion.Limit ? AngleLimit : LocationLimit;
+        Ranges[i] = {new owl::TCheckBox(this, criterion.Box),
+                     new owl::TEdit(this, criterion.From, limit),
+                     new owl::TEdit(this, criterion.To, limit)};
     }
-    for (std::size_t i = 0; i < SlipSpecs.size(); ++i)
-        SlipSenses[i] = new owl::TCheckBox(this, SlipSpecs[i].Box);
+    for (std::size_t i = 0; i < SlipSenseBoxes.size(); ++i)
+        SlipSenses[i] = new owl::TCheckBox(this, SlipSenseBoxes[i].Box);
 }
 
 void TSubsetDataDlg::SetupWindow() {
@@ -161,24 +162,24 @@ void TSubsetDataDlg::SetupWindow() {
     ChosenStations.clear();
     ChosenAttributeMask = kxCore::Bad_Attr_Mask;
     for (std::size_t i = 0; i < Range_Count; ++i) {
-        const RangeSpec& spec = Specs()[i];
+        const RangeCriterion& criterion = RangeCriteria()[i];
         const RangeControls& range = Ranges[i];
-        const bool set = Params->getCriteria(spec.Criterion);
+        const bool set = Params->getCriteria(criterion.Criterion);
         SetCheckBoxState(range.Box, set);
-        if (set && spec.Angles) {
-            const ornShared::Range<int>& bounds = Params->*spec.Angles;
+        if (set && criterion.Angles) {
+            const ornShared::Range<int>& bounds = Params->*criterion.Angles;
             SetControlText(range.From, std::to_string(bounds.min()));
             SetControlText(range.To, std::to_string(bounds.max()));
         } else if (set) {
-            const ornShared::Range<double>& bounds = Params->*spec.Reals;
+            const ornShared::Range<double>& bounds = Params->*criterion.Reals;
             SetControlText(range.From, ShortestNumberText(bounds.min()));
             SetControlText(range.To, ShortestNumberText(bounds.max()));
         }
         EnableRange(range);
     }
     bool anySense = false;
-    for (std::size_t i = 0; i < SlipSpecs.size(); ++i) {
-        const bool on = (Params->slipMask & SlipSpecs[i].Sense) != 0;
+    for (std::size_t i = 0; i < SlipSenseBoxes.size(); ++i) {
+        const bool on = (Params->slipMask & SlipSenseBoxes[i].Sense) != 0;
         SetCheckBoxState(SlipSenses[i], on);
         anySense = anySense || on;
     }
@@ -270,8 +271,8 @@ bool TSubsetDataDlg::Check() {
     bool slip = false;
     unsigned char senses = kxCore::GDSlipTypes::GDSlipType_NoSlip;
     if (GetCheckBoxState(&SlipBox)) {
-        for (std::size_t i = 0; i < SlipSpecs.size(); ++i) {
-            if (GetCheckBoxState(SlipSenses[i])) senses |= SlipSpecs[i].Sense;
+        for (std::size_t i = 0; i < SlipSenseBoxes.size(); ++i) {
+            if (GetCheckBoxState(SlipSenses[i])) senses |= SlipSenseBoxes[i].Sense;
         }
         slip = senses != kxCore::GDSlipTypes::GDSlipType_NoSlip;
     }
@@ -288,33 +289,33 @@ bool TSubsetDataDlg::Check() {
     std::string problems;
     const kxCore::kxParser parser;
     for (std::size_t i = 0; i < Range_Count; ++i) {
-        const RangeSpec& spec = Specs()[i];
+        const RangeCriterion& criterion = RangeCriteria()[i];
         const RangeControls& range = Ranges[i];
         if (!GetCheckBoxState(range.Box)) continue;
         std::string from, to;
         GetControlText(range.From, from);
         GetControlText(range.To, to);
         bool valid = false, wraps = false;
-        if (spec.Angles) {
-            ornShared::Range<int>& bounds = chosen.*spec.Angles;
+        if (criterion.Angles) {
+            ornShared::Range<int>& bounds = chosen.*criterion.Angles;
             int low = 0, high = 0;
             // A strike or trend range given from the higher value would have to
             // pass through north, which a subset cannot do.
-            wraps = spec.Azimuth && ReadAngle(from, low) && ReadAngle(to, high) && high >= 0 &&
-                    low <= spec.Limit && low > high;
+            wraps = criterion.Azimuth && ReadAngle(from, low) && ReadAngle(to, high) && high >= 0 &&
+                    low <= criterion.Limit && low > high;
             valid = !wraps && parser.convertNumberInRange(
-                                  from, to, ornShared::Range<int>(0, spec.Limit), bounds);
+                                  from, to, ornShared::Range<int>(0, criterion.Limit), bounds);
             if (wraps) bounds = ornShared::Range<int>(-1, -1);
         } else {
             valid = parser.convertNumberInRange(
                 from, to, ornShared::Range<double>(-Largest_Location, Largest_Location),
-                chosen.*spec.Reals);
+                chosen.*criterion.Reals);
         }
         if (valid) {
-            chosen.set(spec.Criterion);
-            chosen.*spec.Group = true;
+            chosen.set(criterion.Criterion);
+            chosen.*criterion.Group = true;
         } else {
-            problems += spec.Message;
+            problems += criterion.Message;
             if (wraps) problems += " A range runs from the lower to the higher value.";
             problems += "\n";
         }
