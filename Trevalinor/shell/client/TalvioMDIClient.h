@@ -8,23 +8,24 @@
 // kept for the run), the import/export options, and the general options.
 //
 // One class over several files of this folder:
-//   TalvioMDIClient.cpp         state, construction, set-up, shared helpers
-//   TalvioMDIClientTable.cpp    the response table and every enabling rule
-//   TalvioMDIClientProgram.cpp  About, Help, Exit, recent files
-//   TalvioMDIClientFiles.cpp    datasets and files: open, information, closing
+//   TalvioMDIClient.cpp             state, construction, set-up, shared helpers
+//   TalvioMDIClientTable.cpp        the response table and every enabling rule
+//   TalvioMDIClientProgram.cpp      About, Help, Exit, recent files
+//   TalvioMDIClientFiles.cpp        datasets and files: open, information, closing
 //   TalvioMDIClientDataDisplay.cpp  how data windows show their data
 //   TalvioMDIClientTextEntry.cpp    typed and pasted text, the error report,
 //                                   General Options
 //   TalvioMDIClientSave.cpp         new datasets, Insert, Save, Save As, exports
 //   TalvioMDIClientSavePlot.cpp     a plot written as a picture or drawing
-//   TalvioMDIClientPlot.cpp     quick plot and new plot windows
+//   TalvioMDIClientEditing.cpp      Add Data by dialog, attributes, dragging rows
+//   TalvioMDIClientPrinting.cpp     Print and Page Setup
+//   TalvioMDIClientPlot.cpp         quick plot and new plot windows
 //   TalvioMDIClientPlotOptions.cpp  plot options, size and name, highlight
-//   TalvioMDIClientHistory.cpp  undo, redo and the Edit menu's labels
-//   TalvioMDIClientAnalysis.cpp  the analyses and the plot-window chooser
-//   TalvioMDIClientEditing.cpp  Add Data by dialog, attributes, dragging rows
-//   TalvioMDIClientPrinting.cpp Print and Page Setup
-// and one file for each further group of commands as it comes (data entry,
-// quick plot, plot options, history, data tools, analysis).
+//   TalvioMDIClientHistory.cpp      undo, redo and the Edit menu's labels
+//   TalvioMDIClientAnalysis.cpp     the analyses and the plot-window chooser
+//   TalvioMDIClientDataTools.cpp    decimate, rotate, subset, sort, synthetic data
+//   TalvioMDIClientContour.cpp      contouring the active plot
+// and one file for each further group of commands as it comes.
 //
 // How a command is written here: the handler captures its target first
 // (CaptureTarget: the window that sent the command, else the active one),
@@ -162,12 +163,13 @@ public:
     TDataDisplayMDIChild* CreateDataWindow(const kxCore::DatasetId& dataset);
     void ShowDatasetInfo(kxCore::DatasetId id, bool errors);
 
-    // --- Data tools (TalvioMDIClientDataTools.cpp) ---
+    // --- Data tools (TalvioMDIClientDataTools.cpp, ...Contour.cpp) ---
 
     // The decimate and contour settings: made at the command's first use and
     // kept for the run, so each dialog opens with the last choices.
     std::unique_ptr<kxCore::DecimateParams> KeptDecimateParams;
     std::unique_ptr<kxCore::ContourParams> KeptContourParams;
+
     // --- Text entry, saving and export (TalvioMDIClientTextEntry.cpp, ...Save.cpp) ---
 
     // The text entry dialog on text, for the data window of the command; what

@@ -63,7 +63,10 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND(CM_CREATEATTRIBUTE, CmCreateAttribute),
     EV_COMMAND(CM_EXAMINEATTRIBUTESCLIENT, CmExamineAttributes), EV_COMMAND(CM_PRINT, CmPrint),
     EV_COMMAND(CM_PAGESETUP, CmPageSetup),
-    // Contouring.
+    // Data tools and contouring.
+    EV_COMMAND(CM_DECIMATE, CmDecimate), EV_COMMAND(CM_ROTATE, CmRotate),
+    EV_COMMAND(CM_SUBSET, CmSubset), EV_COMMAND(CM_APPLYSUBSET, CmHighlightSubset),
+    EV_COMMAND(CM_SORT, CmSort), EV_COMMAND(CM_GENERATESYNTHETIC, CmGenerateSynthetic),
     EV_COMMAND(CM_CONTOUR, CmContourPlot),
 
     EV_COMMAND_ENABLE(CM_ADDDATABYDIALOG, CeDataWindow),
@@ -88,11 +91,7 @@ EV_COMMAND_AND_ID(31990, CmRecentFile), EV_COMMAND_AND_ID(31991, CmRecentFile),
     EV_COMMAND_ENABLE(CM_SORT, CeDataWindow), EV_COMMAND_ENABLE(CM_SUBSET, CeDataWindow),
     EV_COMMAND_ENABLE(CM_INVERTSELECTION, CeDataSelection),
 
-    // Data tools.
-    EV_COMMAND(CM_DECIMATE, CmDecimate), EV_COMMAND(CM_ROTATE, CmRotate),
-    EV_COMMAND(CM_SUBSET, CmSubset), EV_COMMAND(CM_APPLYSUBSET, CmHighlightSubset),
-    EV_COMMAND(CM_SORT, CmSort),
-    EV_COMMAND(CM_GENERATESYNTHETIC, CmGenerateSynthetic), END_RESPONSE_TABLE;
+    END_RESPONSE_TABLE;
 
 void TTalvioMDIClient::CmRefreshAll() {
     ForEach([](owl::TWindow& window) {
