@@ -89,7 +89,7 @@ protected:
     owl::testing::Driver driver;
 };
 
-// Check 2: five rows copied into another dataset's window arrive with their
+// Five rows copied into another dataset's window arrive with their
 // attributes; the clipboard's text holds the columns the window shows.
 TEST_F(DataClipboardTest, CopiedRowsArriveInAnotherDatasetWithTheirAttributes) {
     TDataDisplayMDIChild* from = OpenSource();
@@ -139,7 +139,7 @@ TEST_F(DataClipboardTest, CopyWithNothingSelectedLeavesTheClipboardAlone) {
     EXPECT_EQ(SelectionManager::instance().getSelCount(SelectionManager::Copied_Data), 0u);
 }
 
-// Check 3: a mark that names another run of the program (whose scratch file
+// A mark that names another run of the program (whose scratch file
 // this one cannot read), or a copy this run has since replaced, is not
 // pasted as rows: the scratch file's rows would be stale. The text that came
 // with it opens in the text entry instead.
@@ -206,7 +206,7 @@ TEST_F(DataClipboardTest, AFailedCopyLeavesTheClipboardAsItWas) {
     EXPECT_THAT(Strikes(*to), ::testing::ElementsAre("300"));
 }
 
-// Check 4, first half: a cut whose copy fails deletes nothing.
+// A cut whose copy fails deletes nothing.
 TEST_F(DataClipboardTest, ACutDeletesOnlyWhatItCopied) {
     TDataDisplayMDIChild* from = OpenSource();
     ASSERT_NE(from, nullptr);

@@ -90,7 +90,7 @@ protected:
     owl::testing::Driver driver;
 };
 
-// Check 1, first half: three data entered with Apply; the form is cleared
+// Three data entered with Apply; the form is cleared
 // after each.
 TEST_F(DataEditing, DataEnteredWithApplyAreAddedOneByOne) {
     TDataDisplayMDIChild* window = NewWindow();
@@ -113,7 +113,7 @@ TEST_F(DataEditing, DataEnteredWithApplyAreAddedOneByOne) {
     EXPECT_EQ(window->EnterDataDlg, nullptr);
 }
 
-// Check 1, second half: an edited datum shows its location with three
+// An edited datum shows its location with three
 // decimals; the fields not touched keep the stored values to the last bit.
 TEST_F(DataEditing, AnEditKeepsWhatWasNotTouchedToTheLastBit) {
     TDataDisplayMDIChild* window = NewWindow();
@@ -182,7 +182,7 @@ TEST_F(DataEditing, AnEditWritesOnlyWhatItChanged) {
     EXPECT_EQ(Bits(data->getDataFromId(second->id())->data()->getLocation().x()), secondX);
 }
 
-// Check 1, last part: three data given the same dip, each keeping its own
+// Three data given the same dip, each keeping its own
 // strike, location and attributes.
 TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
     TDataDisplayMDIChild* window = NewWindow();
@@ -262,7 +262,7 @@ TEST_F(DataEditing, OneFormPerDatumUntilAFormIsClosedUnapplied) {
     EXPECT_FALSE(window->Editing);
 }
 
-// Check 4, second half: a double click on an empty table edits nothing and
+// A double click on an empty table edits nothing and
 // leaves no edit behind, so that Add Data then adds.
 TEST_F(DataEditing, NoEditIsLeftBehindWhenThereWasNothingToEdit) {
     TDataDisplayMDIChild* window = NewWindow();

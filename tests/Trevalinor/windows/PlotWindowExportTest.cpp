@@ -153,7 +153,7 @@ TEST_F(PlotExport, TheClipboardTakesTheImageWithTheAnnotationsBurntIn) {
     EXPECT_EQ(Image(*window), plot);
 }
 
-// The acceptance check of the output: one annotated, contoured plot in every
+// The output end to end: one annotated, contoured plot in every
 // format the save dialog offers but the metafile, each opened by an outside
 // reader, each showing the plot and its annotation.
 TEST_F(PlotExport, TheAnnotatedContouredPlotOpensInOutsideReaders) {
@@ -264,7 +264,7 @@ TEST_F(PlotExport, TheScratchBitmapIsPrivateAndGoesAfterwards) {
     EXPECT_EQ(Files(Out), (QStringList{"plot.eps", "plot.png"}));
 }
 
-// The acceptance check of a failed export: on a full disk the user is told,
+// A failed export end to end: on a full disk the user is told,
 // the window stays changed, and neither the file nor a scratch file is left;
 // an older file of that name stays as it was.
 TEST_F(PlotExport, AFullDiskLeavesNoFileAndTheWindowChanged) {
@@ -327,7 +327,7 @@ TEST_F(PlotExport, SaveAsFromTheMenuWritesTheFormatOfTheName) {
     EXPECT_NE(drawing.find("Cluster A"), std::string::npos);
 }
 
-// The acceptance check of a failed export from the menu: on a full disk the
+// A failed export from the menu, end to end: on a full disk the
 // user is told, the window stays changed, and no file is left, neither the
 // picture nor the scratch bitmap in the program's scratch folder.
 TEST_F(PlotExport, SaveAsOntoAFullDiskSaysSoAndKeepsTheWindowChanged) {

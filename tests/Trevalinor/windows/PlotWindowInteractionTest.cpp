@@ -103,7 +103,7 @@ TEST_F(PlotWindowUiTest, TheContextMenuOffersWhatThePlotCanDo) {
     }
 }
 
-// The acceptance check of the freehand tool: the rows selected are exactly
+// The freehand tool end to end: the rows selected are exactly
 // the core's selection by the same polygon, and here exactly the planes of
 // the cluster; the outline shows over the plot and never enters its image.
 TEST_F(PlotWindowUiTest, AFreehandOutlineRoundAClusterSelectsExactlyItsData) {
@@ -164,7 +164,7 @@ TEST_F(PlotWindowUiTest, AFreehandOutlineOfTwoPointsSelectsNothingAndEnds) {
     EXPECT_TRUE(Stand->Received.empty());
 }
 
-// The acceptance check of the region tool: a cone about the poles selects
+// The region tool end to end: a cone about the poles selects
 // exactly the data within its half angle; the cone shows over the plot while
 // the dialog is open and no right click opens a menu meanwhile.
 TEST_F(PlotWindowUiTest, AConeSelectsTheDataWithinItsHalfAngle) {

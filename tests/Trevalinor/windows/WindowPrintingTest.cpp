@@ -152,7 +152,7 @@ protected:
     owl::testing::Driver driver;
 };
 
-// Check 5: 5,000 rows printed from the menu, a page's worth each; the first
+// 5,000 rows printed from the menu, a page's worth each; the first
 // page is kept as a picture to look at.
 TEST_F(Printing, ADatasetPrintsOverAsManyPagesAsItsRowsTake) {
     PlanesFile file(Strikes(5000));
@@ -253,7 +253,7 @@ QImage Pixels(TPlotMDIChild& window) {
     return window.Image() ? window.Image()->GetImage().copy() : QImage();
 }
 
-// Check 5, second half: a plot prints on one page; the window, its picture
+// A plot prints on one page; the window, its picture
 // and its history stay as they were.
 TEST_F(PlotPrinting, APlotPrintsOnOnePageLeavingTheWindowAsItWas) {
     TPlotMDIChild* window = OpenStereoWindow();
