@@ -173,8 +173,6 @@ private:
 
     // No edit running: edit row -1, every edit flag off.
     void ResetEditState();
-    // Deselects every row and clears the core's current selection.
-    void ClearSelection();
     // Apply of the Enter Data dialog on the edit row's datum, or on every
     // selected datum (merge: each keeps its own values where nothing was
     // typed). False after saying why.

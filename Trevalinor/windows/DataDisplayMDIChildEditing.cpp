@@ -52,12 +52,6 @@ void TDataDisplayMDIChild::ResetEditState() {
     Editing = SpecialDatum = MultipleRows = SameValuesForAll = false;
 }
 
-void TDataDisplayMDIChild::ClearSelection() {
-    if (Grid) Grid->SelectAllRows(false);
-    SelectionManager::instance().clearSelection(SelectionManager::Current_Selection);
-    CmUpdateSelCount();
-}
-
 void TDataDisplayMDIChild::RefreshOtherWindows() {
     Client.ForEach([this](owl::TWindow& window) {
         auto* other = dynamic_cast<TDataDisplayMDIChild*>(&window);
@@ -287,7 +281,7 @@ void TDataDisplayMDIChild::CmEditSelected() {
         Notify("Modify data error",
                "Error modifying data -- invalid context.\nIf this occurs frequently, please send "
                "bug report.");
-        ClearSelection();
+        CmDeselectAll();
         return;
     }
     TModalBracket bracket(Client);
@@ -310,7 +304,7 @@ void TDataDisplayMDIChild::CmEditSelected() {
         Notify("Modify data error",
                "An internal error occurred.\nIf this occurs frequently please submit a bug "
                "report.");
-        ClearSelection();
+        CmDeselectAll();
         ResetEditState();
         return;
     }
@@ -335,7 +329,7 @@ void TDataDisplayMDIChild::CmEditSelected() {
         ReleaseEnterDataDlg();
     }
     ResetEditState();
-    ClearSelection();
+    CmDeselectAll();
 }
 
 // --- Deleting ---

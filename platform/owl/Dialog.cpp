@@ -227,7 +227,7 @@ void TDialog::FocusNextControl(bool forward) {
     QWidget* dialog = GetHandle();
     if (!dialog) return;
     QWidget* start = dialog->focusWidget();
-    if (!start) start = dialog;
+    if (!start || !dialog->isAncestorOf(start)) start = dialog;
     QWidget* w = start;
     // The focus chain is a ring over every widget of the window.
     do {
@@ -322,23 +322,6 @@ void TDialog::CmOk() {
 }
 void TDialog::CmCancel() {
     Destroy(IDCANCEL);
-}
-
-void TDialog::SetControlFocus(bool previous) {
-    QWidget* dialog = GetHandle();
-    if (!dialog) return;
-    QWidget* from = dialog->focusWidget();
-    if (!from || !dialog->isAncestorOf(from)) from = dialog;
-    QWidget* next = previous ? from->previousInFocusChain() : from->nextInFocusChain();
-    // The chain runs through every widget: the next one that takes the focus.
-    for (QWidget* w = next; w && w != from;
-         w = previous ? w->previousInFocusChain() : w->nextInFocusChain()) {
-        if (dialog->isAncestorOf(w) && w->isVisibleTo(dialog) && w->isEnabled() &&
-            (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
 }
 
 }  // namespace owl

@@ -60,9 +60,6 @@ public:
 
     void CmOk();
     void CmCancel();
-    // Moves the focus to the next control that takes it (Tab's order), or
-    // with previous to the one before.
-    void SetControlFocus(bool previous = false);
 
     // Runs the enablers of the controls now.
     void UpdateControlStates();

@@ -45,7 +45,7 @@ class DistanceDecimator : public Decimator<List> {
 public:
     DistanceDecimator(const List& input, List& output, double width,
                       DecimateParams::Decimate_Data_Loc loc)
-        : Decimator<List>(input, output), m_width(width), m_loc(loc), m_comp(true) {}
+        : Decimator<List>(input, output), m_width(width), m_loc(loc) {}
 
     double width() const { return m_width; }
     DecimateParams::Decimate_Data_Loc loc() const { return m_loc; }
@@ -69,7 +69,6 @@ private:
     DecimateParams::Decimate_Data_Loc m_loc;
     Has m_has;
     Get m_get;
-    Comp m_comp;
     double m_windowStart = 0.0;
     // The coordinate of each datum of the work list.
     std::vector<double> m_values;

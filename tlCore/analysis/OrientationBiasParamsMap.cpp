@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "ornShared/FileParser.h"
+#include "ornShared/SafeFile.h"
 #include "ornShared/TokenList.h"
 #include "ornShared/ieColumnOptions.h"
 
@@ -80,16 +81,10 @@ bool OrientationBiasParamsMap::destroy(const std::string& name) {
     return m_storage.unregisterValue(name);
 }
 
+// Written whole or not at all: a failed save leaves the old file.
 bool OrientationBiasParamsMap::save(const std::string& file) const {
-    if (file.empty()) return false;
-    try {
-        std::ofstream out(file, std::ios::out | std::ios::trunc);
-        if (!out.is_open() || !save(out)) return false;
-        out.close();
-        return !out.fail();
-    } catch (...) {
-        return false;
-    }
+    return !file.empty() &&
+           ornShared::WriteFileSafely(file, [this](std::ostream& out) { return save(out); });
 }
 
 bool OrientationBiasParamsMap::save(std::ostream& out) const {

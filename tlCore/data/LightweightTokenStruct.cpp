@@ -36,8 +36,6 @@ char* LightweightTokenStruct::tokenOf(TokenStruct& tokens, Text which) {
     return const_cast<char*>(tokenOf(static_cast<const TokenStruct&>(tokens), which));
 }
 
-namespace {}  // namespace
-
 bool LightweightTokenStruct::has(Text which) const {
     const char* buffer = textBuffer(which);
     return buffer != nullptr && buffer[0] != '\0';

@@ -120,7 +120,6 @@ void TChooseAnalyzeFaultsOptDlg::BnDefaultOptionsClicked() {
     PointSymbolInCombo(FaultSymbolCombo, Symbols->faultStyle(), ornGraphics::Symbol_Open_Square);
     PointSymbolInCombo(LineSymbolCombo, Symbols->lineStyle(), ornGraphics::Symbol_Filled_Square);
     ChangeMask.reset();
-    SaveBaseline();
     Invalidate();
 }
 

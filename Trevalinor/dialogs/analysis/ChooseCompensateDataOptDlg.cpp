@@ -4,7 +4,6 @@
 #include "Trevalinor/dialogs/analysis/AnalysisDialogHelpers.h"
 #include "Trevalinor/dialogs/analysis/SamplingOrientationText.h"
 #include "Trevalinor/shell/DialogControls.h"
-#include "ornShared/SafeFile.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/kxParser.h"
 
@@ -231,7 +230,7 @@ void ChooseCompensateDataOptDlg::BnLoadClicked() {
 void ChooseCompensateDataOptDlg::BnSaveClicked() {
     std::string path;
     if (!ChooseTextFile(this, true, path)) return;
-    if (ornShared::WriteFileSafely(path, [this](std::ostream& out) { return Map->save(out); }))
+    if (Map->save(path))
         Notify("Save parameters", "Parameters successfully saved.");
     else
         Notify("Save parameters error", "An error occurred saving parameters.");

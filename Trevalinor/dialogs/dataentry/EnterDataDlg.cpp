@@ -168,7 +168,7 @@ void TEnterDataDlg::Apply() {
     if (!IsWindow()) return;
     TransferToControls();
     SetListBoxSelIndex(&GroupList, -1);
-    SetControlFocus();
+    FocusNextControl();
 }
 
 void TEnterDataDlg::ResetFields() {
@@ -201,7 +201,7 @@ void TEnterDataDlg::BnCreateNewClicked() {
 }
 
 void TEnterDataDlg::CmOk() {
-    SetControlFocus();
+    FocusNextControl();
 }
 
 // Which orientation fields the chosen type has.

@@ -29,9 +29,6 @@ public:
     void TransferToControls();
     // Runs the ten handlers: the five symbols, then the five sizes.
     void TransferFromControls();
-    // The handlers compare with the live styles, so an apply leaves nothing
-    // to remember; pages may still call this at the end of their apply.
-    void SaveBaseline() {}
 
     void CbnFaultSymbolSelChange();
     void CbnLineSymbolSelChange();

@@ -81,7 +81,6 @@ int TChooseStereoPlotOptPage::Apply(owl::TNotify& notify) {
     ChooseStereoPlotOptCore::TransferFromControls();
     const int result = TChoosePlotColorsSymbolsPage::Apply(notify);
     SendApplyNotice(*this, CM_APPLYSTEREO);
-    SaveBaseline();
     return result;
 }
 

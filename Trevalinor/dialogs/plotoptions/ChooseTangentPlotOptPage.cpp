@@ -22,7 +22,6 @@ int TChooseTangentPlotOptPage::Apply(owl::TNotify& notify) {
     ChooseTangentPlotOptCore::TransferFromControls();
     const int result = TChoosePlotColorsSymbolsPage::Apply(notify);
     SendApplyNotice(*this, CM_APPLYTANGENT);
-    SaveBaseline();
     return result;
 }
 

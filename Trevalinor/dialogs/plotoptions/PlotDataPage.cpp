@@ -65,7 +65,6 @@ void TPlotDataPage::SetupWindow() {
 }
 
 void TPlotDataPage::TransferToControls() {
-    const kxCore::DatasetContains& kinds = *Data->AvailableTypes;
     SetControlText(DatasetNameText, Data->DatasetName);
     FillListBox(AttributeList, Data->Attributes);
     FillListBox(StationList, std::list<std::string>(Data->Stations.begin(), Data->Stations.end()));
@@ -73,10 +72,7 @@ void TPlotDataPage::TransferToControls() {
     SetCheckBoxState(AllRadio, !Data->PlotSelected);
     // Only a selection of this dataset can be plotted.
     EnableControl(SelectedRadio, Data->PlotSelected);
-    SetCheckBoxState(LineationsCheck, kinds.getHasLineations());
-    SetCheckBoxState(FaultsCheck, kinds.getHasFaults());
-    SetCheckBoxState(LinesCheck, kinds.getHasLines());
-    SetCheckBoxState(PlanesCheck, kinds.getHasPlanes());
+    // The kind boxes are ticked by EnableControls, which follows.
 }
 
 void TPlotDataPage::EnableControls() {

@@ -145,6 +145,18 @@ void TTalvioMDIClient::ChildActivated(owl::THandle child) {
         PlotState = plot->Plot()->plotState();
 }
 
+kxCore::kxIEDataTypeOrder TTalvioMDIClient::ColumnOrder() {
+    // The column type that carries a plane's dip direction.
+    constexpr int Dip_Direction_Column_Type = 8;
+    using Option = kxCore::kxIEColumnOptions::IE_Option;
+    kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
+    if (order.hasValidOrder(Dip_Direction_Column_Type))
+        ColumnOptions->setIEOption(Option::DipDir_Column);
+    else
+        ColumnOptions->unsetIEOption(Option::DipDir_Column);
+    return order;
+}
+
 void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset) {
     ForEach([&](owl::TWindow& window) {
         auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);

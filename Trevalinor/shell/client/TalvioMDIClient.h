@@ -63,6 +63,7 @@
 #include "tlCore/files/FileFormat.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
+#include "tlCore/files/kxIEDataTypeOrder.h"
 #include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/DataDisplayColors.h"
 #include "tlCore/plots/PlotParams.h"
@@ -95,6 +96,10 @@ public:
     ~TTalvioMDIClient() override;
 
     // --- Targets and windows (TalvioMDIClient.cpp) ---
+
+    // The column order of the import/export options, with the options told
+    // whether a column carries planes' dip directions.
+    kxCore::kxIEDataTypeOrder ColumnOrder();
 
     // The target of the command being handled: the window that sent it
     // (ReceiveCommandFrom), else the active child; no window when neither.
@@ -423,8 +428,6 @@ private:
     TDataDisplayMDIChild* FindDataWindow(const TCommandTarget& target) const;
     // The dataset becomes current, for the data manager and the attributes.
     void MakeDatasetCurrent(const kxCore::DatasetId& dataset);
-    // Every data window of the dataset shows its rows afresh and is marked changed.
-    void ShowChangedDataset(const kxCore::DatasetId& dataset);
     // A made dataset: current, shown in a new data window (untitled and
     // changed), which is returned; null when no window could be made.
     TDataDisplayMDIChild* ShowNewDataWindow(const kxCore::DatasetId& dataset);

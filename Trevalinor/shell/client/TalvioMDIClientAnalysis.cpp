@@ -60,9 +60,7 @@ TGenericMDIChild* TTalvioMDIClient::PrepareAnalysis(const TCommandTarget& target
     if (!target.IsDataWindow()) return nullptr;
     TGenericMDIChild* window = FindWindow(target);
     if (!window) return nullptr;
-    MakeWindowCurrent(window);
-    if (auto* dataWindow = dynamic_cast<TDataDisplayMDIChild*>(window))
-        dataWindow->UpdateSelection(SelectionManager::Current_Selection);
+    MakeWindowCurrent(window);  // which also reads the window's selection
     return window;
 }
 

@@ -53,15 +53,6 @@ void TTalvioMDIClient::MakeDatasetCurrent(const kxCore::DatasetId& dataset) {
         Datasets().getDatasetFromId(dataset));
 }
 
-void TTalvioMDIClient::ShowChangedDataset(const kxCore::DatasetId& dataset) {
-    ForEach([&](owl::TWindow& window) {
-        auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
-        if (!child || !child->UsesDataset(dataset)) return;
-        child->UpdateDisplay();
-        child->Changed = true;
-    });
-}
-
 TDataDisplayMDIChild* TTalvioMDIClient::ShowNewDataWindow(const kxCore::DatasetId& dataset) {
     MakeDatasetCurrent(dataset);
     WindowKind = TWindowKind::Data;
@@ -84,8 +75,7 @@ void TTalvioMDIClient::CmDecimate() {
     kxCore::DatasetId decimated;
     {
         TModalBracket bracket(*this);
-        MakeWindowCurrent(window);
-        window->UpdateSelection(SelectionManager::Current_Selection);
+        MakeWindowCurrent(window);  // which also reads the window's selection
         kxCore::DatasetContains kinds;
         Datasets().getAvailableDataTypes(target.Dataset, kinds);
         // The dialog sits over the main window, not over the data window's client.
@@ -137,7 +127,8 @@ void TTalvioMDIClient::CmRotate() {
         return;
     }
     MakeDatasetCurrent(result);
-    ShowChangedDataset(result);
+    MarkDatasetChanged(result, false);
+    RefreshDataWindows(result);
 }
 
 // --- Subset ---
@@ -234,7 +225,8 @@ void TTalvioMDIClient::CmGenerateSynthetic() {
             errors.tableNotify(status, "Cannot generate synthetic data", "Internal error", "Ok");
             return;
         }
-        ShowChangedDataset(target.Dataset);
+        MarkDatasetChanged(target.Dataset, false);
+        RefreshDataWindows(target.Dataset);
         return;
     }
     kxCore::DatasetId made = kxCore::DatasetId::badId();

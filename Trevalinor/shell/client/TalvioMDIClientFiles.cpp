@@ -25,8 +25,6 @@
 
 namespace {
 
-// The column type that carries a plane's dip direction.
-constexpr int DipDirectionColumnType = 8;
 // The dataset list shows names cut to this length.
 constexpr unsigned DatasetListNameLength = 40;
 
@@ -106,7 +104,6 @@ bool TTalvioMDIClient::SetImportOptions(const std::string& fileName, bool export
 
 kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bool show,
                                                  kxCore::File_Format format, bool* partial) {
-    using Option = kxCore::kxIEColumnOptions::IE_Option;
     owl::TWaitCursor wait;
     kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
     kxCore::DataManager& data = kxCore::DataManager::instance();
@@ -126,11 +123,7 @@ kxCore::DatasetId TTalvioMDIClient::OpenDataFile(const std::string& fileName, bo
             } else {
                 errors.initializeErrorHandler();
                 data.setCurrDataset(id);
-                kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
-                if (order.hasValidOrder(DipDirectionColumnType))
-                    ColumnOptions->setIEOption(Option::DipDir_Column);
-                else
-                    ColumnOptions->unsetIEOption(Option::DipDir_Column);
+                kxCore::kxIEDataTypeOrder order = ColumnOrder();
                 const int result = data.addData(id, *ColumnOptions, order, in);
                 in.close();
                 made = id;

@@ -45,20 +45,9 @@ TPlotMDIChild* AsPlot(TGenericMDIChild* window) {
 
 }  // namespace
 
+// The options of the target's plot kind; other windows have none.
 void TTalvioMDIClient::CmPlotOptions() {
-    switch (CaptureTarget().Kind) {
-        case TWindowKind::Rose:
-            CmRosePlotOptions();
-            break;
-        case TWindowKind::Stereo:
-            CmStereoPlotOptions();
-            break;
-        case TWindowKind::Tangent:
-            CmTangentPlotOptions();
-            break;
-        default:
-            break;
-    }
+    RunPlotOptions(CaptureTarget().Kind);
 }
 
 void TTalvioMDIClient::TakePlotSettings(TPlotMDIChild& window) {

@@ -27,9 +27,6 @@ namespace {
 
 using Option = kxCore::kxIEColumnOptions::IE_Option;
 
-// The column type that carries a plane's dip direction.
-constexpr int DipDirectionColumnType = 8;
-
 void Notify(const std::string& title, const std::string& message) {
     kxCore::ErrorManager::instance().notify(title, message, "Ok");
 }
@@ -202,11 +199,7 @@ bool TTalvioMDIClient::SaveData(const TCommandTarget& target, const std::string&
     bool written = false;
     {
         owl::TWaitCursor wait;
-        kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
-        if (order.hasValidOrder(DipDirectionColumnType))
-            ColumnOptions->setIEOption(Option::DipDir_Column);
-        else
-            ColumnOptions->unsetIEOption(Option::DipDir_Column);
+        kxCore::kxIEDataTypeOrder order = ColumnOrder();
         written = ornShared::WriteFileSafely(
             fileName,
             [&](std::ostream& out) {

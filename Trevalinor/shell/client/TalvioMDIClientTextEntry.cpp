@@ -33,8 +33,6 @@ namespace {
 
 using Option = kxCore::kxIEColumnOptions::IE_Option;
 
-// The column type that carries a plane's dip direction.
-constexpr int DipDirectionColumnType = 8;
 // The option bits that mark text read from a text buffer, and from an error report.
 constexpr auto Typed_Text = static_cast<Option>(1);
 constexpr auto Text_From_Report = static_cast<Option>(2);
@@ -194,11 +192,7 @@ void TTalvioMDIClient::CmTextBuffer() {
     errors.resetErrorHandler();
     std::istringstream in(std::move(text));
     const unsigned before = DataCount(dataset);
-    kxCore::kxIEDataTypeOrder order(*DataTypeOptions, *ColumnOptions);
-    if (order.hasValidOrder(DipDirectionColumnType))
-        ColumnOptions->setIEOption(Option::DipDir_Column);
-    else
-        ColumnOptions->unsetIEOption(Option::DipDir_Column);
+    kxCore::kxIEDataTypeOrder order = ColumnOrder();
     // Lines that fail are counted whether or not they are to be reported.
     kxCore::kxIEColumnOptions reading(*ColumnOptions);
     reading.setIEOption(Option::Report_Errors);
