@@ -120,21 +120,18 @@ Data::DataPtr Data::makeItem(const DataStruct& record, const TokenStruct& tokens
                              FaultData::SlipDirections directions, std::size_t& slot) {
     // Each kind writes its own type, which names its kind list; a special
     // datum keeps a type that names none of the others'.
+    slot = slotOfType(record.getGDType());
     switch (record.getGDType()) {
         case GDTypes::GDType_Plane:
-            slot = 0;
             return m_pool.make<PlaneData>(tokens, record);
         case GDTypes::GDType_Line:
-            slot = 1;
             return m_pool.make<LineData>(tokens, record);
         case GDTypes::GDType_Fault:
-            slot = 2;
             return m_pool.make<FaultData>(tokens, record, directions);
         case GDTypes::GDType_NoUsed:
         case GDTypes::GDType_Unknown:
             return DataPtr();
         default:
-            slot = 3;
             return m_pool.make<SpecialData>(record, tokens);
     }
 }

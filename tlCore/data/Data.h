@@ -249,9 +249,9 @@ private:
         DataList* const lists[Kind_Count] = {&m_planes, &m_lines, &m_faults, &m_special};
         return *lists[slot];
     }
-    static std::size_t kindSlot(const GeoData& item) {
-        const LightweightDataStruct* record = item.data();
-        switch (record ? record->getType() : GDTypes::GDType_Unknown) {
+    // The kind list of a type: planes, lines, faults, then every other type.
+    static constexpr std::size_t slotOfType(GDTypes::GDType type) {
+        switch (type) {
             case GDTypes::GDType_Plane:
                 return 0;
             case GDTypes::GDType_Line:
@@ -261,6 +261,10 @@ private:
             default:
                 return 3;
         }
+    }
+    static std::size_t kindSlot(const GeoData& item) {
+        const LightweightDataStruct* record = item.data();
+        return slotOfType(record ? record->getType() : GDTypes::GDType_Unknown);
     }
     DataList& kindListFor(const GeoData& item);
     void copyItems(const Data& source, const std::vector<GeoDataId>* ids);
