@@ -58,11 +58,8 @@ constexpr int Data_Count = 100000;
 constexpr int Outline_Points = 200;
 constexpr int Moves_Per_Outline = 1000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // A plot window that counts how often it showed what follows the mouse.
 class CountingPlotWindow : public TPlotMDIChild {
@@ -193,14 +190,8 @@ void BM_FreehandSelection(benchmark::State& state) {
             return SecondsSince(start);
         };
         double inWindow = 0;
-        if (windowFirst) {
-            inWindow = byWindow();
-            coreSeconds += byCore();
-        } else {
-            coreSeconds += byCore();
-            inWindow = byWindow();
-        }
-        windowFirst = !windowFirst;
+        bench::inTurn(
+            windowFirst, [&] { inWindow = byWindow(); }, [&] { coreSeconds += byCore(); });
         windowSeconds += inWindow;
         state.SetIterationTime(inWindow);
     }
