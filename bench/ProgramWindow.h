@@ -6,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -131,10 +134,26 @@ struct Program {
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
-// The one program of a benchmark run. It lives until the process ends: its
-// windows would otherwise go after Qt's application object, at exit.
-inline Program& TheProgram() {
-    static Program* const program = new Program();
+// The one program of a benchmark run (of the kind given). It lives until the
+// process ends: its windows would otherwise go after the program's managers
+// they use, at exit. Their window-system windows go at exit before Qt's
+// application object, which would else release them after the per-thread
+// state a window's release reads (made when first read, so read here first)
+// is gone: a window put inside another widget lets go of its own.
+template <typename Kind = Program>
+Kind& TheProgram() {
+    static Kind* program = nullptr;
+    if (program == nullptr) {
+        benchSupport::afterPainting();
+        QOpenGLContext::currentContext();
+        program = new Kind();
+        std::atexit([] {
+            auto* holder = new QWidget();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != holder) window->setParent(holder);
+            }
+        });
+    }
     return *program;
 }
 

@@ -131,8 +131,7 @@ double LibraryRunAndRedraw(Program& program) {
 }
 
 void BM_AnalyzeFromMenu(benchmark::State& state) {
-    // Lives until the process ends, as bench::TheProgram() does.
-    static Program& program = *new Program();
+    Program& program = bench::TheProgram<Program>();
     tlCommand::CommandManager& commands = tlCommand::CommandManager::instance();
     const kxCore::DocumentId plot = program.PlotWindow->GetDocumentId();
     double menuSeconds = 0, librarySeconds = 0;
