@@ -4,9 +4,13 @@
 // plays them itself).
 #pragma once
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QOpenGLContext>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -24,6 +28,7 @@
 #include "platform/owl/Dialog.h"
 #include "platform/owl/ModalHook.h"
 #include "platform/owl/Printer.h"
+#include "platform/owl/PropertySheet.h"
 #include "tlCore/files/BinaryOutput.h"
 
 namespace bench {
@@ -43,17 +48,43 @@ inline TempFile MixedDataFile(const std::string& name, std::size_t count,
     return TempFile(name, out.str(), extension);
 }
 
-// The program's modal calls answered at once; a benchmark that plays a
-// dialog itself sets OnDialog, one that prints names the PDF file the print
-// dialog answers OK into.
+// A press of the dialog's button, as a person's click.
+inline void Click(owl::TDialog& dialog, int id) {
+    if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
+}
+
+// The dialog's check box or radio button clicked into the state given, left
+// alone when it is in that state already.
+inline void Check(owl::TDialog& dialog, int id, bool checked = true) {
+    auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+    if (!button) return;
+    if (button->isCheckable() && button->isChecked() == checked) return;
+    button->click();
+}
+
+// The program's modal calls answered at once. A benchmark that plays its
+// dialogs sets Script (run on the open dialog, which closes it) or, to
+// answer a dialog without opening it, OnDialog; SheetScript plays property
+// sheets the same way. One that prints names the PDF file the print dialog
+// answers OK into.
 class Answers : public benchSupport::ModalAnswers {
 public:
-    // Plays a dialog when set; answers its result.
+    std::function<void(owl::TDialog&)> Script;
+    // Answers a dialog in Script's place when set.
     std::function<int(owl::TDialog&)> OnDialog;
+    std::function<void(owl::TPropertySheet&)> SheetScript;
     std::string PdfFile;
 
     int ExecuteDialog(owl::TDialog& dialog) override {
-        return OnDialog ? OnDialog(dialog) : owl::IDCANCEL;
+        if (OnDialog) return OnDialog(dialog);
+        if (!Script) return owl::IDCANCEL;
+        bool leftOpen = false;
+        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
+    }
+    int ExecuteSheet(owl::TPropertySheet& sheet) override {
+        if (!SheetScript) return benchSupport::ModalAnswers::ExecuteSheet(sheet);
+        bool leftOpen = false;
+        return sheet.RunScripted([&] { SheetScript(sheet); }, leftOpen);
     }
     int PrintDialog(owl::TPrinter& printer, bool) override {
         if (PdfFile.empty()) return owl::IDCANCEL;
@@ -65,7 +96,7 @@ public:
 struct Program {
     Program() {
         benchSupport::afterPainting();
-        owl::TModalHook::Install(&Hook);
+        Previous = owl::TModalHook::Install(&Hook);
         Client = new TTalvioMDIClient();
         Frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *Client, true);
         Frame->Create();
@@ -73,6 +104,13 @@ struct Program {
         Frame->ShowWindow(owl::SW_SHOW);
         QCoreApplication::processEvents();
     }
+    // The windows go first, while the answers are still in place.
+    virtual ~Program() {
+        Frame.reset();
+        owl::TModalHook::Install(Previous);
+    }
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
     // Lets Qt lay out and paint the active window's table now.
     void PaintTable(TDataDisplayMDIChild& window) {
         QCoreApplication::processEvents();
@@ -91,14 +129,31 @@ struct Program {
     }
 
     Answers Hook;
+    owl::TModalHook* Previous = nullptr;
     TTalvioMDIClient* Client = nullptr;
     std::unique_ptr<owl::TDecoratedMDIFrame> Frame;
 };
 
-// The one program of a benchmark run. It lives until the process ends: its
-// windows would otherwise go after Qt's application object, at exit.
-inline Program& TheProgram() {
-    static Program* const program = new Program();
+// The one program of a benchmark run (of the kind given). It lives until the
+// process ends: its windows would otherwise go after the program's managers
+// they use, at exit. Their window-system windows go at exit before Qt's
+// application object, which would else release them after the per-thread
+// state a window's release reads (made when first read, so read here first)
+// is gone: a window put inside another widget lets go of its own.
+template <typename Kind = Program>
+Kind& TheProgram() {
+    static Kind* program = nullptr;
+    if (program == nullptr) {
+        benchSupport::afterPainting();
+        QOpenGLContext::currentContext();
+        program = new Kind();
+        std::atexit([] {
+            auto* holder = new QWidget();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window != holder) window->setParent(holder);
+            }
+        });
+    }
     return *program;
 }
 

@@ -9,7 +9,6 @@
 // (counter menu_vs_library, target <= 1.3).
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <chrono>
@@ -48,12 +47,9 @@ namespace {
 
 constexpr std::size_t Data_Count = 100000;
 
+using bench::Click;
 using bench::Clock;
 using bench::SecondsSince;
-
-void Click(owl::TDialog& dialog, int id) {
-    if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
-}
 
 // A person working the dialogs at once: the analyse dialog with lines,
 // planes and faults, the Fisher options with the 95% cone, the first plot
@@ -78,10 +74,7 @@ void Work(owl::TDialog& dialog) {
 // plot window showing them, shown and painted.
 struct Program : bench::Program {
     Program() {
-        Hook.OnDialog = [](owl::TDialog& dialog) {
-            bool leftOpen = false;
-            return dialog.RunScripted([&] { Work(dialog); }, leftOpen);
-        };
+        Hook.Script = Work;
 
         const std::unique_ptr<kxCore::Data> data = bench::mixedDataset(Data_Count, false);
         std::ostringstream bytes;
@@ -138,8 +131,7 @@ double LibraryRunAndRedraw(Program& program) {
 }
 
 void BM_AnalyzeFromMenu(benchmark::State& state) {
-    // Lives until the process ends, as bench::TheProgram() does.
-    static Program& program = *new Program();
+    Program& program = bench::TheProgram<Program>();
     tlCommand::CommandManager& commands = tlCommand::CommandManager::instance();
     const kxCore::DocumentId plot = program.PlotWindow->GetDocumentId();
     double menuSeconds = 0, librarySeconds = 0;

@@ -11,8 +11,6 @@
 // ratio_to_anchor is the menu run's time over the anchor's.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
-
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ContourIds.h"
@@ -25,13 +23,6 @@ namespace {
 
 constexpr std::size_t Data_Count = 100000;
 
-void Click(owl::TDialog& dialog, int id, bool checked = true) {
-    auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
-    if (!button) return;
-    if (button->isCheckable() && button->isChecked() == checked) return;
-    button->click();
-}
-
 // The program with a stereo plot window of the dataset's data.
 struct ContourProgram {
     ContourProgram() : Program(bench::TheProgram()) {
@@ -42,17 +33,12 @@ struct ContourProgram {
                                        reinterpret_cast<owl::TParam1>(Window->GetHandle()));
         Paint();
         // The person's answer: Kamb counting of planes and lines, OK.
-        Program.Hook.OnDialog = [](owl::TDialog& dialog) {
-            bool leftOpen = false;
-            return dialog.RunScripted(
-                [&dialog] {
-                    Click(dialog, ContourIds::Kamb);
-                    Click(dialog, AnalyzeDataTypeIds::Planes);
-                    Click(dialog, AnalyzeDataTypeIds::Lines);
-                    Click(dialog, AnalyzeDataTypeIds::Faults, false);
-                    Click(dialog, owl::IDOK);
-                },
-                leftOpen);
+        Program.Hook.Script = [](owl::TDialog& dialog) {
+            bench::Check(dialog, ContourIds::Kamb);
+            bench::Check(dialog, AnalyzeDataTypeIds::Planes);
+            bench::Check(dialog, AnalyzeDataTypeIds::Lines);
+            bench::Check(dialog, AnalyzeDataTypeIds::Faults, false);
+            bench::Click(dialog, owl::IDOK);
         };
     }
     // Lets Qt paint the plot window now.
@@ -101,18 +87,11 @@ void BM_ContourFromMenu(benchmark::State& state) {
     }
     anchor();
     double menuSeconds = 0.0, anchorSeconds = 0.0;
-    bool menuFirst = false;
+    bool menuFirst = true;
     for (auto _ : state) {
         double menu = 0.0, library = 0.0;
-        // Alternating the order keeps a warm cache from favouring either.
-        menuFirst = !menuFirst;
-        if (menuFirst) {
-            menu = fromMenu();
-            library = anchor();
-        } else {
-            library = anchor();
-            menu = fromMenu();
-        }
+        bench::inTurn(
+            menuFirst, [&] { menu = fromMenu(); }, [&] { library = anchor(); });
         state.SetIterationTime(menu);
         menuSeconds += menu;
         anchorSeconds += library;

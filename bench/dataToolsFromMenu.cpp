@@ -14,26 +14,18 @@
 // ratio_to_anchor is the menu run's time over the anchor's.
 #include <benchmark/benchmark.h>
 
-#include "bench/AfterPainting.h"
-#include "bench/ModalAnswers.h"
-
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
-#include <chrono>
 #include <functional>
-#include <memory>
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/DecimateDataIds.h"
-#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/resources/SortDataIds.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-#include "platform/owl/DecoratedMDIFrame.h"
+#include "bench/ProgramWindow.h"
 #include "platform/owl/Dialog.h"
-#include "platform/owl/ModalHook.h"
 #include "tlCore/analysis/DecimateParams.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GenerateDataParams.h"
@@ -41,16 +33,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Click;
+using bench::Clock;
+using bench::SecondsSince;
 using kxCore::DataManager;
 
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-void Click(owl::TDialog& dialog, int id) {
-    if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->click();
-}
 void Choose(owl::TDialog& dialog, int id, const char* entry) {
     auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(id));
     if (!combo) return;
@@ -61,33 +48,9 @@ void Choose(owl::TDialog& dialog, int id, const char* entry) {
 void Type(owl::TDialog& dialog, int id, const char* text) {
     if (auto* edit = qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))) edit->setText(text);
 }
-// Answers the dialogs as a person would: the script of the running case
-// sets the controls and presses OK.
-class Person : public benchSupport::ModalAnswers {
-public:
-    std::function<void(owl::TDialog&)> Script;
-
-    int ExecuteDialog(owl::TDialog& dialog) override {
-        bool leftOpen = false;
-        return dialog.RunScripted([&] { Script(dialog); }, leftOpen);
-    }
-};
-
-// The program's main window with its client, and the person at it.
-struct Program {
-    Program() {
-        benchSupport::afterPainting();
-        previous = owl::TModalHook::Install(&person);
-        client = new TTalvioMDIClient();
-        frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
-        frame->Create();
-        frame->SetWindowPos(0, 0, 1200, 900, 0);
-        frame->ShowWindow(owl::SW_SHOW);
-    }
-    ~Program() {
-        frame.reset();
-        owl::TModalHook::Install(previous);
-    }
+// The program's main window; each case's script answers the dialogs as a
+// person would, setting the controls and pressing OK.
+struct Program : bench::Program {
     // A dataset of count data, half planes about one pole and half lines at
     // random; without mixed, lines only.
     kxCore::DatasetId Dataset(int count, bool mixed = true) {
@@ -106,15 +69,10 @@ struct Program {
         return id;
     }
     TDataDisplayMDIChild* DataWindow(const kxCore::DatasetId& id) {
-        TDataDisplayMDIChild* window = client->CreateDataWindow(id);
+        TDataDisplayMDIChild* window = Client->CreateDataWindow(id);
         window->UpdateDisplay();
         return window;
     }
-
-    Person person;
-    owl::TModalHook* previous = nullptr;
-    TTalvioMDIClient* client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> frame;
 };
 
 constexpr int Million = 1000000;
@@ -142,7 +100,7 @@ void BM_DecimateFromMenu(benchmark::State& state) {
     const kxCore::DatasetId id = program.Dataset(Million, false);
     TDataDisplayMDIChild* window = program.DataWindow(id);
     // The one kind present is ticked already.
-    program.person.Script = [](owl::TDialog& dialog) {
+    program.Hook.Script = [](owl::TDialog& dialog) {
         Type(dialog, DecimateDataIds::KthInterval, "10");
         Choose(dialog, DecimateDataIds::KthOrder, "Original Order");
         Click(dialog, owl::IDOK);
@@ -158,8 +116,8 @@ void BM_DecimateFromMenu(benchmark::State& state) {
     const auto menuRun = [&] {
         const auto start = Clock::now();
         window->SendCommandToClient(CM_DECIMATE);
-        const double seconds = Since(start);
-        auto* made = dynamic_cast<TDataDisplayMDIChild*>(program.client->GetActiveChild());
+        const double seconds = SecondsSince(start);
+        auto* made = dynamic_cast<TDataDisplayMDIChild*>(program.Client->GetActiveChild());
         if (made && made != window) {
             rows = made->GetGrid()->GetItemCount();
             made->Changed = false;
@@ -170,7 +128,7 @@ void BM_DecimateFromMenu(benchmark::State& state) {
     const auto anchorRun = [&] {
         const auto start = Clock::now();
         const kxCore::DatasetId made = data.decimateData(id, params);
-        const double seconds = Since(start);
+        const double seconds = SecondsSince(start);
         data.deleteDataset(made);
         return seconds;
     };
@@ -183,7 +141,7 @@ void BM_SortFromMenu(benchmark::State& state) {
     Program program;
     const kxCore::DatasetId id = program.Dataset(Million);
     TDataDisplayMDIChild* window = program.DataWindow(id);
-    program.person.Script = [](owl::TDialog& dialog) {
+    program.Hook.Script = [](owl::TDialog& dialog) {
         Click(dialog, SortDataIds::ByField);
         Choose(dialog, SortDataIds::Field, "Strike");
         Click(dialog, owl::IDOK);
@@ -200,13 +158,13 @@ void BM_SortFromMenu(benchmark::State& state) {
         data.sortData(id, entry);
         const auto start = Clock::now();
         window->SendCommandToClient(CM_SORT);
-        return Since(start);
+        return SecondsSince(start);
     };
     const auto anchorRun = [&] {
         data.sortData(id, entry);
         const auto start = Clock::now();
         data.sortData(id, key);
-        return Since(start);
+        return SecondsSince(start);
     };
     RunBeside(state, menuRun, anchorRun);
     state.counters["rows"] = window->GetGrid()->GetItemCount();

@@ -71,7 +71,7 @@ void BM_OpenIntoShownTable(benchmark::State& state) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
     double loadSeconds = 0, openSeconds = 0;
     std::size_t rows = 0;
-    bool loadFirst = true;
+    bool openFirst = false;
     for (auto _ : state) {
         // Turn about first, so that neither finds the memory the other freed.
         double load = 0, open = 0;
@@ -90,14 +90,7 @@ void BM_OpenIntoShownTable(benchmark::State& state) {
             rows = window ? static_cast<std::size_t>(window->GetGrid()->GetItemCount()) : 0;
             program.CloseAll();
         };
-        if (loadFirst) {
-            loadOnce();
-            openOnce();
-        } else {
-            openOnce();
-            loadOnce();
-        }
-        loadFirst = !loadFirst;
+        bench::inTurn(openFirst, openOnce, loadOnce);
         state.SetIterationTime(open);
         loadSeconds += load;
         openSeconds += open;

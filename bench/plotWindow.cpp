@@ -58,11 +58,8 @@ constexpr int Data_Count = 100000;
 constexpr int Outline_Points = 200;
 constexpr int Moves_Per_Outline = 1000;
 
-using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using bench::Clock;
+using bench::SecondsSince;
 
 // A plot window that counts how often it showed what follows the mouse.
 class CountingPlotWindow : public TPlotMDIChild {
@@ -104,12 +101,6 @@ struct Program : bench::Program {
     }
 };
 
-// Lives until the process ends, as bench::TheProgram() does.
-Program& TheProgram() {
-    static Program* const program = new Program();
-    return *program;
-}
-
 // The mouse over the window's client area, as the window system delivers it.
 void Mouse(TPlotMDIChild& window, const owl::TPoint& at, QEvent::Type type, bool held) {
     static int time = 1000;
@@ -135,7 +126,7 @@ std::vector<owl::TPoint> Outline() {
 }
 
 void BM_FreehandDragStep(benchmark::State& state) {
-    Program& program = TheProgram();
+    Program& program = bench::TheProgram<Program>();
     CountingPlotWindow* window = program.OpenPlot(400);
     window->SendCommand(CM_BEGINFREEHAND);
     Mouse(*window, OnCircle(0, Moves_Per_Outline, 150), QEvent::MouseButtonPress, true);
@@ -169,7 +160,7 @@ BENCHMARK(BM_FreehandDragStep)->Unit(benchmark::kMillisecond);
 // The window's selection and its anchor, the core's selection by the same
 // polygon on the same plot, in turn, each first every other time.
 void BM_FreehandSelection(benchmark::State& state) {
-    Program& program = TheProgram();
+    Program& program = bench::TheProgram<Program>();
     TPlotMDIChild* window = program.OpenPlot(400);
     const std::vector<owl::TPoint> outline = Outline();
     ornGraphics::GraphicsPath path;
@@ -193,14 +184,8 @@ void BM_FreehandSelection(benchmark::State& state) {
             return SecondsSince(start);
         };
         double inWindow = 0;
-        if (windowFirst) {
-            inWindow = byWindow();
-            coreSeconds += byCore();
-        } else {
-            coreSeconds += byCore();
-            inWindow = byWindow();
-        }
-        windowFirst = !windowFirst;
+        bench::inTurn(
+            windowFirst, [&] { inWindow = byWindow(); }, [&] { coreSeconds += byCore(); });
         windowSeconds += inWindow;
         state.SetIterationTime(inWindow);
     }
@@ -217,7 +202,7 @@ BENCHMARK(BM_FreehandSelection)->UseManualTime()->Unit(benchmark::kMillisecond)-
 double drawingSeconds = 0;
 
 void BM_DrawPlot2000(benchmark::State& state) {
-    Program& program = TheProgram();
+    Program& program = bench::TheProgram<Program>();
     TPlotMDIChild* window = program.OpenPlot(2000);
     const Clock::time_point start = Clock::now();
     for (auto _ : state) {
@@ -232,7 +217,7 @@ void BM_DrawPlot2000(benchmark::State& state) {
 BENCHMARK(BM_DrawPlot2000)->Unit(benchmark::kMillisecond);
 
 void BM_PngExport2000(benchmark::State& state) {
-    Program& program = TheProgram();
+    Program& program = bench::TheProgram<Program>();
     TPlotMDIChild* window = program.OpenPlot(2000);
     window->Annotations = std::make_shared<kxCore::AnnotationManager>();
     kxCore::TextPlotAnnotationParams label({300, 300}, 20, 100, {255, 255, 255}, {0, 0, 0}, true,

@@ -12,27 +12,22 @@
 // after Qt has painted; "vs anchor" is each case over the anchor.
 #include <benchmark/benchmark.h>
 
-#include "bench/AfterPainting.h"
-
 #include <QAbstractButton>
 #include <QWidget>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PlotDataIds.h"
-#include "Trevalinor/resources/ResourceIds.h"
 #include "Trevalinor/shell/client/QuickPlotGroups.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/WinPort.h"
 #include "bench/BenchSupport.h"
-#include "bench/ModalAnswers.h"
+#include "bench/ProgramWindow.h"
 #include "bench/SilentPort.h"
 #include "platform/owl/DC.h"
-#include "platform/owl/DecoratedMDIFrame.h"
 #include "platform/owl/Gdi.h"
 #include "platform/owl/PropertySheet.h"
 #include "tlCommand/CommandManager.h"
@@ -48,23 +43,18 @@ const bool offscreen = [] { return setenv("QT_QPA_PLATFORM", "offscreen", 0) == 
 constexpr std::size_t Data_Count = 100000;
 constexpr int Image_Size = 444;
 
+using bench::Clock;
+using bench::SecondsSince;
+
 double anchorSeconds = 0.0;
 
 // Answers the quick plot's sheet as a person would: "QuickPlot attribute",
 // then OK.
-class ConfirmingHook : public benchSupport::ModalAnswers {
-public:
-    int ExecuteSheet(owl::TPropertySheet& sheet) override {
-        bool open = false;
-        return sheet.RunScripted(
-            [&sheet] {
-                QWidget* radio = sheet.GetPages()[0]->GetDlgItem(PlotDataIds::QuickPlotAttribute);
-                static_cast<QAbstractButton*>(radio)->click();
-                sheet.CmOk();
-            },
-            open);
-    }
-};
+void Confirm(owl::TPropertySheet& sheet) {
+    QWidget* radio = sheet.GetPages()[0]->GetDlgItem(PlotDataIds::QuickPlotAttribute);
+    static_cast<QAbstractButton*>(radio)->click();
+    sheet.CmOk();
+}
 
 // 100,000 data, each with one of the eight attributes of the mixed dataset.
 kxCore::DatasetId LoadDataset() {
@@ -85,42 +75,32 @@ kxCore::DatasetId LoadDataset() {
 }
 
 // The program's main window with the dataset's data window active.
-struct Program {
+struct Program : bench::Program {
     Program() {
-        client = new TTalvioMDIClient();
-        frame = std::make_unique<owl::TDecoratedMDIFrame>("Trevalinor", IDM_MAIN, *client, true);
-        frame->Create();
-        frame->SetWindowPos(0, 0, 1200, 900, 0);
-        frame->ShowWindow(owl::SW_SHOW);
         dataset = LoadDataset();
-        dataWindow = client->CreateDataWindow(dataset);
+        dataWindow = Client->CreateDataWindow(dataset);
         if (!dataWindow) return;
         dataWindow->UpdateDisplay();
         Activate(*dataWindow);
     }
-    ~Program() {
-        frame.reset();
+    // The windows go before the history and the dataset they show.
+    ~Program() override {
+        Frame.reset();
         tlCommand::CommandManager::instance().clear();
         kxCore::DataManager::instance().deleteDataset(dataset);
     }
     void Activate(owl::TWindow& window) {
-        client->ReceiveMessage(owl::WM_MDIACTIVATE,
+        Client->ReceiveMessage(owl::WM_MDIACTIVATE,
                                reinterpret_cast<owl::TParam1>(window.GetHandle()));
     }
     TPlotMDIChild* PlotWindow() const {
-        for (owl::TWindow* child : client->GetChildren())
+        for (owl::TWindow* child : Client->GetChildren())
             if (auto* plot = dynamic_cast<TPlotMDIChild*>(child)) return plot;
         return nullptr;
     }
-    TTalvioMDIClient* client = nullptr;
-    std::unique_ptr<owl::TDecoratedMDIFrame> frame;
     kxCore::DatasetId dataset;
     TDataDisplayMDIChild* dataWindow = nullptr;
 };
-
-double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The window as the screen shows it.
 void Show(TPlotMDIChild& window) {
@@ -131,7 +111,6 @@ void Show(TPlotMDIChild& window) {
 // redraw into an image.
 void BM_QuickPlotOnSilentPortPlusOneRedraw(benchmark::State& state) {
     benchmark::DoNotOptimize(offscreen);
-    benchSupport::afterPainting();
     Program program;
     kxCore::DataManager& data = kxCore::DataManager::instance();
     kxCore::DatasetContains contents;
@@ -159,9 +138,9 @@ void BM_QuickPlotOnSilentPortPlusOneRedraw(benchmark::State& state) {
     for (auto _ : state) {
         const std::shared_ptr<kxCore::Plot> plot =
             kxCore::PlotManager::instance().construct("Stereo");
-        plot->plotParams(*program.client->StereoParams, nullptr);
+        plot->plotParams(*program.Client->StereoParams, nullptr);
         plot->port(std::make_shared<benchSupport::SilentPort>());
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         tlCommand::CommandManager::instance().doCommand(
             plot->id(), std::make_shared<tlCommand::QuickPlotCommand>(plot->id(), pairs, what));
         const kxCore::PlotSize& size = plot->plotSize();
@@ -170,7 +149,7 @@ void BM_QuickPlotOnSilentPortPlusOneRedraw(benchmark::State& state) {
         dc.FillRect(owl::TRect(0, 0, Image_Size, Image_Size), owl::TBrush(owl::TColor::White));
         plot->generatePlot();
         benchmark::DoNotOptimize(dc.GetPixel(0, 0));
-        const double run = Since(start);
+        const double run = SecondsSince(start);
         state.SetIterationTime(run);
         seconds += run;
         plotted = plot->numData();
@@ -192,36 +171,34 @@ BENCHMARK(BM_QuickPlotOnSilentPortPlusOneRedraw)
 enum class Step { Plot, Undo, Redo };
 
 void programStep(benchmark::State& state, Step step) {
-    benchSupport::afterPainting();
     Program program;
-    ConfirmingHook hook;
-    owl::TModalHook* before = owl::TModalHook::Install(&hook);
+    program.Hook.SheetScript = Confirm;
     double seconds = 0;
     std::uint32_t plotted = 0;
     if (!program.dataWindow) state.SkipWithError("no data window");
     for (auto _ : state) {
         if (!program.dataWindow) break;
         program.Activate(*program.dataWindow);
-        auto start = std::chrono::steady_clock::now();
-        program.frame->EvCommand(CM_PLOTSTEREO);
+        auto start = Clock::now();
+        program.Frame->EvCommand(CM_PLOTSTEREO);
         TPlotMDIChild* window = program.PlotWindow();
         if (!window) {
             state.SkipWithError("no plot window");
             break;
         }
         Show(*window);
-        double run = Since(start);
+        double run = SecondsSince(start);
         plotted = window->Plot()->numData();
         if (step != Step::Plot) {
-            start = std::chrono::steady_clock::now();
-            program.frame->EvCommand(CM_UNDO);
+            start = Clock::now();
+            program.Frame->EvCommand(CM_UNDO);
             Show(*window);
-            run = Since(start);
+            run = SecondsSince(start);
             if (step == Step::Redo) {
-                start = std::chrono::steady_clock::now();
-                program.frame->EvCommand(CM_REDO);
+                start = Clock::now();
+                program.Frame->EvCommand(CM_REDO);
                 Show(*window);
-                run = Since(start);
+                run = SecondsSince(start);
             }
         }
         state.SetIterationTime(run);
@@ -229,7 +206,6 @@ void programStep(benchmark::State& state, Step step) {
         window->Changed = false;
         window->CloseWindow();
     }
-    owl::TModalHook::Install(before);
     const double mean =
         seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
     if (anchorSeconds > 0) state.counters["vs anchor"] = mean / anchorSeconds;

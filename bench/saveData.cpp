@@ -66,7 +66,7 @@ void BM_SaveThroughSave(benchmark::State& state) {
     const kxCore::DatasetId id = window->GetDatasetId();
     WriteAlone(id);  // the file both write over
     double writeSeconds = 0, saveSeconds = 0;
-    bool writeFirst = true;
+    bool saveFirst = false;
     for (auto _ : state) {
         double write = 0, save = 0;
         const auto saveOnce = [&] {
@@ -75,14 +75,7 @@ void BM_SaveThroughSave(benchmark::State& state) {
             program.Frame->EvCommand(CM_SAVE);
             save = SecondsSince(start);
         };
-        if (writeFirst) {
-            write = WriteAlone(id);
-            saveOnce();
-        } else {
-            saveOnce();
-            write = WriteAlone(id);
-        }
-        writeFirst = !writeFirst;
+        bench::inTurn(saveFirst, saveOnce, [&] { write = WriteAlone(id); });
         state.SetIterationTime(save);
         writeSeconds += write;
         saveSeconds += save;

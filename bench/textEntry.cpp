@@ -125,17 +125,12 @@ void BM_TextRoadImport(benchmark::State& state) {
     bench::Program program;
     double importSeconds = 0, roadSeconds = 0, readSeconds = 0;
     std::size_t rows = 0;
-    bool importFirst = true;
+    bool roadFirst = false;
     for (auto _ : state) {
         double import = 0, road = 0, read = 0;
-        if (importFirst) {
-            import = ImportAlone();
-            road = ThroughTheTextRoad(program, rows, read);
-        } else {
-            road = ThroughTheTextRoad(program, rows, read);
-            import = ImportAlone();
-        }
-        importFirst = !importFirst;
+        bench::inTurn(
+            roadFirst, [&] { road = ThroughTheTextRoad(program, rows, read); },
+            [&] { import = ImportAlone(); });
         state.SetIterationTime(road);
         importSeconds += import;
         roadSeconds += road;

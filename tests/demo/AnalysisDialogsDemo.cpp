@@ -13,6 +13,7 @@
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
 #include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
 #include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
+#include "tests/demo/DemoSupport.h"
 
 namespace {
 
@@ -29,10 +30,6 @@ kxCore::OrientationBiasParamsMap SomeStations() {
     return map;
 }
 
-int Ok(int result) {
-    return result == owl::IDOK ? 0 : 1;
-}
-
 int ShowAnalyze() {
     std::vector<std::shared_ptr<kxCore::GeoData>> data;
     kxCore::AnalyzeParams params(data);
@@ -43,7 +40,8 @@ int ShowAnalyze() {
     style.setSize(ornGraphics::Size_5);
     style.setSymbol(ornGraphics::Symbol_X);
     TAnalyzeDataDlg::TData record{&kinds, true, "fle-table-b2.kxd", &style};
-    return Ok(TAnalyzeDataDlg(params, record, &Stations, &Attributes, nullptr).Execute());
+    return demo::ExitStatus(
+        TAnalyzeDataDlg(params, record, &Stations, &Attributes, nullptr).Execute());
 }
 
 int ShowFisher() {
@@ -54,7 +52,7 @@ int ShowFisher() {
     auto map = SomeStations();
     UniformOrientationBiasParams uniform;
     kxCore::Orientation_Bias_Type type = kxCore::Orientation_Bias_Complex;
-    return Ok(
+    return demo::ExitStatus(
         ChooseFisherOptDlg(params, map, uniform, type, &Stations, &Attributes, nullptr).Execute());
 }
 
@@ -62,31 +60,32 @@ int ShowBias() {
     auto map = SomeStations();
     UniformOrientationBiasParams uniform(350, 12, 60);
     kxCore::Orientation_Bias_Type type = kxCore::Orientation_Bias_Complex;
-    return Ok(
+    return demo::ExitStatus(
         ChooseCompensateDataOptDlg(map, uniform, type, &Stations, &Attributes, nullptr).Execute());
 }
 
 int ShowAddBias() {
     UniformOrientationBiasParams entry;
     std::string label;
-    return Ok(AddCompensateDataOptDlg(entry, label, "By Station :", Stations, nullptr).Execute());
+    return demo::ExitStatus(
+        AddCompensateDataOptDlg(entry, label, "By Station :", Stations, nullptr).Execute());
 }
 
 int ShowBestFit() {
     kxCore::LeastSquaresParams params;
-    return Ok(ChooseBestFitOptDlg(&params, nullptr).Execute());
+    return demo::ExitStatus(ChooseBestFitOptDlg(&params, nullptr).Execute());
 }
 
 int ShowCluster() {
     kxCore::AnalyzeClustersParams params;
-    return Ok(ChooseClusterOptDlg(&params, nullptr).Execute());
+    return demo::ExitStatus(ChooseClusterOptDlg(&params, nullptr).Execute());
 }
 
 int ShowFaults() {
     std::vector<std::shared_ptr<kxCore::GeoData>> data;
     kxCore::AnalyzeFaultParams params(data);
     params.setAnalyzeSelectedData(true);
-    return Ok(TChooseAnalyzeFaultsOptDlg(params, nullptr).Execute());
+    return demo::ExitStatus(TChooseAnalyzeFaultsOptDlg(params, nullptr).Execute());
 }
 
 int ShowResults() {
@@ -94,7 +93,7 @@ int ShowResults() {
         "Results of Fisher analysis:\n\nNumber of analyzed data: 26\nAverage orientation:\n"
         " --As line (azimuth, plunge): (144, 57)\n --As plane (strike, dip): (54, 33)\n"
         "Fisher K Value: 108.91\nAlpha-95 cone size (degrees): 2.73\n";
-    return Ok(TDisplayAnalysisResultsDlg(report, nullptr).Execute());
+    return demo::ExitStatus(TDisplayAnalysisResultsDlg(report, nullptr).Execute());
 }
 
 }  // namespace

@@ -6,19 +6,13 @@
 // plunge, read as a person types them (whole degrees, halves rounded up).
 // The plot window is opened as the plot command will open it.
 
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Trevalinor/shell/TalvioApp.h"
-#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-#include "Trevalinor/windows/PlotWindow.h"
-#include "Trevalinor/windows/PlotWindowCommands.h"
-#include "platform/owl/FrameWindow.h"
 #include "tests/Trevalinor/shell/client/DirectionsCsv.h"
-#include "tlCommand/CommandManager.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DataStruct.h"
@@ -30,15 +24,10 @@ namespace {
 
 using analysisTest::ReadDirectionsCsv;
 
-class DemoApp : public TTalvioApp {
+class DemoApp : public demo::DelayedApp {
 public:
     DemoApp(const std::string& program, const std::string& file)
-        : TTalvioApp(program, ""), File(file) {}
-
-    void InitMainWindow() override {
-        TTalvioApp::InitMainWindow();
-        QTimer::singleShot(700, [this] { OpenWindows(); });
-    }
+        : DelayedApp(program, ""), File(file) {}
 
 private:
     kxCore::DatasetId ReadLines() {
@@ -58,8 +47,8 @@ private:
         return id;
     }
 
-    void OpenWindows() {
-        auto* client = dynamic_cast<TTalvioMDIClient*>(GetMainWindow()->GetClientWindow());
+    void Show() override {
+        TTalvioMDIClient* client = Client();
         if (!client) return;
         const kxCore::DatasetId id = ReadLines();
         TDataDisplayMDIChild* table = client->CreateDataWindow(id);
@@ -68,18 +57,13 @@ private:
 
         auto plot = kxCore::PlotManager::instance().construct("Stereo");
         if (!plot) return;
-        auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
-        window->Create();
-        window->ShowWindow(owl::SW_SHOW);
-        window->SetTitle("Table B2");
+        TPlotMDIChild* window = demo::NewPlotWindow(*client, plot, "Table B2");
         std::vector<std::shared_ptr<kxCore::GeoData>> lines;
         kxCore::DataManager::instance().getDataPtrList(id, lines);
         kxCore::WhatToPlot what;
         what.types().lines(true);
-        tlCommand::CommandManager::instance().doCommand(
-            window->GetDocumentId(), std::make_shared<AddDataPlotCommand>(
-                                         window, lines, what, *window->GetPlotParams().clone()));
-        client->SendCommand(24362);  // Tile
+        demo::PlotData(*window, lines, what);
+        client->TileChildren();
         client->ReceiveMessage(owl::WM_MDIACTIVATE,
                                reinterpret_cast<owl::TParam1>(table->GetHandle()));
     }

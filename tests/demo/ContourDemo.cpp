@@ -9,6 +9,7 @@
 
 #include "Trevalinor/dialogs/contour/ContourDlg.h"
 #include "Trevalinor/dialogs/contour/ContourSeismicDlg.h"
+#include "tests/demo/DemoSupport.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ int ShowDialog(bool seismic) {
             ? TContourSeismicDlg(data, "velocities.kxd", &attributes, &stations, nullptr).Execute()
             : TContourDlg(data, "faults_north_block.kxd", &attributes, &stations, nullptr)
                   .Execute();
-    return result == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(result);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Trevalinor/dialogs/datatools/SortDataDlg.h"
 #include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/data/GDSlipTypes.h"
 
 namespace {
@@ -29,7 +30,7 @@ int ShowSubset() {
     params.set(Criteria::X_Location);
     params.xRange = {4512345.5, 4512400.25};
     TSubsetDataDlg::TData data("faults_north_block.kxd", {"North 7", "East 1"});
-    return TSubsetDataDlg(&data, &params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TSubsetDataDlg(&data, &params, nullptr).Execute());
 }
 
 // Windows of 12.5 m of measured depth over a dataset of faults and lines.
@@ -40,32 +41,29 @@ int ShowDecimate() {
     const kxCore::DatasetContains kinds(kxCore::DatasetContains::Faults |
                                         kxCore::DatasetContains::Lines |
                                         kxCore::DatasetContains::Lineations);
-    return DecimateDataDlg("faults_north_block.kxd", &params, kinds, nullptr).Execute() == owl::IDOK
-               ? 0
-               : 1;
+    return demo::ExitStatus(
+        DecimateDataDlg("faults_north_block.kxd", &params, kinds, nullptr).Execute());
 }
 
 int ShowRotate() {
     kxCore::RotateParams params;
-    return TRotateDataDlg(&params, true, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TRotateDataDlg(&params, true, nullptr).Execute());
 }
 
 int ShowSort() {
     kxCore::SortByField key;
-    return SortDataDlg(&key, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(SortDataDlg(&key, nullptr).Execute());
 }
 
 int ShowGenerate() {
     kxCore::GenerateDataParams params;
-    return TGenerateDataDlg(nullptr, &params).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TGenerateDataDlg(nullptr, &params).Execute());
 }
 
 int ShowStations() {
     std::list<std::string> stations = {"North 7", "East 1", "Quarry", "Ridge 12"}, chosen;
-    return TStationDisplayDlg("faults_north_block.kxd", stations, chosen, nullptr).Execute() ==
-                   owl::IDOK
-               ? 0
-               : 1;
+    return demo::ExitStatus(
+        TStationDisplayDlg("faults_north_block.kxd", stations, chosen, nullptr).Execute());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsPage.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -42,7 +43,7 @@ int ShowColorsPage() {
 int ShowStyle() {
     ornGraphics::GraphicsStyle style(RGBColor(200, 0, 0), ornGraphics::Style_Solid,
                                      ornGraphics::Size_4, ornGraphics::Symbol_Filled_Square);
-    return TestStyleDlg(&style).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TestStyleDlg(&style).Execute());
 }
 
 int ShowDatasets() {
@@ -50,7 +51,7 @@ int ShowDatasets() {
     for (const char* name : {"faults_north_block.kxd", "Lineations 2", "Dataset 3"})
         data.DatasetList.AddString(name);
     data.DatasetList.Select(0);
-    return TListCurrentDatasetsDlg(&data, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TListCurrentDatasetsDlg(&data, nullptr).Execute());
 }
 
 int ShowPlots() {
@@ -58,7 +59,7 @@ int ShowPlots() {
                                     "Stereo Plot 4"},
                            chosen;
     std::vector<int> indexes;
-    return TListPlotWindowsDlg(&names, &chosen, &indexes, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TListPlotWindowsDlg(&names, &chosen, &indexes, nullptr).Execute());
 }
 
 }  // namespace

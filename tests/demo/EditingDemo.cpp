@@ -8,15 +8,12 @@
 // one were copied and pasted into the other, "examine" the dataset's
 // attributes.
 
-#include <QTimer>
 #include <string>
 
 #include "Trevalinor/resources/CommandIds.h"
-#include "Trevalinor/shell/TalvioApp.h"
-#include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-#include "platform/owl/FrameWindow.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
@@ -64,19 +61,14 @@ TDataDisplayMDIChild* Faults(TTalvioMDIClient& client, const std::string& name,
     return window;
 }
 
-class DemoApp : public TTalvioApp {
+class DemoApp : public demo::DelayedApp {
 public:
     DemoApp(const std::string& program, const std::string& what)
-        : TTalvioApp(program, ""), What(what) {}
-
-    void InitMainWindow() override {
-        TTalvioApp::InitMainWindow();
-        QTimer::singleShot(700, [this] { Show(); });
-    }
+        : DelayedApp(program, ""), What(what) {}
 
 private:
-    void Show() {
-        auto* client = dynamic_cast<TTalvioMDIClient*>(GetMainWindow()->GetClientWindow());
+    void Show() override {
+        TTalvioMDIClient* client = Client();
         if (!client) return;
         TDataDisplayMDIChild* north =
             Faults(*client, "faults_north_block",

@@ -10,7 +10,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,12 +17,7 @@
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
-#include "Trevalinor/shell/TalvioApp.h"
-#include "Trevalinor/shell/client/TalvioMDIClient.h"
-#include "Trevalinor/windows/PlotWindow.h"
-#include "Trevalinor/windows/PlotWindowCommands.h"
-#include "platform/owl/FrameWindow.h"
-#include "tlCommand/CommandManager.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOrder.h"
@@ -32,18 +26,13 @@
 
 namespace {
 
-class DemoApp : public TTalvioApp {
+class DemoApp : public demo::DelayedApp {
 public:
     DemoApp(const std::string& program, const std::string& file, const std::string& menu)
-        : TTalvioApp(program, menu == "plot" ? "" : file), Menu(menu), File(file) {}
-
-    void InitMainWindow() override {
-        TTalvioApp::InitMainWindow();
-        QTimer::singleShot(700, [this] { OpenMenu(); });
-    }
+        : DelayedApp(program, menu == "plot" ? "" : file), Menu(menu), File(file) {}
 
 private:
-    void OpenMenu() {
+    void Show() override {
         if (Menu == "about") {
             GetMainWindow()->SendCommand(CM_ABOUT);
             return;
@@ -69,7 +58,7 @@ private:
     // A stereo plot of the file's data, planes as poles, contoured by Kamb's
     // method, in a plot window of the main frame.
     void OpenPlotWindow() {
-        auto* client = dynamic_cast<TTalvioMDIClient*>(GetMainWindow()->GetClientWindow());
+        TTalvioMDIClient* client = Client();
         if (!client) return;
         kxCore::DataManager& data = kxCore::DataManager::instance();
         kxCore::DatasetId id;
@@ -83,25 +72,19 @@ private:
 
         auto plot = kxCore::PlotManager::instance().construct("Stereo");
         if (!plot) return;
-        auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
-        window->Create();
-        window->ShowWindow(owl::SW_SHOW);
-        window->SetTitle(File);
+        TPlotMDIChild* window = demo::NewPlotWindow(*client, plot, File);
         kxCore::WhatToPlot what;
         what.types().planes(true);
         what.types().lines(true);
         what.setPlotPolesToPlanes(true);
-        auto& commands = tlCommand::CommandManager::instance();
-        commands.doCommand(window->GetDocumentId(),
-                           std::make_shared<AddDataPlotCommand>(window, list, what,
-                                                                *window->GetPlotParams().clone()));
+        demo::PlotData(*window, list, what);
         kxCore::ContourParams contours;
         contours.contourMethod() = kxCore::Contour_Kamb;
         contours.signifSigma() = 2.0;
         contours.gridSize() = 50;
         contours.types().planes(true);
-        commands.doCommand(window->GetDocumentId(),
-                           std::make_shared<ContourPlotCommand>(window, contours));
+        tlCommand::CommandManager::instance().doCommand(
+            window->GetDocumentId(), std::make_shared<ContourPlotCommand>(window, contours));
     }
 
     std::string Menu;

@@ -21,6 +21,7 @@
 #include "Trevalinor/dialogs/plotoptions/PlotTypePages.h"
 #include "Trevalinor/resources/PlotDisplayOptIds.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/plots/PlotState.h"
 #include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
@@ -81,15 +82,15 @@ int main(int argc, char** argv) {
     }
     if (what == "size") {
         int size = 300;
-        return TChoosePlotSizeDlg(&size, nullptr).Execute() == owl::IDOK ? 0 : 1;
+        return demo::ExitStatus(TChoosePlotSizeDlg(&size, nullptr).Execute());
     }
     if (what == "type") {
         TChoosePlotTypeDlg::TData data("faults_north_block.kxd", 1);
-        return TChoosePlotTypeDlg(&data, nullptr).Execute() == owl::IDOK ? 0 : 1;
+        return demo::ExitStatus(TChoosePlotTypeDlg(&data, nullptr).Execute());
     }
     if (what == "highlight") {
         kxCore::HighlightDataParams params;
-        return ChoosePlotHighlightOptDlg(&params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+        return demo::ExitStatus(ChoosePlotHighlightOptDlg(&params, nullptr).Execute());
     }
     return ShowConfiguration(argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : 0);
 }

@@ -25,6 +25,7 @@
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "platform/owl/DecoratedMDIFrame.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/plots/AnnotationManager.h"
 #include "tlCore/plots/ContourParams.h"
@@ -80,10 +81,7 @@ int ShowPlotWindow(QApplication& app, const std::string& what) {
     params.setPlaneStyle(kxCore::Plot_As_Pole);
     params.setShowPlotLegend(contour);
     client->PlotDisplay.setDisplayPlotLegend(contour);
-    auto* window = new TPlotMDIChild(*client, plot->id(), plot, &client->PlotDisplay);
-    window->Create();
-    window->ShowWindow(owl::SW_SHOW);
-    window->SetTitle("Clustered planes and lines");
+    TPlotMDIChild* window = demo::NewPlotWindow(*client, plot, "Clustered planes and lines");
     PlotClusters(*plot);
     window->ClearDisplay();
     plot->generatePlot();
@@ -115,7 +113,7 @@ int ShowAnnotationDialog() {
     kxCore::TextPlotAnnotationParams params({0, 0}, 0, 0, RGBColor(255, 255, 210),
                                             RGBColor(0, 0, 120), true, true, true,
                                             "Poles of bedding", RGBColor(0, 0, 120));
-    return TCreatePlotLabelDlg(&params, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(TCreatePlotLabelDlg(&params, nullptr).Execute());
 }
 
 int ShowInteractiveDialog() {
@@ -123,14 +121,13 @@ int ShowInteractiveDialog() {
     kxCore::InteractiveDataParams data;
     ChooseInteractiveHighlightOptDlg::DatasetNames datasets = {
         {"faults_north_block.kxd", kxCore::DatasetId(1)}, {"Synthetic data", kxCore::DatasetId(2)}};
-    return ChooseInteractiveHighlightOptDlg(&plot, &data, &datasets, nullptr).Execute() == owl::IDOK
-               ? 0
-               : 1;
+    return demo::ExitStatus(
+        ChooseInteractiveHighlightOptDlg(&plot, &data, &datasets, nullptr).Execute());
 }
 
 int ShowNameDialog() {
     std::string name = "Stereo Plot 1";
-    return ChooseNameDlg(&name, nullptr).Execute() == owl::IDOK ? 0 : 1;
+    return demo::ExitStatus(ChooseNameDlg(&name, nullptr).Execute());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Trevalinor/shell/ChooseGeneralOptDlg.h"
 #include "Trevalinor/shell/DisplayErrorReportDlg.h"
 #include "Trevalinor/windows/TextEntryDlg.h"
+#include "tests/demo/DemoSupport.h"
 #include "tlCore/files/kxIEColumnOptions.h"
 #include "tlCore/files/kxIEDataTypeOptions.h"
 
@@ -25,10 +26,6 @@ const char* const Lines =
     "S10W\t20\tS1\tshale\n"
     "120\t60\tS2\tsandstone\n"
     "200\t35\tS2\tlimestone\n";
-
-int Run(owl::TDialog&& dialog) {
-    return dialog.Execute() == owl::IDOK ? 0 : 1;
-}
 
 }  // namespace
 
@@ -43,12 +40,14 @@ int main(int argc, char** argv) {
     columns.setColumnChoice(3, kxCore::IE_Attr1);
     if (what == "report") {
         TDisplayErrorReportDlg::ReportHeader header{"/home/geologist/field/north_block.txt", 2};
-        return Run(TDisplayErrorReportDlg(&header,
-                                          "400\t40\n% <Line 3> :\n% Error on input value\n"
-                                          "% Invalid strike value\n"
-                                          "30\t95\n% <Line 7> :\n% Error on input value\n"
-                                          "% Invalid dip value\n",
-                                          &types, &columns, nullptr));
+        return demo::ExitStatus(
+            TDisplayErrorReportDlg(&header,
+                                   "400\t40\n% <Line 3> :\n% Error on input value\n"
+                                   "% Invalid strike value\n"
+                                   "30\t95\n% <Line 7> :\n% Error on input value\n"
+                                   "% Invalid dip value\n",
+                                   &types, &columns, nullptr)
+                .Execute());
     }
     if (what == "format" || what == "export") {
         const bool exporting = what == "export";
@@ -57,12 +56,13 @@ int main(int argc, char** argv) {
             exporting ? TCustomFormatDlg::Export_Mode : TCustomFormatDlg::Text_Buffer_Mode, &types,
             &columns, exporting, nullptr);
         dialog.SetPreviewText(Lines);
-        return dialog.Execute() == owl::IDOK ? 0 : 1;
+        return demo::ExitStatus(dialog.Execute());
     }
-    if (what == "advanced") return Run(TChooseAdvIEOptDlg(&columns, nullptr));
+    if (what == "advanced")
+        return demo::ExitStatus(TChooseAdvIEOptDlg(&columns, nullptr).Execute());
     if (what == "general") {
         TChooseGeneralOptDlg::TData options;
-        return Run(TChooseGeneralOptDlg(&options, nullptr));
+        return demo::ExitStatus(TChooseGeneralOptDlg(&options, nullptr).Execute());
     }
-    return Run(TTextEntryDlg(&types, &columns, Lines, nullptr));
+    return demo::ExitStatus(TTextEntryDlg(&types, &columns, Lines, nullptr).Execute());
 }
