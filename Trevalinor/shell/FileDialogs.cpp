@@ -67,3 +67,11 @@ void VerifyFileDialogName(owl::TOpenSaveDialog::TData& data, int kind) {
     // The name is kept whole: the record holds a string, not a 260-character buffer.
     if (name != data.FileName) data.FileName = name;
 }
+
+kxCore::File_Format ChosenFormat(const owl::TOpenSaveDialog::TData& data,
+                                 const FileFormatList& formats) {
+    const int index = data.FilterIndex - 1;
+    return index >= 0 && index < static_cast<int>(formats.size())
+               ? formats[static_cast<std::size_t>(index)].first
+               : kxCore::All_Files_Format;
+}

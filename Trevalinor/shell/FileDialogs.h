@@ -4,7 +4,8 @@
 // dialog record for the kind of file asked for: flags, filter and default
 // extension, and the list of file formats behind the filter entries (entry n,
 // counted from 1, stands for element n - 1). VerifyFileDialogName gives a name
-// chosen in a save dialog the extension of the chosen format.
+// chosen in a save dialog the extension of the chosen format; ChosenFormat
+// names the format of the entry a dialog ended on.
 //
 //   owl::TOpenSaveDialog::TData data;
 //   FileFormatList formats;
@@ -35,3 +36,8 @@ void SetupFileDialog(owl::TOpenSaveDialog::TData& data, int kind, bool open,
 // filter entry FilterIndex when the name lacks it (data formats for kinds 1
 // and 2, graphics formats for the others).
 void VerifyFileDialogName(owl::TOpenSaveDialog::TData& data, int kind);
+
+// The format behind the filter entry FilterIndex a file dialog ended on; all
+// files when no entry of formats stands behind it.
+kxCore::File_Format ChosenFormat(const owl::TOpenSaveDialog::TData& data,
+                                 const FileFormatList& formats);

@@ -183,8 +183,6 @@ private:
     bool CopySelected();
     // Deletes the selected data, after asking when ask is set.
     void DeleteSelected(bool ask);
-    // The other data windows of this dataset show what this one changed.
-    void RefreshOtherWindows();
     // The line height on dc and the rows a page of that size holds.
     int PrintLineHeight(owl::TDC& dc) const;
     int RowsPerPage(owl::TDC& dc, const owl::TRect& page) const;

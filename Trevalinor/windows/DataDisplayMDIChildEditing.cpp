@@ -3,7 +3,6 @@
 
 #include <list>
 
-#include "Trevalinor/dialogs/attributes/CreateDataAttrDlg.h"
 #include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/dialogs/dataentry/EnterDataDlg.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
@@ -50,13 +49,6 @@ void ShowCode(int code) {
 void TDataDisplayMDIChild::ResetEditState() {
     EditRow = -1;
     Editing = SpecialDatum = MultipleRows = SameValuesForAll = false;
-}
-
-void TDataDisplayMDIChild::RefreshOtherWindows() {
-    Client.ForEach([this](owl::TWindow& window) {
-        auto* other = dynamic_cast<TDataDisplayMDIChild*>(&window);
-        if (other && other != this && other->UsesDataset(Dataset)) other->Refresh();
-    });
 }
 
 // --- The entry parameters ---
@@ -194,7 +186,7 @@ void TDataDisplayMDIChild::CmEnterDataApply() {
             data->assignAttributesToSingle(EntryParams.attributes(), *datum, true);
             UpdateDisplay(datum);
             Changed = true;
-            RefreshOtherWindows();
+            Client.RefreshDataWindows(Dataset, this);
         }
         InitEntryParams();
         return;
@@ -207,7 +199,7 @@ void TDataDisplayMDIChild::CmEnterDataApply() {
     }
     if (!modified) return;
     Changed = true;
-    RefreshOtherWindows();
+    Client.RefreshDataWindows(Dataset, this);
 }
 
 bool TDataDisplayMDIChild::ModifyEditRow(kxCore::Data& data) {
@@ -362,7 +354,7 @@ void TDataDisplayMDIChild::DeleteSelected(bool ask) {
         SelectionManager::instance().clearSelection(SelectionManager::Current_Selection);
         UpdateDisplay();
         Changed = true;
-        RefreshOtherWindows();
+        Client.RefreshDataWindows(Dataset, this);
     } catch (...) {
         Notify("Display error",
                "An internal display error occurred.\nPlease save & exit.\nIf this occurs "
@@ -373,17 +365,7 @@ void TDataDisplayMDIChild::DeleteSelected(bool ask) {
 // --- Attributes ---
 
 void TDataDisplayMDIChild::CmCreateAttribute() {
-    TModalBracket bracket(Client);
-    kxCore::DataManager& data = kxCore::DataManager::instance();
-    kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
-    data.setCurrDataset(Dataset);
-    attributes.setCurrDataset(data.getDatasetFromId(Dataset));
-    std::string label;
-    bool thisDatasetOnly = true;
-    CreateDataAttrDlg dialog(label, false, thisDatasetOnly, data.getDatasetDisplayName(Dataset, 50),
-                             attributes, this);
-    if (dialog.Execute() != owl::IDOK) return;
-    Client.CreateAttribute(Dataset, label, !thisDatasetOnly);
+    Client.RunCreateAttribute(Dataset);
 }
 
 // --- Mouse ---

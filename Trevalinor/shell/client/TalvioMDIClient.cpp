@@ -117,9 +117,7 @@ void TTalvioMDIClient::MakeWindowCurrent(TGenericMDIChild* child) {
     kxCore::DataManager& data = kxCore::DataManager::instance();
     kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
     try {
-        const kxCore::DatasetId id = child->GetDatasetId();
-        data.setCurrDataset(id);
-        attributes.setCurrDataset(data.getDatasetFromId(id));
+        MakeDatasetCurrent(child->GetDatasetId());
         if (auto* window = dynamic_cast<TDataDisplayMDIChild*>(child)) {
             window->UpdateSelection(kxCore::SelectionManager::Current_Selection);
             DataColors = *window->GetDisplayColors();
@@ -157,10 +155,17 @@ kxCore::kxIEDataTypeOrder TTalvioMDIClient::ColumnOrder() {
     return order;
 }
 
-void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset) {
+void TTalvioMDIClient::MakeDatasetCurrent(const kxCore::DatasetId& dataset) {
+    kxCore::DataManager& data = kxCore::DataManager::instance();
+    data.setCurrDataset(dataset);
+    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(data.getDatasetFromId(dataset));
+}
+
+void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset,
+                                          TGenericMDIChild* except) {
     ForEach([&](owl::TWindow& window) {
         auto* child = dynamic_cast<TDataDisplayMDIChild*>(&window);
-        if (child && child->UsesDataset(dataset)) child->Refresh();
+        if (child && child != except && child->UsesDataset(dataset)) child->Refresh();
     });
 }
 

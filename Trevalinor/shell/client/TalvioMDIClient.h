@@ -130,6 +130,8 @@ public:
     void SetPlotParams(TWindowKind kind, const kxCore::PlotParams& params);
     // Makes the child's (or the active child's) dataset the current one.
     void MakeWindowCurrent(TGenericMDIChild* child = nullptr);
+    // The dataset becomes current, for the data manager and the attributes.
+    void MakeDatasetCurrent(const kxCore::DatasetId& dataset);
     // The window base calls this when the child with this handle became active.
     virtual void ChildActivated(owl::THandle child);
     unsigned GetClipboardFormat() const { return ClipboardFormat; }
@@ -139,8 +141,9 @@ public:
     void OpenStartFile();
     // True while a dialog of the client (or of a child window) runs.
     bool InModalBracket() const { return ModalDepth > 0; }
-    // Refills every data window that shows the dataset (after a change to it).
-    void RefreshDataWindows(const kxCore::DatasetId& dataset);
+    // Refills every data window that shows the dataset (after a change to it),
+    // but except, which has shown the change itself.
+    void RefreshDataWindows(const kxCore::DatasetId& dataset, TGenericMDIChild* except = nullptr);
     // The window base tells the client that a child window is being
     // destroyed: the datasets it named when it closed (CmChildClosing) go
     // now, unless another window still shows them.
@@ -225,6 +228,9 @@ public:
     // windows of every dataset that gained it are marked changed.
     void CreateAttribute(const kxCore::DatasetId& dataset, const std::string& label,
                          bool allDatasets);
+    // The Create Attribute dialog on the dataset, made current; its answer
+    // is created (CreateAttribute).
+    void RunCreateAttribute(const kxCore::DatasetId& dataset);
     // A data window's rows start being dragged (the row and the press point
     // in info, in grid's coordinates): the client takes the mouse and the
     // rows' picture follows it.
@@ -426,8 +432,6 @@ private:
     // Data tools (TalvioMDIClientDataTools.cpp).
     // The target's data window, if it is one and still open.
     TDataDisplayMDIChild* FindDataWindow(const TCommandTarget& target) const;
-    // The dataset becomes current, for the data manager and the attributes.
-    void MakeDatasetCurrent(const kxCore::DatasetId& dataset);
     // A made dataset: current, shown in a new data window (untitled and
     // changed), which is returned; null when no window could be made.
     TDataDisplayMDIChild* ShowNewDataWindow(const kxCore::DatasetId& dataset);

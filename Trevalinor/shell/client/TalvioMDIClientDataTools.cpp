@@ -47,12 +47,6 @@ TDataDisplayMDIChild* TTalvioMDIClient::FindDataWindow(const TCommandTarget& tar
                                  : nullptr;
 }
 
-void TTalvioMDIClient::MakeDatasetCurrent(const kxCore::DatasetId& dataset) {
-    Datasets().setCurrDataset(dataset);
-    kxCore::DeprecatedAttributeManager::instance().setCurrDataset(
-        Datasets().getDatasetFromId(dataset));
-}
-
 TDataDisplayMDIChild* TTalvioMDIClient::ShowNewDataWindow(const kxCore::DatasetId& dataset) {
     MakeDatasetCurrent(dataset);
     WindowKind = TWindowKind::Data;

@@ -10,6 +10,7 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/ActivateMDIChild.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
@@ -76,12 +77,10 @@ void TTalvioMDIClient::CreateAttribute(const kxCore::DatasetId& dataset, const s
     });
 }
 
-// Sent by Examine Attributes while it runs: its dataset is the facade's.
-void TTalvioMDIClient::CmCreateAttribute() {
+void TTalvioMDIClient::RunCreateAttribute(const kxCore::DatasetId& dataset) {
+    MakeDatasetCurrent(dataset);
     kxCore::DataManager& data = kxCore::DataManager::instance();
     kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
-    const kxCore::DatasetId dataset = data.getCurrDatasetId();
-    attributes.setCurrDataset(data.getDatasetFromId(dataset));
     std::string label;
     bool thisDatasetOnly = true;
     int answer = owl::IDCANCEL;
@@ -96,6 +95,11 @@ void TTalvioMDIClient::CmCreateAttribute() {
     CreateAttribute(dataset, label, !thisDatasetOnly);
 }
 
+// Sent by Examine Attributes while it runs: its dataset is the facade's.
+void TTalvioMDIClient::CmCreateAttribute() {
+    RunCreateAttribute(kxCore::DataManager::instance().getCurrDatasetId());
+}
+
 void TTalvioMDIClient::CmExamineAttributes() {
     const TCommandTarget target = CaptureTarget();
     kxCore::DataManager& data = kxCore::DataManager::instance();
@@ -107,9 +111,8 @@ void TTalvioMDIClient::CmExamineAttributes() {
         dataset = target.Dataset;
     }
     // The dialog and the attributes it creates work on this dataset.
-    data.setCurrDataset(dataset);
+    MakeDatasetCurrent(dataset);
     kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
-    attributes.setCurrDataset(data.getDatasetFromId(dataset));
     const auto before = AttributeNames();
     {
         TModalBracket bracket(*this);
@@ -175,6 +178,6 @@ void TTalvioMDIClient::EndDataDrag(const owl::TPoint& point) {
     if (!source || !target || target == source || !IsDataWindow(source) || !IsDataWindow(target))
         return;
     source->SendCommand(CM_COPY);
-    ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(target->GetHandle()));
+    ActivateMDIChild(*this, *target);
     target->SendCommand(CM_PASTE);
 }

@@ -8,6 +8,7 @@
 
 #include "Trevalinor/dialogs/importformat/CustomFormatDlg.h"
 #include "Trevalinor/resources/ResourceIds.h"
+#include "Trevalinor/shell/ActivateMDIChild.h"
 #include "Trevalinor/shell/FileDialogs.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
@@ -204,7 +205,7 @@ TDataDisplayMDIChild* TTalvioMDIClient::CreateDataWindow(const kxCore::DatasetId
     }
     window->Untitled = true;
     window->SetTitle(name);
-    ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(window->GetHandle()));
+    ActivateMDIChild(*this, *window);
     return window;
 }
 
@@ -235,7 +236,10 @@ void TTalvioMDIClient::CmOpenImport() {
     owl::TOpenSaveDialog::TData dialogData;
     FileFormatList formats;
     SetupFileDialog(dialogData, FileKindDataOpen, true, formats);
-    if (owl::TFileOpenDialog(this, dialogData).Execute() != owl::IDOK) return;
+    {
+        TModalBracket bracket(*this);
+        if (owl::TFileOpenDialog(this, dialogData).Execute() != owl::IDOK) return;
+    }
     const std::string fileName = dialogData.FileName;
     kxCore::Window_Type kind = kxCore::Data_Window_Type;
     kxCore::FileManager::instance().determineInputFileFormat(fileName, kind);
@@ -245,10 +249,7 @@ void TTalvioMDIClient::CmOpenImport() {
                                                 "Unable to open file:\n" + fileName, "Ok");
         return;
     }
-    const int index = dialogData.FilterIndex - 1;
-    const kxCore::File_Format format = index >= 0 && index < static_cast<int>(formats.size())
-                                           ? formats[static_cast<std::size_t>(index)].first
-                                           : kxCore::All_Files_Format;
+    const kxCore::File_Format format = ChosenFormat(dialogData, formats);
     bool partial = false;
     const kxCore::DatasetId opened = OpenDataFile(fileName, true, format, &partial);
     RememberFile(fileName, format, opened.good() && !partial);

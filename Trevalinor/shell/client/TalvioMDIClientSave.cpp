@@ -31,16 +31,6 @@ void Notify(const std::string& title, const std::string& message) {
     kxCore::ErrorManager::instance().notify(title, message, "Ok");
 }
 
-// The format behind the filter entry a file dialog ended on; all files
-// without one.
-kxCore::File_Format ChosenFormat(const owl::TOpenSaveDialog::TData& dialog,
-                                 const FileFormatList& formats) {
-    const int index = dialog.FilterIndex - 1;
-    return index >= 0 && index < static_cast<int>(formats.size())
-               ? formats[static_cast<std::size_t>(index)].first
-               : kxCore::All_Files_Format;
-}
-
 }  // namespace
 
 // --- New Dataset and Insert ---

@@ -607,6 +607,25 @@ TEST_F(ClientCommands, OpenImportRefusesAPictureAndCancelDoesNothing) {
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
 }
 
+TEST_F(ClientCommands, OpenImportRunsItsFileDialogInsideTheModalBracket) {
+    // A driver that notes whether the client was in its bracket when the file
+    // dialog came up.
+    struct BracketDriver : owl::testing::Driver {
+        explicit BracketDriver(const TTalvioMDIClient& client) : Client(client) {}
+        int FileDialog(owl::TOpenSaveDialog::TData& data, bool save) override {
+            InBracket = Client.InModalBracket();
+            return owl::testing::Driver::FileDialog(data, save);
+        }
+        const TTalvioMDIClient& Client;
+        bool InBracket = false;
+    } driver(*client);
+    driver.ExpectFileCancel();
+    frame->EvCommand(CM_OPENIMPORT);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.InBracket);
+    EXPECT_FALSE(client->InModalBracket());
+}
+
 TEST_F(ClientCommands, DroppedFilesOpenInTheOrderOfTheDrop) {
     DataFile first;
     DataFile last(false);
