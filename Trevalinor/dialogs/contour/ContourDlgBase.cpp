@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
 #include "Trevalinor/dialogs/controls/ColorSwatch.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/resources/ContourIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
