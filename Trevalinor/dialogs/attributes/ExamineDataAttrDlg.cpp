@@ -5,7 +5,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
-#include "tlCore/data/ErrorManager.h"
 
 namespace Ids = ExamineDataAttrIds;
 
@@ -41,10 +40,6 @@ TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& att
       NameText(this, Ids::DatasetName, Name_Limit),
       AttributeCount(this, Ids::AttributeCount, Count_Limit),
       GroupCount(this, Ids::GroupCount, Count_Limit) {}
-
-void TExamineDataAttrDlg::Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
 
 void TExamineDataAttrDlg::SetupWindow() {
     owl::TDialog::SetupWindow();
@@ -141,7 +136,7 @@ std::optional<TExamineDataAttrDlg::TNewName> TExamineDataAttrDlg::AskNewName(
             .Execute() != owl::IDOK)
         return std::nullopt;
     if (name.Label == old) {
-        Notify(title, same);
+        NotifyError(title, same);
         return std::nullopt;
     }
     name.AllDatasets = !thisDatasetOnly;
@@ -152,7 +147,7 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
     std::list<std::string> selected;
     GetListBoxSelStrings(&AttributeList, selected);
     if (selected.size() != 1) {
-        Notify("Modify attribute error", "An error occurred modifying attribute.");
+        NotifyError("Modify attribute error", "An error occurred modifying attribute.");
         return;
     }
     const std::string old = selected.front();
@@ -160,7 +155,7 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
                                  "Source and target attribute names are identical.");
     if (!name) return;
     if (!Attributes.modifyAttribute(old, name->Label, name->AllDatasets))
-        Notify("Modify attribute error", "An error occurred modifying attribute.");
+        NotifyError("Modify attribute error", "An error occurred modifying attribute.");
     RefreshAttributes();
 }
 
@@ -169,14 +164,14 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
 void TExamineDataAttrDlg::BnModifyGroupLabelClicked() {
     std::string old;
     if (!GetListBoxSelString(&GroupList, old) || old == kxCore::AttrList::commonGroup()) {
-        Notify("Modify group error", "An error occurred modifying group.");
+        NotifyError("Modify group error", "An error occurred modifying group.");
         return;
     }
     const auto name =
         AskNewName(old, true, "Modify group error", "Source and target group names are identical.");
     if (!name) return;
     if (!Attributes.modifyAttributeGroup(old, name->Label, name->AllDatasets))
-        Notify("Modify group error", "An error occurred modifying group.");
+        NotifyError("Modify group error", "An error occurred modifying group.");
     RefreshGroups();
 }
 
@@ -190,8 +185,8 @@ void TExamineDataAttrDlg::BnCreateGroupClicked() {
     std::list<std::string> members;
     GetListBoxSelStrings(&AttributeList, members);
     if (name.empty() || members.empty()) {
-        Notify("Error creating group",
-               "The requested group name is invalid or the attribute list is empty.");
+        NotifyError("Error creating group",
+                    "The requested group name is invalid or the attribute list is empty.");
         return;
     }
     Attributes.createAttributeGroup(name, members, !thisDatasetOnly);

@@ -55,7 +55,6 @@ private:
                                        const std::string& same);
     // Exactly one group selected, and not the common group.
     bool OneChangeableGroup() const;
-    void Notify(const std::string& title, const std::string& message);
 
     kxCore::DeprecatedAttributeManager& Attributes;
     std::string DatasetName;

@@ -278,13 +278,9 @@ void TCustomFormatDlg::SetPreviewHeadings() {
     Grid.SetColumnHeadings(headings, true);
 }
 
-void TCustomFormatDlg::ShowPreviewFailure(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
-
 void TCustomFormatDlg::RefreshPreview() {
     if (!Grid.IsWindow()) {
-        ShowPreviewFailure("Preview error", "An error occurred generating preview.");
+        NotifyError("Preview error", "An error occurred generating preview.");
         return;
     }
     ShowControl(&PreviewError, false);
@@ -306,7 +302,7 @@ void TCustomFormatDlg::RefreshPreview() {
     Grid.DeleteAllItems();
     if (result != 1) {
         const std::string message = "An error occurred creating file preview.";
-        ShowPreviewFailure("File preview error", message);
+        NotifyError("File preview error", message);
         SetControlText(&PreviewError, message);
         ShowControl(&PreviewError, true);
         return;

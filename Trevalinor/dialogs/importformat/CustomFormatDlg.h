@@ -63,7 +63,6 @@ private:
     // The grid's headings: the kinds chosen for the twelve columns.
     void SetPreviewHeadings();
     void RefreshPreview();
-    void ShowPreviewFailure(const std::string& title, const std::string& message);
     void EnableAttributeChoices();
 
     std::string SourceName;
