@@ -26,8 +26,8 @@ EV_BN_CLICKED(Ids::CreateAttribute, BnCreateAttributeClicked),
     EV_COMMAND_ENABLE(Ids::DestroyAttribute, CeAttributesSelected),
     EV_COMMAND_ENABLE(Ids::CreateGroup, CeAttributesSelected),
     EV_COMMAND_ENABLE(Ids::ModifyAttributeLabel, CeModifyAttributeLabel),
-    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeDestroyGroup),
-    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeModifyGroupLabel), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeOneChangeableGroup),
+    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeOneChangeableGroup), END_RESPONSE_TABLE;
 
 TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& attributes,
                                          const std::string& datasetName, owl::TWindow* parent,
@@ -98,11 +98,7 @@ void TExamineDataAttrDlg::CeModifyAttributeLabel(owl::TCommandEnabler& ce) {
     ce.Enable(AttributeList.GetSelCount() == 1);
 }
 
-void TExamineDataAttrDlg::CeDestroyGroup(owl::TCommandEnabler& ce) {
-    ce.Enable(OneChangeableGroup());
-}
-
-void TExamineDataAttrDlg::CeModifyGroupLabel(owl::TCommandEnabler& ce) {
+void TExamineDataAttrDlg::CeOneChangeableGroup(owl::TCommandEnabler& ce) {
     ce.Enable(OneChangeableGroup());
 }
 

@@ -41,8 +41,8 @@ protected:
     void LbnGroupsSelChange();
     void CeAttributesSelected(owl::TCommandEnabler& ce);
     void CeModifyAttributeLabel(owl::TCommandEnabler& ce);
-    void CeDestroyGroup(owl::TCommandEnabler& ce);
-    void CeModifyGroupLabel(owl::TCommandEnabler& ce);
+    // Destroying or relabelling a group wants one changeable group selected.
+    void CeOneChangeableGroup(owl::TCommandEnabler& ce);
 
 private:
     struct TNewName {

@@ -48,7 +48,7 @@ protected:
     bool CanClose() override;
 
     void BnChooseAdvancedOptionsClicked();
-    void BnDelimiterClicked();
+    // A delimiter or parse option changed: the columns read it and the preview follows.
     void BnParseOptionClicked();
     void BnExportAllAttributesClicked();
     void CbnColumnTypeSelChange();
@@ -70,7 +70,6 @@ private:
     ornShared::ieDataTypeOptions* DataTypes;
     kxCore::kxIEColumnOptions* Columns;
     bool ExportMode;
-    bool UsePreviewText = false;
     std::string PreviewText;
     // The options as they were when the run began.
     kxCore::kxIEColumnOptions Kept;

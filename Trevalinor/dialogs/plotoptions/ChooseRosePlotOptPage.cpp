@@ -8,9 +8,8 @@
 namespace Ids = RosePlotOptIds;
 
 DEFINE_RESPONSE_TABLE1(TChooseRosePlotOptPage, TChoosePlotColorsPage)
-EV_BN_CLICKED(Ids::UseClassSize, BnUseClassSizeClicked),
-    EV_BN_CLICKED(Ids::UseNumClasses, BnUseNumClassesClicked),
-    EV_BN_CLICKED(Ids::RunningAverage, BnApplyRunningAverageClicked),
+EV_BN_CLICKED(Ids::UseClassSize, ChoiceChanged), EV_BN_CLICKED(Ids::UseNumClasses, ChoiceChanged),
+    EV_BN_CLICKED(Ids::RunningAverage, ChoiceChanged),
     EV_BN_CLICKED(Ids::Unidirectional, OptionChanged),
     EV_BN_CLICKED(Ids::Bidirectional, OptionChanged),
     EV_BN_CLICKED(Ids::FillClasses, OptionChanged),
@@ -44,17 +43,7 @@ void TChooseRosePlotOptPage::OptionChanged() {
     NotifyChanged();
 }
 
-void TChooseRosePlotOptPage::BnUseClassSizeClicked() {
-    EnableControls();
-    NotifyChanged();
-}
-
-void TChooseRosePlotOptPage::BnUseNumClassesClicked() {
-    EnableControls();
-    NotifyChanged();
-}
-
-void TChooseRosePlotOptPage::BnApplyRunningAverageClicked() {
+void TChooseRosePlotOptPage::ChoiceChanged() {
     EnableControls();
     NotifyChanged();
 }
