@@ -44,8 +44,9 @@ TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& att
 void TExamineDataAttrDlg::SetupWindow() {
     owl::TDialog::SetupWindow();
     SetControlText(&NameText, DatasetName);
+    // Filling the groups fills the attribute list too; only its count is left.
     RefreshGroups();
-    RefreshAttributes();
+    SetControlText(&AttributeCount, std::to_string(Attributes.getAttributeCount()));
 }
 
 void TExamineDataAttrDlg::RefreshGroups() {
