@@ -2,6 +2,12 @@
 
 #include <vector>
 
+#include "tlCore/data/ErrorManager.h"
+
+void NotifyError(const std::string& title, const std::string& message) {
+    kxCore::ErrorManager::instance().notify(title, message, "Ok");
+}
+
 bool GetCheckBoxState(const owl::TCheckBox* box) {
     return box && box->GetCheck() == owl::BF_CHECKED;
 }

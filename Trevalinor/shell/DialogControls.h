@@ -12,6 +12,9 @@
 
 #include "platform/owl/Controls.h"
 
+// Shows an error message box with the title, the message and one "Ok".
+void NotifyError(const std::string& title, const std::string& message);
+
 bool GetCheckBoxState(const owl::TCheckBox* box);
 void SetCheckBoxState(owl::TCheckBox* box, bool checked);
 void EnableControl(owl::TWindow* control, bool enable);

@@ -53,8 +53,6 @@ public:
     void setQuickPlotAttribute(bool on) { setFlag(Quick_Plot_Attribute, on); }
     bool getQuickPlotStation() const { return m_flags.has(Quick_Plot_Station); }
     void setQuickPlotStation(bool on) { setFlag(Quick_Plot_Station, on); }
-
-private:
     void setFlag(Plot_Flag flag, bool on) {
         if (on)
             m_flags.set(flag);
@@ -62,6 +60,7 @@ private:
             m_flags.unset(flag);
     }
 
+private:
     ornShared::MaskedBase<unsigned int> m_flags;
     GDTypeCollector m_types;
 };

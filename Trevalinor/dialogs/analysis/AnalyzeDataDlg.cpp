@@ -12,7 +12,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "tlCore/analysis/LeastSquaresParams.h"
-#include "tlCore/data/ErrorManager.h"
 
 namespace Ids = AnalyzeDataIds;
 namespace Results = AnalysisResultIds;
@@ -32,10 +31,6 @@ int AlgorithmIndex(Analyze_Type type) {
     for (int i = 0; i < 4; ++i)
         if (Algorithms[i] == type) return i;
     return 0;
-}
-
-void Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
 }
 
 }  // namespace
@@ -114,14 +109,14 @@ void TAnalyzeDataDlg::TransferToControls() {
 
 bool TAnalyzeDataDlg::CanClose() {
     if (!AnyDataTypeChecked()) {
-        Notify("Analyze error", "Please select one or more data type(s) to analyze");
+        NotifyError("Analyze error", "Please select one or more data type(s) to analyze");
         return false;
     }
     // An export without a file would write nothing and say nothing.
     if (GetCheckBoxState(&ExportResultsBox) && Params->getExportFileName().empty()) {
-        Notify("Analyze error",
-               "Please choose the file to export the results to (Choose file...), or clear "
-               "\"Export results to file\"");
+        NotifyError("Analyze error",
+                    "Please choose the file to export the results to (Choose file...), or clear "
+                    "\"Export results to file\"");
         return false;
     }
     if (!owl::TDialog::CanClose()) return false;
@@ -204,7 +199,7 @@ void TAnalyzeDataDlg::ChooseFisherOptions() {
     if (!Params->initializeAnalyzeAlgoParams(kxCore::Analyze_Fisher)) return;
     auto* fisher = dynamic_cast<kxCore::FisherStatsParams*>(Params->getAnalyzeAlgoParams());
     if (!fisher) {
-        Notify("Internal error", "An error occurred setting fisher parameters");
+        NotifyError("Internal error", "An error occurred setting fisher parameters");
         return;
     }
     try {
@@ -227,10 +222,12 @@ void TAnalyzeDataDlg::ChooseFisherOptions() {
         if (uniform.validate())
             fisher->uniformOrientationBiasParams() = uniform;
         else if (type == kxCore::Orientation_Bias_Uniform)
-            Notify("Bias parameter error", "An error occurred setting uniform bias parameters");
+            NotifyError("Bias parameter error",
+                        "An error occurred setting uniform bias parameters");
         fisher->updateOrientationBiasList();
     } catch (const std::exception&) {
-        Notify("Fisher initialization error", "A serious error occurred setting Fisher parameters");
+        NotifyError("Fisher initialization error",
+                    "A serious error occurred setting Fisher parameters");
         fisher->clearOrientationBiasParamsMap();
         fisher->orientationBiasType(kxCore::Orientation_Bias_None);
     }

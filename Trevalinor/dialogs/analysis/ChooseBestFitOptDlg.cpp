@@ -1,6 +1,6 @@
 #include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
 
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
@@ -44,8 +44,8 @@ void ChooseBestFitOptDlg::SetupWindow() {
     if (const ornShared::DESolverParams* solver = Params->getDESolverParams()) {
         SetControlText(&MaxIterationsEdit, std::to_string(solver->getMaxIterations()));
         SetControlText(&PopulationSizeEdit, std::to_string(solver->getNP()));
-        SetControlText(&FValueEdit, TwoDecimals(solver->getF()));
-        SetControlText(&CrossoverRateEdit, TwoDecimals(solver->getCR()));
+        SetControlText(&FValueEdit, FixedNumberText(solver->getF(), 2));
+        SetControlText(&CrossoverRateEdit, FixedNumberText(solver->getCR(), 2));
         std::list<std::string> strategies;
         solver->getDEStrategyStrings(strategies);
         FillListBox(&StrategyList, strategies);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 

@@ -4,7 +4,6 @@
 #include "Trevalinor/dialogs/analysis/AnalysisDialogHelpers.h"
 #include "Trevalinor/dialogs/analysis/SamplingOrientationText.h"
 #include "Trevalinor/shell/DialogControls.h"
-#include "tlCore/data/ErrorManager.h"
 #include "tlCore/files/kxParser.h"
 
 namespace Ids = CompensateDataIds;
@@ -15,10 +14,6 @@ namespace {
 constexpr owl::uint EntryAngleLimit = 6;
 constexpr const char* StationPrompt = "By Station :";
 constexpr const char* AttributePrompt = "By Attribute :";
-
-void Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
 
 // A whole number of degrees as it is typed (a decimal one rounded); false
 // for anything else.
@@ -121,7 +116,7 @@ bool ChooseCompensateDataOptDlg::CheckUniform(UniformOrientationBiasParams& chec
     checked = UniformOrientationBiasParams();
     if (!GetCheckBoxState(&UniformBiasButton)) return true;
     if (TransferFromControls(checked) && checked.validate()) return true;
-    Notify("Uniform parameter error", "One or more invalid parameters.");
+    NotifyError("Uniform parameter error", "One or more invalid parameters.");
     return false;
 }
 
@@ -184,13 +179,13 @@ void ChooseCompensateDataOptDlg::BnAddClicked() {
     if (Map->add(label, entry, true))
         RefreshList();
     else
-        Notify("Parameter error", "An error occurred adding bias parameters.");
+        NotifyError("Parameter error", "An error occurred adding bias parameters.");
 }
 
 void ChooseCompensateDataOptDlg::BnDeleteClicked() {
     std::string label;
     if (!SelectedLabel(label) || !Map->destroy(label)) {
-        Notify("Delete parameters error", "An error occurred deleting parameters.");
+        NotifyError("Delete parameters error", "An error occurred deleting parameters.");
         return;
     }
     RefreshList();
@@ -203,15 +198,15 @@ void ChooseCompensateDataOptDlg::BnUpdateClicked() {
     GetControlText(&EntryAzimuthEdit, azimuth);
     GetControlText(&EntryPlungeEdit, plunge);
     GetControlText(&EntryMaxAngleEdit, angle);
-    if (azimuth.empty()) return Notify("Update error", "Please enter a valid azimuth.");
-    if (plunge.empty()) return Notify("Update error", "Please enter a valid plunge.");
-    if (angle.empty()) return Notify("Update error", "Please enter a valid angle.");
+    if (azimuth.empty()) return NotifyError("Update error", "Please enter a valid azimuth.");
+    if (plunge.empty()) return NotifyError("Update error", "Please enter a valid plunge.");
+    if (angle.empty()) return NotifyError("Update error", "Please enter a valid angle.");
     UniformOrientationBiasParams entry;
     int maxAngle = 0;
     const bool read = ReadSamplingOrientation(azimuth, plunge, entry) && ReadAngle(angle, maxAngle);
     if (read) entry.maxAngle(maxAngle);
     if (!read || !entry.validate() || !Map->update(label, entry))
-        Notify("Update error", "Error updating parameters.  Please verify values.");
+        NotifyError("Update error", "Error updating parameters.  Please verify values.");
 }
 
 void ChooseCompensateDataOptDlg::BnLoadClicked() {
@@ -220,7 +215,7 @@ void ChooseCompensateDataOptDlg::BnLoadClicked() {
     // A file that gives no entry leaves the list as it was.
     kxCore::OrientationBiasParamsMap loaded;
     if (!loaded.load(path)) {
-        Notify("Load parameters error", "An error occurred loading parameters.");
+        NotifyError("Load parameters error", "An error occurred loading parameters.");
         return;
     }
     *Map = loaded;
@@ -231,9 +226,9 @@ void ChooseCompensateDataOptDlg::BnSaveClicked() {
     std::string path;
     if (!ChooseTextFile(this, true, path)) return;
     if (Map->save(path))
-        Notify("Save parameters", "Parameters successfully saved.");
+        NotifyError("Save parameters", "Parameters successfully saved.");
     else
-        Notify("Save parameters error", "An error occurred saving parameters.");
+        NotifyError("Save parameters error", "An error occurred saving parameters.");
 }
 
 void ChooseCompensateDataOptDlg::LbnParamsSelChange() {

@@ -1,7 +1,7 @@
 #include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
 
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
 #include "Trevalinor/dialogs/controls/ColorSwatch.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 

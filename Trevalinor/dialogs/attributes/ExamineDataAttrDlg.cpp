@@ -5,7 +5,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
-#include "tlCore/data/ErrorManager.h"
 
 namespace Ids = ExamineDataAttrIds;
 
@@ -27,8 +26,8 @@ EV_BN_CLICKED(Ids::CreateAttribute, BnCreateAttributeClicked),
     EV_COMMAND_ENABLE(Ids::DestroyAttribute, CeAttributesSelected),
     EV_COMMAND_ENABLE(Ids::CreateGroup, CeAttributesSelected),
     EV_COMMAND_ENABLE(Ids::ModifyAttributeLabel, CeModifyAttributeLabel),
-    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeDestroyGroup),
-    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeModifyGroupLabel), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeOneChangeableGroup),
+    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeOneChangeableGroup), END_RESPONSE_TABLE;
 
 TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& attributes,
                                          const std::string& datasetName, owl::TWindow* parent,
@@ -42,15 +41,12 @@ TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& att
       AttributeCount(this, Ids::AttributeCount, Count_Limit),
       GroupCount(this, Ids::GroupCount, Count_Limit) {}
 
-void TExamineDataAttrDlg::Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
-
 void TExamineDataAttrDlg::SetupWindow() {
     owl::TDialog::SetupWindow();
     SetControlText(&NameText, DatasetName);
+    // Filling the groups fills the attribute list too; only its count is left.
     RefreshGroups();
-    RefreshAttributes();
+    SetControlText(&AttributeCount, std::to_string(Attributes.getAttributeCount()));
 }
 
 void TExamineDataAttrDlg::RefreshGroups() {
@@ -103,11 +99,7 @@ void TExamineDataAttrDlg::CeModifyAttributeLabel(owl::TCommandEnabler& ce) {
     ce.Enable(AttributeList.GetSelCount() == 1);
 }
 
-void TExamineDataAttrDlg::CeDestroyGroup(owl::TCommandEnabler& ce) {
-    ce.Enable(OneChangeableGroup());
-}
-
-void TExamineDataAttrDlg::CeModifyGroupLabel(owl::TCommandEnabler& ce) {
+void TExamineDataAttrDlg::CeOneChangeableGroup(owl::TCommandEnabler& ce) {
     ce.Enable(OneChangeableGroup());
 }
 
@@ -141,7 +133,7 @@ std::optional<TExamineDataAttrDlg::TNewName> TExamineDataAttrDlg::AskNewName(
             .Execute() != owl::IDOK)
         return std::nullopt;
     if (name.Label == old) {
-        Notify(title, same);
+        NotifyError(title, same);
         return std::nullopt;
     }
     name.AllDatasets = !thisDatasetOnly;
@@ -152,7 +144,7 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
     std::list<std::string> selected;
     GetListBoxSelStrings(&AttributeList, selected);
     if (selected.size() != 1) {
-        Notify("Modify attribute error", "An error occurred modifying attribute.");
+        NotifyError("Modify attribute error", "An error occurred modifying attribute.");
         return;
     }
     const std::string old = selected.front();
@@ -160,7 +152,7 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
                                  "Source and target attribute names are identical.");
     if (!name) return;
     if (!Attributes.modifyAttribute(old, name->Label, name->AllDatasets))
-        Notify("Modify attribute error", "An error occurred modifying attribute.");
+        NotifyError("Modify attribute error", "An error occurred modifying attribute.");
     RefreshAttributes();
 }
 
@@ -169,14 +161,14 @@ void TExamineDataAttrDlg::BnModifyAttributeLabelClicked() {
 void TExamineDataAttrDlg::BnModifyGroupLabelClicked() {
     std::string old;
     if (!GetListBoxSelString(&GroupList, old) || old == kxCore::AttrList::commonGroup()) {
-        Notify("Modify group error", "An error occurred modifying group.");
+        NotifyError("Modify group error", "An error occurred modifying group.");
         return;
     }
     const auto name =
         AskNewName(old, true, "Modify group error", "Source and target group names are identical.");
     if (!name) return;
     if (!Attributes.modifyAttributeGroup(old, name->Label, name->AllDatasets))
-        Notify("Modify group error", "An error occurred modifying group.");
+        NotifyError("Modify group error", "An error occurred modifying group.");
     RefreshGroups();
 }
 
@@ -190,8 +182,8 @@ void TExamineDataAttrDlg::BnCreateGroupClicked() {
     std::list<std::string> members;
     GetListBoxSelStrings(&AttributeList, members);
     if (name.empty() || members.empty()) {
-        Notify("Error creating group",
-               "The requested group name is invalid or the attribute list is empty.");
+        NotifyError("Error creating group",
+                    "The requested group name is invalid or the attribute list is empty.");
         return;
     }
     Attributes.createAttributeGroup(name, members, !thisDatasetOnly);

@@ -41,8 +41,8 @@ protected:
     void LbnGroupsSelChange();
     void CeAttributesSelected(owl::TCommandEnabler& ce);
     void CeModifyAttributeLabel(owl::TCommandEnabler& ce);
-    void CeDestroyGroup(owl::TCommandEnabler& ce);
-    void CeModifyGroupLabel(owl::TCommandEnabler& ce);
+    // Destroying or relabelling a group wants one changeable group selected.
+    void CeOneChangeableGroup(owl::TCommandEnabler& ce);
 
 private:
     struct TNewName {
@@ -55,7 +55,6 @@ private:
                                        const std::string& same);
     // Exactly one group selected, and not the common group.
     bool OneChangeableGroup() const;
-    void Notify(const std::string& title, const std::string& message);
 
     kxCore::DeprecatedAttributeManager& Attributes;
     std::string DatasetName;

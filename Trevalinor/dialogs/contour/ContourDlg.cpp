@@ -3,7 +3,6 @@
 #include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/shell/DialogControls.h"
-#include "tlCore/data/ErrorManager.h"
 
 namespace Ids = ContourIds;
 namespace Kinds = AnalyzeDataTypeIds;
@@ -13,10 +12,6 @@ namespace {
 
 constexpr owl::uint CountLimit = 5, ComboLimit = 10;
 constexpr long MaxContours = 1000;
-
-void Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
 
 void FillCombo(owl::TComboBox& combo, void (*strings)(std::list<std::string>&)) {
     std::list<std::string> names;
@@ -127,18 +122,18 @@ bool TContourDlg::ReadLevels(unsigned& count, double& interval, double& sigma) {
         GetControlText(&CountEdit, text);
         long read = 0;
         if (!ReadLeadingInteger(text, read) || read < 1 || read > MaxContours) {
-            Notify("Contour Error", "The requested contour count is empty or invalid.");
+            NotifyError("Contour Error", "The requested contour count is empty or invalid.");
             return false;
         }
         count = static_cast<unsigned>(read);
     } else if (!ReadPositive(IntervalCombo, interval)) {
-        Notify("Contour Error", "The requested contour interval is empty or invalid.");
+        NotifyError("Contour Error", "The requested contour interval is empty or invalid.");
         return false;
     }
     // The significance applies to Kamb counting only; with 1% area its field
     // is greyed and a value it holds is kept unread.
     if (GetCheckBoxState(&KambButton) && !ReadPositive(SignifSigmaCombo, sigma)) {
-        Notify("Contour Error", "The requested significance sigma is empty or invalid.");
+        NotifyError("Contour Error", "The requested significance sigma is empty or invalid.");
         return false;
     }
     return true;
@@ -146,8 +141,9 @@ bool TContourDlg::ReadLevels(unsigned& count, double& interval, double& sigma) {
 
 bool TContourDlg::CanClose() {
     if (!AnyDataTypeChecked()) {
-        Notify("Contour data",
-               "Please select the data type(s) you want to contour.\nOr, select 'Cancel' to exit");
+        NotifyError(
+            "Contour data",
+            "Please select the data type(s) you want to contour.\nOr, select 'Cancel' to exit");
         return false;
     }
     ContourParams& params = Params();

@@ -3,11 +3,10 @@
 #include <exception>
 
 #include "Trevalinor/dialogs/analysis/ChooseCompensateDataOptDlg.h"
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
 #include "Trevalinor/dialogs/controls/ColorSwatch.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/resources/ContourIds.h"
 #include "Trevalinor/shell/DialogControls.h"
-#include "tlCore/data/ErrorManager.h"
 
 namespace Ids = ContourIds;
 
@@ -16,10 +15,6 @@ namespace {
 constexpr owl::uint ComboLimit = 10, NameLimit = 50;
 constexpr const char* Above = "Above contours";
 constexpr const char* Below = "Below contours";
-
-void Notify(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
 
 // The kind of bias correction in force, in the words given for uniform,
 // complex (a list that has entries) and none.
@@ -165,7 +160,7 @@ void TContourDlgBase::BnBiasCorrectionClicked() {
     try {
         ChooseBias();
     } catch (const std::exception&) {
-        Notify("Bias parameter error", "A serious error occurred setting bias parameters.");
+        NotifyError("Bias parameter error", "A serious error occurred setting bias parameters.");
         params.clearOrientationBiasParamsMap();
         params.orientationBiasType(kxCore::Orientation_Bias_None);
     }
@@ -184,7 +179,8 @@ void TContourDlgBase::ChooseBias() {
     if (dialog.Execute() != owl::IDOK) return;
     if (type == kxCore::Orientation_Bias_Uniform) {
         if (!uniform.validate()) {
-            Notify("Bias parameter error", "An error occurred setting uniform bias parameters.");
+            NotifyError("Bias parameter error",
+                        "An error occurred setting uniform bias parameters.");
             return;
         }
         params.uniformOrientationBiasParams() = uniform;

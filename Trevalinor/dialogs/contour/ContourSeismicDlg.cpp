@@ -1,6 +1,6 @@
 #include "Trevalinor/dialogs/contour/ContourSeismicDlg.h"
 
-#include "Trevalinor/dialogs/analysis/DialogNumbers.h"
+#include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/shell/DialogControls.h"
 
 namespace Ids = ContourIds;
@@ -28,8 +28,8 @@ TContourSeismicDlg::TContourSeismicDlg(TData& data, const std::string& datasetNa
 void TContourSeismicDlg::SetupWindow() {
     TContourDlgBase::SetupWindow();
     TContourDlgBase::TransferToControls();
-    SetControlText(&StartVelocityEdit, TwoDecimals(Params().startingContour()));
-    SetControlText(&VelocityIntervalEdit, TwoDecimals(Params().contourInterval()));
+    SetControlText(&StartVelocityEdit, FixedNumberText(Params().startingContour(), 2));
+    SetControlText(&VelocityIntervalEdit, FixedNumberText(Params().contourInterval(), 2));
 }
 
 bool TContourSeismicDlg::CanClose() {

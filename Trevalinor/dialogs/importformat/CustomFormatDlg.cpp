@@ -37,10 +37,11 @@ constexpr int Grid_X = 5, Grid_Y = 20, Grid_Width = 700, Grid_Height = 220;
 
 DEFINE_RESPONSE_TABLE1(TCustomFormatDlg, owl::TDialog)
 EV_BN_CLICKED(Ids::AdvancedOptions, BnChooseAdvancedOptionsClicked),
-    EV_BN_CLICKED(Ids::Tab, BnDelimiterClicked), EV_BN_CLICKED(Ids::Space, BnDelimiterClicked),
-    EV_BN_CLICKED(Ids::Comma, BnDelimiterClicked), EV_BN_CLICKED(Ids::Colon, BnDelimiterClicked),
-    EV_BN_CLICKED(Ids::Semicolon, BnDelimiterClicked),
-    EV_BN_CLICKED(Ids::Period, BnDelimiterClicked),
+    EV_BN_CLICKED(Ids::Tab, BnParseOptionClicked), EV_BN_CLICKED(Ids::Space, BnParseOptionClicked),
+    EV_BN_CLICKED(Ids::Comma, BnParseOptionClicked),
+    EV_BN_CLICKED(Ids::Colon, BnParseOptionClicked),
+    EV_BN_CLICKED(Ids::Semicolon, BnParseOptionClicked),
+    EV_BN_CLICKED(Ids::Period, BnParseOptionClicked),
     EV_BN_CLICKED(Ids::MergeDelimiters, BnParseOptionClicked),
     EV_BN_CLICKED(Ids::SkipWhiteSpace, BnParseOptionClicked),
     EV_BN_CLICKED(Ids::ExportRhr, BnParseOptionClicked),
@@ -101,10 +102,7 @@ TCustomFormatDlg::TCustomFormatDlg(const std::string& sourceName, int mode,
       Grid(this, Ids::Preview, Grid_X, Grid_Y, Grid_Width, Grid_Height) {}
 
 void TCustomFormatDlg::SetPreviewText(const std::string& text) {
-    PreviewText.clear();
-    if (text.empty()) return;
     PreviewText = text;
-    UsePreviewText = true;
 }
 
 int TCustomFormatDlg::Execute() {
@@ -241,11 +239,6 @@ void TCustomFormatDlg::BnChooseAdvancedOptionsClicked() {
         *Columns = before;
 }
 
-void TCustomFormatDlg::BnDelimiterClicked() {
-    if (Columns) ReadOptionsFromControls(*Columns);
-    RefreshPreview();
-}
-
 void TCustomFormatDlg::BnParseOptionClicked() {
     if (Columns) ReadOptionsFromControls(*Columns);
     RefreshPreview();
@@ -278,13 +271,9 @@ void TCustomFormatDlg::SetPreviewHeadings() {
     Grid.SetColumnHeadings(headings, true);
 }
 
-void TCustomFormatDlg::ShowPreviewFailure(const std::string& title, const std::string& message) {
-    kxCore::ErrorManager::instance().notify(title, message, "Ok");
-}
-
 void TCustomFormatDlg::RefreshPreview() {
     if (!Grid.IsWindow()) {
-        ShowPreviewFailure("Preview error", "An error occurred generating preview.");
+        NotifyError("Preview error", "An error occurred generating preview.");
         return;
     }
     ShowControl(&PreviewError, false);
@@ -294,7 +283,7 @@ void TCustomFormatDlg::RefreshPreview() {
     kxCore::kxFileParser parser(*Columns);
     std::list<kxCore::kxTokenList> lines;
     int result = 1;
-    if (UsePreviewText && !PreviewText.empty()) {
+    if (!PreviewText.empty()) {
         std::istringstream text(PreviewText);
         result = parser.previewFile(lines, *Columns, Preview_Lines, text);
     } else if (Mode != Text_Buffer_Mode && !SourceName.empty()) {
@@ -306,7 +295,7 @@ void TCustomFormatDlg::RefreshPreview() {
     Grid.DeleteAllItems();
     if (result != 1) {
         const std::string message = "An error occurred creating file preview.";
-        ShowPreviewFailure("File preview error", message);
+        NotifyError("File preview error", message);
         SetControlText(&PreviewError, message);
         ShowControl(&PreviewError, true);
         return;

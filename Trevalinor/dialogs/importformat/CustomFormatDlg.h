@@ -48,7 +48,7 @@ protected:
     bool CanClose() override;
 
     void BnChooseAdvancedOptionsClicked();
-    void BnDelimiterClicked();
+    // A delimiter or parse option changed: the columns read it and the preview follows.
     void BnParseOptionClicked();
     void BnExportAllAttributesClicked();
     void CbnColumnTypeSelChange();
@@ -63,7 +63,6 @@ private:
     // The grid's headings: the kinds chosen for the twelve columns.
     void SetPreviewHeadings();
     void RefreshPreview();
-    void ShowPreviewFailure(const std::string& title, const std::string& message);
     void EnableAttributeChoices();
 
     std::string SourceName;
@@ -71,7 +70,6 @@ private:
     ornShared::ieDataTypeOptions* DataTypes;
     kxCore::kxIEColumnOptions* Columns;
     bool ExportMode;
-    bool UsePreviewText = false;
     std::string PreviewText;
     // The options as they were when the run began.
     kxCore::kxIEColumnOptions Kept;

@@ -1,9 +1,9 @@
 #pragma once
 
 // TChoosePlotColorsPage: a property page with the nine plot colour swatches,
-// painted in their colours; CM_OPTIONCHANGED from a pick marks the page
-// changed in its sheet. It binds no swatch clicks: the derived page binds
-// those its template shows. The template comes from the derived page.
+// painted in their colours, each opening its colour pick when clicked;
+// CM_OPTIONCHANGED from a pick marks the page changed in its sheet. The
+// template comes from the derived page.
 
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsCore.h"
 #include "Trevalinor/shell/GenericPageableDialog.h"
@@ -16,4 +16,6 @@ public:
                           const owl::TResId& resource, owl::TModule* module = nullptr);
 
     bool EvCtlColor(owl::THandle control, owl::TColor& background, owl::TColor& text) override;
+
+    DECLARE_RESPONSE_TABLE(TChoosePlotColorsPage);
 };

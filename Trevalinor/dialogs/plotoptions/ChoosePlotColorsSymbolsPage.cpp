@@ -5,16 +5,7 @@
 namespace Ids = PlotColorsSymbolsIds;
 
 DEFINE_RESPONSE_TABLE1(TChoosePlotColorsSymbolsPage, TChoosePlotColorsPage)
-EV_STN_CLICKED(Ids::PlotTextSwatch, ChoosePlotTextColor),
-    EV_STN_CLICKED(Ids::WindowSwatch, ChooseWindowColor),
-    EV_STN_CLICKED(Ids::FaultSwatch, ChooseFaultColor),
-    EV_STN_CLICKED(Ids::LineationSwatch, ChooseLineationColor),
-    EV_STN_CLICKED(Ids::LineSwatch, ChooseLineColor),
-    EV_STN_CLICKED(Ids::PlaneSwatch, ChoosePlaneColor),
-    EV_STN_CLICKED(Ids::SpecialSwatch, ChooseSpecialColor),
-    EV_STN_CLICKED(Ids::PlotBackgroundSwatch, ChoosePlotBackgroundColor),
-    EV_STN_CLICKED(Ids::PlotFrameSwatch, ChoosePlotFrameColor),
-    EV_CBN_SELCHANGE(Ids::FaultSymbol, CbnFaultSymbolSelChange),
+EV_CBN_SELCHANGE(Ids::FaultSymbol, CbnFaultSymbolSelChange),
     EV_CBN_SELCHANGE(Ids::LineSymbol, CbnLineSymbolSelChange),
     EV_CBN_SELCHANGE(Ids::LineationSymbol, CbnLineationSymbolSelChange),
     EV_CBN_SELCHANGE(Ids::PlaneSymbol, CbnPlaneSymbolSelChange),

@@ -1,18 +1,15 @@
 #include "Trevalinor/dialogs/plotoptions/ChooseRosePlotOptPage.h"
 
 #include "Trevalinor/dialogs/plotoptions/PlotOptionNotice.h"
-#include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/RosePlotOptIds.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace Ids = RosePlotOptIds;
-namespace Colors = PlotColorsSymbolsIds;
 
 DEFINE_RESPONSE_TABLE1(TChooseRosePlotOptPage, TChoosePlotColorsPage)
-EV_BN_CLICKED(Ids::UseClassSize, BnUseClassSizeClicked),
-    EV_BN_CLICKED(Ids::UseNumClasses, BnUseNumClassesClicked),
-    EV_BN_CLICKED(Ids::RunningAverage, BnApplyRunningAverageClicked),
+EV_BN_CLICKED(Ids::UseClassSize, ChoiceChanged), EV_BN_CLICKED(Ids::UseNumClasses, ChoiceChanged),
+    EV_BN_CLICKED(Ids::RunningAverage, ChoiceChanged),
     EV_BN_CLICKED(Ids::Unidirectional, OptionChanged),
     EV_BN_CLICKED(Ids::Bidirectional, OptionChanged),
     EV_BN_CLICKED(Ids::FillClasses, OptionChanged),
@@ -23,16 +20,7 @@ EV_BN_CLICKED(Ids::UseClassSize, BnUseClassSizeClicked),
     EV_BN_CLICKED(Ids::Outline, OptionChanged), EV_BN_CLICKED(Ids::UseMagnitude, OptionChanged),
     EV_CBN_SELCHANGE(Ids::Scaling, OptionChanged), EV_CBN_SELCHANGE(Ids::ClassSize, OptionChanged),
     EV_CBN_SELCHANGE(Ids::NumClasses, OptionChanged), EV_EN_CHANGE(Ids::ClassStart, OptionChanged),
-    EV_EN_CHANGE(Ids::WindowSize, OptionChanged),
-    EV_STN_CLICKED(Colors::PlotTextSwatch, ChoosePlotTextColor),
-    EV_STN_CLICKED(Colors::WindowSwatch, ChooseWindowColor),
-    EV_STN_CLICKED(Colors::FaultSwatch, ChooseFaultColor),
-    EV_STN_CLICKED(Colors::LineationSwatch, ChooseLineationColor),
-    EV_STN_CLICKED(Colors::LineSwatch, ChooseLineColor),
-    EV_STN_CLICKED(Colors::PlaneSwatch, ChoosePlaneColor),
-    EV_STN_CLICKED(Colors::SpecialSwatch, ChooseSpecialColor),
-    EV_STN_CLICKED(Colors::PlotBackgroundSwatch, ChoosePlotBackgroundColor),
-    EV_STN_CLICKED(Colors::PlotFrameSwatch, ChoosePlotFrameColor), END_RESPONSE_TABLE;
+    EV_EN_CHANGE(Ids::WindowSize, OptionChanged), END_RESPONSE_TABLE;
 
 TChooseRosePlotOptPage::TChooseRosePlotOptPage(ornShared::MaskedBase<unsigned int>* changeFlags,
                                                kxCore::RosePlotParams* params,
@@ -55,17 +43,7 @@ void TChooseRosePlotOptPage::OptionChanged() {
     NotifyChanged();
 }
 
-void TChooseRosePlotOptPage::BnUseClassSizeClicked() {
-    EnableControls();
-    NotifyChanged();
-}
-
-void TChooseRosePlotOptPage::BnUseNumClassesClicked() {
-    EnableControls();
-    NotifyChanged();
-}
-
-void TChooseRosePlotOptPage::BnApplyRunningAverageClicked() {
+void TChooseRosePlotOptPage::ChoiceChanged() {
     EnableControls();
     NotifyChanged();
 }

@@ -26,9 +26,9 @@ protected:
 
     void SetupWindow() override;
     void OptionChanged();
-    void BnUseClassSizeClicked();
-    void BnUseNumClassesClicked();
-    void BnApplyRunningAverageClicked();
+    // Class size or count, or the running average, chosen: the controls
+    // that choice governs follow it.
+    void ChoiceChanged();
 
     DECLARE_RESPONSE_TABLE(TChooseRosePlotOptPage);
 };

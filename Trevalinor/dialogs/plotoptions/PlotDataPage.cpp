@@ -98,42 +98,12 @@ void TPlotDataPage::EnableControls() {
     BnPlotPlanesClicked();
     BnAttributePlotModeClicked();
     SetCheckBoxState(PlaneDipDirCheck, false);
-    SetBit(WhatToPlot::Plot_Dip_Dir_Planes, false);
-    SetBit(WhatToPlot::Plot_Poles_To_Planes, GetCheckBoxState(PlanePolesCheck));
+    Data->PlotChoice->setFlag(WhatToPlot::Plot_Dip_Dir_Planes, false);
+    Data->PlotChoice->setFlag(WhatToPlot::Plot_Poles_To_Planes, GetCheckBoxState(PlanePolesCheck));
     SetCheckBoxState(FaultDipDirCheck, false);
-    SetBit(WhatToPlot::Plot_Dip_Dir_Faults, false);
-    SetBit(WhatToPlot::Plot_Poles_To_Faults, GetCheckBoxState(FaultPolesCheck));
+    Data->PlotChoice->setFlag(WhatToPlot::Plot_Dip_Dir_Faults, false);
+    Data->PlotChoice->setFlag(WhatToPlot::Plot_Poles_To_Faults, GetCheckBoxState(FaultPolesCheck));
     BnStationPlotModeClicked();
-}
-
-void TPlotDataPage::SetBit(Flag bit, bool on) {
-    WhatToPlot& what = *Data->PlotChoice;
-    switch (bit) {
-        case WhatToPlot::Plot_By_Attribute:
-            what.setPlotByAttribute(on);
-            break;
-        case WhatToPlot::Plot_By_Station:
-            what.setPlotByStation(on);
-            break;
-        case WhatToPlot::Plot_Poles_To_Faults:
-            what.setPlotPolesToFaults(on);
-            break;
-        case WhatToPlot::Plot_Poles_To_Planes:
-            what.setPlotPolesToPlanes(on);
-            break;
-        case WhatToPlot::Plot_Dip_Dir_Faults:
-            what.setPlotDipDirFaults(on);
-            break;
-        case WhatToPlot::Plot_Dip_Dir_Planes:
-            what.setPlotDipDirPlanes(on);
-            break;
-        case WhatToPlot::Quick_Plot_Attribute:
-            what.setQuickPlotAttribute(on);
-            break;
-        case WhatToPlot::Quick_Plot_Station:
-            what.setQuickPlotStation(on);
-            break;
-    }
 }
 
 void TPlotDataPage::KindClicked(owl::TCheckBox* kind, owl::TCheckBox* poles, owl::TCheckBox* dipDir,
@@ -143,15 +113,15 @@ void TPlotDataPage::KindClicked(owl::TCheckBox* kind, owl::TCheckBox* poles, owl
     EnableControl(dipDir, on);
     if (!on) return;
     SetCheckBoxState(dipDir, false);
-    SetBit(dipBit, false);
-    SetBit(poleBit, GetCheckBoxState(poles));
+    Data->PlotChoice->setFlag(dipBit, false);
+    Data->PlotChoice->setFlag(poleBit, GetCheckBoxState(poles));
 }
 
 void TPlotDataPage::RepresentationClicked(owl::TCheckBox* clicked, owl::TCheckBox* other,
                                           Flag clickedBit, Flag otherBit) {
     SetCheckBoxState(other, false);
-    SetBit(otherBit, false);
-    SetBit(clickedBit, GetCheckBoxState(clicked));
+    Data->PlotChoice->setFlag(otherBit, false);
+    Data->PlotChoice->setFlag(clickedBit, GetCheckBoxState(clicked));
 }
 
 void TPlotDataPage::BnPlotFaultsClicked() {
@@ -232,7 +202,7 @@ void TPlotDataPage::TransferFromControls() {
         {WhatToPlot::Plot_By_Attribute, PlotByAttributeRadio},
         {WhatToPlot::Quick_Plot_Station, QuickPlotStationRadio},
         {WhatToPlot::Plot_By_Station, PlotByStationRadio}};
-    for (const auto& [bit, box] : bits) SetBit(bit, GetCheckBoxState(box));
+    for (const auto& [bit, box] : bits) Data->PlotChoice->setFlag(bit, GetCheckBoxState(box));
     GetListBoxSelStrings(AttributeList, Data->Attributes);
     std::list<std::string> stations;
     GetListBoxSelStrings(StationList, stations);

@@ -89,7 +89,6 @@ private:
     void RepresentationClicked(owl::TCheckBox* clicked, owl::TCheckBox* other,
                                kxCore::WhatToPlot::Plot_Flag clickedBit,
                                kxCore::WhatToPlot::Plot_Flag otherBit);
-    void SetBit(kxCore::WhatToPlot::Plot_Flag bit, bool on);
     void EnableLists();
 
     DECLARE_RESPONSE_TABLE(TPlotDataPage);
