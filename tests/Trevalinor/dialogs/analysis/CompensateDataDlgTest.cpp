@@ -11,6 +11,7 @@
 #include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ using kxCore::Orientation_Bias_Type;
 using kxCore::OrientationBiasParamsMap;
 using kxCore::UniformOrientationBiasParams;
 using namespace widgetLook;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 
 class CompensateDataDlg : public ::testing::Test {
 protected:
@@ -122,14 +127,14 @@ TEST_F(CompensateDataDlg, SetUpShowsTheWorkingCopiesAndTheSlidersValue) {
     std::vector<std::string> labels = {"x"};
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            azimuth = Text(w, Ids::Azimuth);
-            plunge = Text(w, Ids::Plunge);
-            angle = Text(w, Ids::MaxAngle);
-            prompt = Text(w, Ids::LabelPrompt);
-            uniformOn = Enabled(w, Ids::Azimuth) && Enabled(w, Ids::MaxAngleSlider);
-            complexOn = Enabled(w, Ids::Labels) || Enabled(w, Ids::Add);
-            byStation = Checked(w, Ids::ByStation);
-            labels = Entries(w, Ids::Labels);
+            azimuth = ControlText(w, Ids::Azimuth);
+            plunge = ControlText(w, Ids::Plunge);
+            angle = ControlText(w, Ids::MaxAngle);
+            prompt = ControlText(w, Ids::LabelPrompt);
+            uniformOn = IsEnabled(w, Ids::Azimuth) && IsEnabled(w, Ids::MaxAngleSlider);
+            complexOn = IsEnabled(w, Ids::Labels) || IsEnabled(w, Ids::Add);
+            byStation = IsChecked(w, Ids::ByStation);
+            labels = ListEntries(w, Ids::Labels);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -153,12 +158,12 @@ TEST_F(CompensateDataDlg, TickingComplexShowsTheListAndTheRadiosSetTheType) {
         .Click(Ids::UniformBias)
         .Click(Ids::ComplexBias)
         .Do([&](owl::TWindow& w) {
-            labels = Entries(w, Ids::Labels);
-            uniformAfterComplex = Enabled(w, Ids::Azimuth);
+            labels = ListEntries(w, Ids::Labels);
+            uniformAfterComplex = IsEnabled(w, Ids::Azimuth);
             typeThen = type;
         })
         .Click(Ids::NoBias)
-        .Do([&](owl::TWindow& w) { uniformAfterNone = Enabled(w, Ids::Azimuth); })
+        .Do([&](owl::TWindow& w) { uniformAfterNone = IsEnabled(w, Ids::Azimuth); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(labels, (std::vector<std::string>{"S1", "S2"}));
@@ -176,9 +181,9 @@ TEST_F(CompensateDataDlg, SelectingAnEntryShowsItAndUpdateStoresTheEdits) {
     driver.ExpectDialog(Ids::Dialog)
         .Select(Ids::Labels, 1)
         .Do([&](owl::TWindow& w) {
-            azimuth = Text(w, Ids::EntryAzimuth);
-            plunge = Text(w, Ids::EntryPlunge);
-            angle = Text(w, Ids::EntryMaxAngle);
+            azimuth = ControlText(w, Ids::EntryAzimuth);
+            plunge = ControlText(w, Ids::EntryPlunge);
+            angle = ControlText(w, Ids::EntryMaxAngle);
         })
         .SetText(Ids::EntryAzimuth, "N45W")
         .SetText(Ids::EntryPlunge, "5")
@@ -234,12 +239,12 @@ TEST_F(CompensateDataDlg, AddAsksForAnEntryAndReplacesAnExistingLabel) {
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::Add)
         .Click(Ids::Add)
-        .Do([&](owl::TWindow& w) { labels = Entries(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { labels = ListEntries(w, Ids::Labels); })
         .Press(owl::IDOK);
     driver.ExpectDialog(Ids::AddDialog)
         .Do([&](owl::TWindow& w) {
-            prompt = Text(w, Ids::LabelPrompt);
-            offered = Entries(w, Ids::Labels);
+            prompt = ControlText(w, Ids::LabelPrompt);
+            offered = ListEntries(w, Ids::Labels);
         })
         .SetText(Ids::Labels, "S3")
         .SetText(Ids::Azimuth, "s10w")
@@ -266,7 +271,7 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
     map = TwoStations();
     bool deleteEnabled = true;
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { deleteEnabled = Enabled(w, Ids::Delete); })
+        .Do([&](owl::TWindow& w) { deleteEnabled = IsEnabled(w, Ids::Delete); })
         .Select(Ids::Labels, 0)
         .Click(Ids::Delete)
         .Press(owl::IDOK);
@@ -300,13 +305,13 @@ TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWa
         .Click(Ids::Load)
         .Do([&](owl::TWindow& w) {
             seenAfterWrong = map;
-            afterWrong = Entries(w, Ids::Labels);
-            byStationAfterWrong = Checked(w, Ids::ByStation);
+            afterWrong = ListEntries(w, Ids::Labels);
+            byStationAfterWrong = IsChecked(w, Ids::ByStation);
         })
         .Click(Ids::Load)
         .Do([&](owl::TWindow& w) {
-            afterGood = Entries(w, Ids::Labels);
-            byStationAfterGood = Checked(w, Ids::ByStation);
+            afterGood = ListEntries(w, Ids::Labels);
+            byStationAfterGood = IsChecked(w, Ids::ByStation);
         })
         .Press(owl::IDCANCEL);
     driver.ExpectFileOpen(wrong.name());
@@ -331,7 +336,7 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
     testSupport::TempFile out(".txt");
     bool saveEnabled = false;
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { saveEnabled = Enabled(w, Ids::Save); })
+        .Do([&](owl::TWindow& w) { saveEnabled = IsEnabled(w, Ids::Save); })
         .Click(Ids::Save)
         .Press(owl::IDOK);
     driver.ExpectFileSave(out.name());
@@ -361,11 +366,11 @@ TEST_F(CompensateDataDlg, AssignByAttributeFlipsThePromptAndTheMapsFlag) {
     std::vector<std::string> offered;
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::ByAttribute)
-        .Do([&](owl::TWindow& w) { prompt = Text(w, Ids::LabelPrompt); })
+        .Do([&](owl::TWindow& w) { prompt = ControlText(w, Ids::LabelPrompt); })
         .Click(Ids::Add)
         .Press(owl::IDOK);
     driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { offered = Entries(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { offered = ListEntries(w, Ids::Labels); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(prompt, "By Attribute :");
@@ -426,7 +431,7 @@ TEST_F(AddCompensateDataDlg, AGivenLabelSelectsItsName) {
     label = "S2";
     std::string shown;
     driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { shown = Text(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Labels); })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(shown, "S2");
