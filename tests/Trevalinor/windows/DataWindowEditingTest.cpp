@@ -17,6 +17,7 @@
 #include "Trevalinor/resources/StringInputIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Mouse.h"
 #include "tests/support/gui/Probe.h"
@@ -80,11 +81,6 @@ protected:
     }
     std::vector<std::string> Strikes(const TDataDisplayMDIChild& window) {
         return ColumnTexts(window, ColumnOf(window, "Strike"));
-    }
-    static Strings AttributesOf(kxCore::Data& data, const kxCore::GeoData& datum) {
-        Strings labels;
-        data.getAttributeStrings(datum, labels);
-        return labels;
     }
 
     owl::testing::Driver driver;
@@ -222,7 +218,7 @@ TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
         EXPECT_EQ(now->data()->getDip(), 55);
         EXPECT_EQ(now->data()->getStrike(), strikes[i]);
         EXPECT_EQ(Bits(now->data()->getLocation().x()), xs[i]);
-        EXPECT_EQ(AttributesOf(*data, *now), attributes[i]);
+        EXPECT_EQ(testSupport::labelsOf(*data, *now), attributes[i]);
     }
     EXPECT_EQ(window->GetSelCount(), 0);
 }
