@@ -31,11 +31,6 @@ protected:
         ChooseCompensateDataOptDlg dlg(map, uniform, type, &stations, &attributes, nullptr);
         return dlg.Execute();
     }
-    // The last message box's caption and text.
-    std::pair<std::string, std::string> LastMessage() const {
-        if (driver.Messages().empty()) return {};
-        return {driver.Messages().back().Caption, driver.Messages().back().Text};
-    }
     static OrientationBiasParamsMap TwoStations() {
         OrientationBiasParamsMap m;
         m.compensateStation(true);
@@ -102,8 +97,9 @@ TEST_F(CompensateDataDlg, BadUniformInputIsRefusedAndNothingIsStored) {
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_TRUE(stillOpen);
-        EXPECT_EQ(LastMessage(), std::make_pair(std::string("Uniform parameter error"),
-                                                std::string("One or more invalid parameters.")));
+        EXPECT_EQ(driver.LastMessage(),
+                  std::make_pair(std::string("Uniform parameter error"),
+                                 std::string("One or more invalid parameters.")));
         EXPECT_EQ(uniform, UniformOrientationBiasParams(10, 20, 30));
     }
 }
@@ -225,7 +221,7 @@ TEST_F(CompensateDataDlg, UpdateRefusesEmptyAndBadFieldsAndKeepsTheEntry) {
             .Press(owl::IDOK);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
-        EXPECT_EQ(LastMessage(),
+        EXPECT_EQ(driver.LastMessage(),
                   std::make_pair(std::string("Update error"), std::string(c.Message)));
         EXPECT_EQ(map, TwoStations());
     }
@@ -286,8 +282,9 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Delete parameters error"),
-                                            std::string("An error occurred deleting parameters.")));
+    EXPECT_EQ(driver.LastMessage(),
+              std::make_pair(std::string("Delete parameters error"),
+                             std::string("An error occurred deleting parameters.")));
 }
 
 TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWas) {
@@ -343,8 +340,8 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_TRUE(saveEnabled);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save parameters"),
-                                            std::string("Parameters successfully saved.")));
+    EXPECT_EQ(driver.LastMessage(), std::make_pair(std::string("Save parameters"),
+                                                   std::string("Parameters successfully saved.")));
     EXPECT_EQ(out.read(), "Station\nS1\t180\t30\t70\nS2\t90\t10\t60\n");
 }
 
@@ -355,8 +352,9 @@ TEST_F(CompensateDataDlg, SavingIntoAFolderThatIsNoneFails) {
     driver.ExpectFileSave("/nonexistent-folder/bias.txt");
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save parameters error"),
-                                            std::string("An error occurred saving parameters.")));
+    EXPECT_EQ(driver.LastMessage(),
+              std::make_pair(std::string("Save parameters error"),
+                             std::string("An error occurred saving parameters.")));
 }
 
 TEST_F(CompensateDataDlg, AssignByAttributeFlipsThePromptAndTheMapsFlag) {
