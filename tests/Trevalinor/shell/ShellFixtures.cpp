@@ -14,12 +14,11 @@
 namespace shellTest {
 
 std::string DataFileBytes(bool withFault) {
-    testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
-    file.emptyHeader();
-    file.record(testSupport::DataFileRecord::orientation(0, 30, 40, -1, -1));
-    file.record(testSupport::DataFileRecord::orientation(1, -1, -1, 120, 20));
-    if (withFault) file.record(testSupport::DataFileRecord::orientation(3, 200, 60, 250, 55));
-    return file.bytes();
+    using testSupport::DataFileRecord;
+    std::vector<DataFileRecord> records = {DataFileRecord::orientation(0, 30, 40, -1, -1),
+                                           DataFileRecord::orientation(1, -1, -1, 120, 20)};
+    if (withFault) records.push_back(DataFileRecord::orientation(3, 200, 60, 250, 55));
+    return testSupport::dataFileBytes(records);
 }
 
 DataFile::DataFile(bool withFault, const std::string& suffix)

@@ -17,6 +17,7 @@
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataClipboard.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Mouse.h"
 #include "tlCore/data/Data.h"
@@ -116,11 +117,8 @@ TEST_F(DataClipboardTest, CopiedRowsArriveInAnotherDatasetWithTheirAttributes) {
     EXPECT_THAT(Strikes(*to), ::testing::ElementsAre("300", "10", "20", "30", "40", "50"));
     const auto data = DataOf(*to);
     std::vector<Strings> attributes;
-    for (const auto& datum : data->getDataList()) {
-        Strings labels;
-        data->getAttributeStrings(*datum, labels);
-        attributes.push_back(labels);
-    }
+    for (const auto& datum : data->getDataList())
+        attributes.push_back(testSupport::labelsOf(*data, *datum));
     EXPECT_EQ(attributes,
               (std::vector<Strings>{{}, {"Bedding"}, {"Bedding"}, {"Bedding"}, {}, {"Joint"}}));
     EXPECT_TRUE(to->Changed);

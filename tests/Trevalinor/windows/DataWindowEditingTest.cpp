@@ -16,10 +16,11 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/StringInputIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
-#include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
+#include "tests/support/core/DatasetItems.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Mouse.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using dialogTest::TextOf;
+using owl::testing::ControlText;
 
 namespace Ids = EnterDataIds;
 using dataWindowTest::ColumnOf;
@@ -81,11 +82,6 @@ protected:
     std::vector<std::string> Strikes(const TDataDisplayMDIChild& window) {
         return ColumnTexts(window, ColumnOf(window, "Strike"));
     }
-    static Strings AttributesOf(kxCore::Data& data, const kxCore::GeoData& datum) {
-        Strings labels;
-        data.getAttributeStrings(datum, labels);
-        return labels;
-    }
 
     owl::testing::Driver driver;
 };
@@ -101,7 +97,7 @@ TEST_F(DataEditing, DataEnteredWithApplyAreAddedOneByOne) {
         form.SetText(Ids::Strike, strike)
             .SetText(Ids::Dip, "45")
             .Click(Ids::Apply)
-            .Do([&](owl::TWindow& w) { strikesAfterApply.push_back(TextOf(w, Ids::Strike)); });
+            .Do([&](owl::TWindow& w) { strikesAfterApply.push_back(ControlText(w, Ids::Strike)); });
     }
     // Text that is no datum adds nothing and clears the form all the same.
     form.SetText(Ids::Strike, "x").Click(Ids::Apply).Press(owl::IDCANCEL);
@@ -131,8 +127,8 @@ TEST_F(DataEditing, AnEditKeepsWhatWasNotTouchedToTheLastBit) {
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
             caption = w.GetHandle()->windowTitle().toStdString();
-            shownX = TextOf(w, Ids::X);
-            shownMagnitude = TextOf(w, Ids::Magnitude);
+            shownX = ControlText(w, Ids::X);
+            shownMagnitude = ControlText(w, Ids::Magnitude);
         })
         .SetText(Ids::Strike, "50")
         .Click(Ids::Apply)
@@ -200,7 +196,7 @@ TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
     std::string shownDip;
     driver.ExpectMessage(owl::IDYES);
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { shownDip = TextOf(w, Ids::Dip); })
+        .Do([&](owl::TWindow& w) { shownDip = ControlText(w, Ids::Dip); })
         .SetText(Ids::Dip, "55")
         .Click(Ids::Apply)
         .Do([&](owl::TWindow&) { selectedAfterApply = window->GetSelCount(); })
@@ -222,7 +218,7 @@ TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
         EXPECT_EQ(now->data()->getDip(), 55);
         EXPECT_EQ(now->data()->getStrike(), strikes[i]);
         EXPECT_EQ(Bits(now->data()->getLocation().x()), xs[i]);
-        EXPECT_EQ(AttributesOf(*data, *now), attributes[i]);
+        EXPECT_EQ(testSupport::labelsOf(*data, *now), attributes[i]);
     }
     EXPECT_EQ(window->GetSelCount(), 0);
 }
@@ -241,7 +237,7 @@ TEST_F(DataEditing, OneFormPerDatumUntilAFormIsClosedUnapplied) {
     driver.ExpectMessage(owl::IDNO);
     for (const char* strike : {"11", "21", "31"}) {
         driver.ExpectDialog(Ids::Dialog)
-            .Do([&](owl::TWindow& w) { shown.push_back(TextOf(w, Ids::Strike)); })
+            .Do([&](owl::TWindow& w) { shown.push_back(ControlText(w, Ids::Strike)); })
             .SetText(Ids::Strike, strike)
             .Click(Ids::Apply)
             .Press(owl::IDCANCEL);
@@ -288,7 +284,7 @@ TEST_F(DataEditing, ADoubleClickOnARowEditsIt) {
     window->UpdateDisplay();
     std::string shown;
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { shown = TextOf(w, Ids::Strike); })
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Strike); })
         .Press(owl::IDCANCEL);
     owl::testing::DoubleClick(*window->GetGrid(), RowPoint(*window, 1));
     EXPECT_EQ(shown, "40");
@@ -412,7 +408,8 @@ TEST_F(DataEditing, AResultDatumKeepsItsTypeAndTheNextAddOffersEveryType) {
     bool typeWhileEditing = true, typeWhileAdding = false;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            shown = {TextOf(w, Ids::Trend), TextOf(w, Ids::Plunge), TextOf(w, Ids::Type)};
+            shown = {ControlText(w, Ids::Trend), ControlText(w, Ids::Plunge),
+                     ControlText(w, Ids::Type)};
             typeWhileEditing = w.GetDlgItem(Ids::Type)->isEnabled();
         })
         .SetText(Ids::Plunge, "50")
@@ -445,7 +442,7 @@ TEST_F(DataEditing, ExamineFromTheDatasetListShowsTheChosenDataset) {
         .Click(ListCurrentDatasetsIds::ExamineAttr)
         .Press(owl::IDOK);
     driver.ExpectDialog(ExamineDataAttrIds::Dialog)
-        .Do([&](owl::TWindow& w) { shown = TextOf(w, ExamineDataAttrIds::DatasetName); })
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, ExamineDataAttrIds::DatasetName); })
         .Press(owl::IDOK);
     frame->SendCommand(CM_LISTDATASETS);
     EXPECT_EQ(shown, name);

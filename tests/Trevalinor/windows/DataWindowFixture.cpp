@@ -10,11 +10,10 @@
 namespace dataWindowTest {
 
 std::string PlanesFileBytes(const std::vector<int>& strikes) {
-    testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
-    file.emptyHeader();
+    std::vector<testSupport::DataFileRecord> planes;
     for (int strike : strikes)
-        file.record(testSupport::DataFileRecord::orientation(0, strike, 40, -1, -1));
-    return file.bytes();
+        planes.push_back(testSupport::DataFileRecord::orientation(0, strike, 40, -1, -1));
+    return testSupport::dataFileBytes(planes);
 }
 
 PlanesFile::PlanesFile(const std::vector<int>& strikes) : File(".kxd"), FileName(File.name()) {

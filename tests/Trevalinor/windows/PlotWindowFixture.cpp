@@ -18,19 +18,18 @@
 namespace plotWindowTest {
 
 std::string ClusteredDataFileBytes() {
-    testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
-    file.emptyHeader();
+    std::vector<testSupport::DataFileRecord> records;
     for (int i = 0; i < 60; ++i) {
         const int spread = (i * 7) % 13 - 6;
-        file.record(testSupport::DataFileRecord::orientation(0, 120 + spread + (i % 3) * 2,
-                                                             50 + ((i * 5) % 11) - 5, -1, -1));
+        records.push_back(testSupport::DataFileRecord::orientation(
+            0, 120 + spread + (i % 3) * 2, 50 + ((i * 5) % 11) - 5, -1, -1));
     }
     for (int i = 0; i < 30; ++i) {
         const int spread = (i * 5) % 9 - 4;
-        file.record(testSupport::DataFileRecord::orientation(1, -1, -1, 300 + spread,
-                                                             40 + ((i * 3) % 7) - 3));
+        records.push_back(testSupport::DataFileRecord::orientation(1, -1, -1, 300 + spread,
+                                                                   40 + ((i * 3) % 7) - 3));
     }
-    return file.bytes();
+    return testSupport::dataFileBytes(records);
 }
 
 void PlotWindowTest::SetUp() {

@@ -206,4 +206,11 @@ std::string toHex(const std::string& bytes) {
     return out;
 }
 
+std::string dataFileBytes(const std::vector<DataFileRecord>& records) {
+    DataFileBuilder file(kxCore::FileHeader::Current_Version);
+    file.emptyHeader();
+    for (const DataFileRecord& record : records) file.record(record);
+    return file.bytes();
+}
+
 }  // namespace testSupport

@@ -102,6 +102,10 @@ private:
     std::string m_bytes;
 };
 
+// The bytes of a data file of the current version with an empty header and
+// the records.
+std::string dataFileBytes(const std::vector<DataFileRecord>& records);
+
 // A string as hex pairs separated by blanks, for failure messages.
 std::string toHex(const std::string& bytes);
 

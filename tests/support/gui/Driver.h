@@ -19,6 +19,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/owl/ModalHook.h"
@@ -97,6 +98,11 @@ public:
     void PlayModeless(const owl::TResId& id, const DialogScript& script);
 
     const std::vector<Message>& Messages() const { return Shown; }
+    // The last message box's caption and text; both empty when none was shown.
+    std::pair<std::string, std::string> LastMessage() const {
+        if (Shown.empty()) return {};
+        return {Shown.back().Caption, Shown.back().Text};
+    }
     const std::vector<std::vector<owl::TPopupMenuItem>>& PopupMenus() const { return Menus; }
     const std::vector<owl::TOpenSaveDialog::TData>& FileDialogs() const { return Files; }
     bool Done() const { return Queue.empty(); }

@@ -4,8 +4,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -25,13 +23,11 @@ QWidget* Find(owl::TWindow& window, int id) {
 
 std::string ControlText(owl::TWindow& window, int id) {
     QWidget* w = Find(window, id);
-    QString text;
-    if (auto* line = qobject_cast<QLineEdit*>(w)) text = line->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) text = plain->toPlainText();
-    if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
-    if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    return text.toStdString();
+    if (!w) return std::string();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return plain->toPlainText().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+    // Edits, labels, buttons and the program's own text controls.
+    return w->property("text").toString().toStdString();
 }
 
 bool IsChecked(owl::TWindow& window, int id) {
@@ -44,6 +40,11 @@ bool IsEnabled(owl::TWindow& window, int id) {
     return w && w->isEnabled();
 }
 
+bool IsVisible(owl::TWindow& window, int id) {
+    QWidget* w = Find(window, id);
+    return w && w->isVisibleTo(window.GetHandle());
+}
+
 std::vector<std::string> ListEntries(owl::TWindow& window, int id) {
     std::vector<std::string> entries;
     QWidget* w = Find(window, id);
@@ -53,6 +54,15 @@ std::vector<std::string> ListEntries(owl::TWindow& window, int id) {
     } else if (auto* list = qobject_cast<QListWidget*>(w)) {
         for (int i = 0; i < list->count(); ++i)
             entries.push_back(list->item(i)->text().toStdString());
+    }
+    return entries;
+}
+
+std::vector<std::string> SelectedEntries(owl::TWindow& window, int id) {
+    std::vector<std::string> entries;
+    if (auto* list = qobject_cast<QListWidget*>(Find(window, id))) {
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->isSelected()) entries.push_back(list->item(i)->text().toStdString());
     }
     return entries;
 }

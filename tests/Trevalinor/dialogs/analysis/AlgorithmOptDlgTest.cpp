@@ -12,6 +12,7 @@
 #include "Trevalinor/dialogs/analysis/ChooseFisherOptDlg.h"
 #include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -20,6 +21,10 @@ namespace Bias = CompensateDataIds;
 using kxCore::FisherStatsParams;
 using ornGraphics::RGBColor;
 using namespace widgetLook;
+using owl::testing::ControlText;
+using owl::testing::IsEnabled;
+using owl::testing::IsVisible;
+using owl::testing::ListEntries;
 
 // The cone settings of a Fisher set, for comparing two.
 std::vector<int> Cones(const FisherStatsParams& p) {
@@ -47,8 +52,8 @@ TEST_F(FisherOptDlg, OkStoresTheConesAndTheirLevel) {
     bool customEditOn = true;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            alpha = Text(w, Ids::AlphaValue);
-            customEditOn = Enabled(w, Ids::AlphaValue);
+            alpha = ControlText(w, Ids::AlphaValue);
+            customEditOn = IsEnabled(w, Ids::AlphaValue);
         })
         .Check(Ids::Compute95)
         .Check(Ids::Fill95)
@@ -112,15 +117,15 @@ TEST_F(FisherOptDlg, ARowFollowsItsComputeAndFillBoxes) {
     bool strokeAfter = true, fillBoxAfter = true, fillAfter = false;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            strokeOn = Enabled(w, Ids::Stroke99Swatch);
-            fillBoxOn = Enabled(w, Ids::Fill99);
-            fillOn = Enabled(w, Ids::Fill99Swatch);
+            strokeOn = IsEnabled(w, Ids::Stroke99Swatch);
+            fillBoxOn = IsEnabled(w, Ids::Fill99);
+            fillOn = IsEnabled(w, Ids::Fill99Swatch);
         })
         .Check(Ids::Compute99, false)
         .Do([&](owl::TWindow& w) {
-            strokeAfter = Enabled(w, Ids::Stroke99Swatch);
-            fillBoxAfter = Enabled(w, Ids::Fill99);
-            fillAfter = Enabled(w, Ids::Fill99Swatch);
+            strokeAfter = IsEnabled(w, Ids::Stroke99Swatch);
+            fillBoxAfter = IsEnabled(w, Ids::Fill99);
+            fillAfter = IsEnabled(w, Ids::Fill99Swatch);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -180,15 +185,15 @@ TEST_F(BestFitOptDlg, SetUpShowsTheSolversSettings) {
     bool patchShown = true, solverOn = false;
     driver.ExpectDialog(BestFitOptIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            iterations = Text(w, BestFitOptIds::MaxIterations);
-            np = Text(w, BestFitOptIds::PopulationSize);
-            f = Text(w, BestFitOptIds::FValue);
-            cr = Text(w, BestFitOptIds::CrossoverRate);
-            strategies = Entries(w, BestFitOptIds::Strategy);
+            iterations = ControlText(w, BestFitOptIds::MaxIterations);
+            np = ControlText(w, BestFitOptIds::PopulationSize);
+            f = ControlText(w, BestFitOptIds::FValue);
+            cr = ControlText(w, BestFitOptIds::CrossoverRate);
+            strategies = ListEntries(w, BestFitOptIds::Strategy);
             auto* list = qobject_cast<QListWidget*>(w.GetDlgItem(BestFitOptIds::Strategy));
             selected = list->currentItem() ? list->currentItem()->text().toStdString() : "";
-            patchShown = Visible(w, BestFitOptIds::PatchSearch);
-            solverOn = Enabled(w, BestFitOptIds::FValue);
+            patchShown = IsVisible(w, BestFitOptIds::PatchSearch);
+            solverOn = IsEnabled(w, BestFitOptIds::FValue);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(ChooseBestFitOptDlg(&params, nullptr).Execute(), owl::IDCANCEL);
@@ -213,7 +218,7 @@ TEST_F(BestFitOptDlg, BruteForceAndTheSolversSettingsAreStoredAtOk) {
             qobject_cast<QListWidget*>(w.GetDlgItem(BestFitOptIds::Strategy))->setCurrentRow(2);
         })
         .Check(BestFitOptIds::BruteForce)
-        .Do([&](owl::TWindow& w) { solverOn = Enabled(w, BestFitOptIds::FValue); })
+        .Do([&](owl::TWindow& w) { solverOn = IsEnabled(w, BestFitOptIds::FValue); })
         .Press(owl::IDOK);
     EXPECT_EQ(ChooseBestFitOptDlg(&params, nullptr).Execute(), owl::IDOK);
     EXPECT_FALSE(solverOn);
@@ -277,7 +282,7 @@ TEST_F(ClusterOptDlg, WithoutRefiningNoIterationIsStored) {
     driver.ExpectDialog(ClusterOptIds::Dialog)
         .SetText(ClusterOptIds::RefineIterations, "11")
         .Check(ClusterOptIds::Refine, false)
-        .Do([&](owl::TWindow& w) { editOn = Enabled(w, ClusterOptIds::RefineIterations); })
+        .Do([&](owl::TWindow& w) { editOn = IsEnabled(w, ClusterOptIds::RefineIterations); })
         .Press(owl::IDOK);
     EXPECT_EQ(ChooseClusterOptDlg(&params, nullptr).Execute(), owl::IDOK);
     EXPECT_FALSE(editOn);

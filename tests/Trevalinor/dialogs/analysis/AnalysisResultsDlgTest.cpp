@@ -4,19 +4,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QWidget>
 
 #include "Trevalinor/dialogs/analysis/ChooseAnalyzeExportOptDlg.h"
 #include "Trevalinor/dialogs/analysis/DisplayAnalysisResultsDlg.h"
 #include "Trevalinor/resources/AnalysisResultIds.h"
-#include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
 namespace Ids = AnalysisResultsIds;
 namespace Results = AnalysisResultIds;
-using namespace widgetLook;
+using owl::testing::IsChecked;
 
 class ResultsDlgTest : public testSupport::CleanCoreTest {
 protected:
@@ -57,8 +58,8 @@ TEST_F(ResultsDlgTest, ExportOptionsShowAndStoreTheFlags) {
     bool file = false, plot = true;
     driver.ExpectDialog(AnalyzeExportOptIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            file = Checked(w, Results::ExportResults);
-            plot = Checked(w, Results::PlotResults);
+            file = IsChecked(w, Results::ExportResults);
+            plot = IsChecked(w, Results::PlotResults);
         })
         .Click(Results::Comment)
         .Click(Results::ChooseFile)

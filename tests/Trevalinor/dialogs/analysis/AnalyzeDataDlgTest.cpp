@@ -15,6 +15,7 @@
 #include "Trevalinor/resources/StringInputIds.h"
 #include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/analysis/FisherStatsParams.h"
 #include "tlCore/analysis/LeastSquaresParams.h"
 
@@ -26,6 +27,10 @@ namespace Results = AnalysisResultIds;
 namespace Style = GenericPlotOptIds;
 using kxCore::DatasetContains;
 using namespace widgetLook;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 
 // A parent that answers the plot-window chooser's command, as the client does.
 class ChooserParent : public owl::TWindow {
@@ -70,18 +75,18 @@ TEST_F(AnalyzeDataDlgTest, SetUpShowsTheDatasetTheKindsAndTheAlgorithms) {
     bool optionsOn = false, styleOn = true, choosePlotOn = true, chooseFileOn = true;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            name = Text(w, Ids::DatasetName);
-            algorithms = Entries(w, Ids::Algorithm);
-            selectedOn = Enabled(w, Kinds::SelectedData);
-            entire = Checked(w, Kinds::EntireDataset);
-            linesOn = Enabled(w, Kinds::Lines);
-            faultsOn = Enabled(w, Kinds::Faults);
-            linesChecked = Checked(w, Kinds::Lines);
-            optionsOn = Enabled(w, Ids::Options);
-            styleOn = Enabled(w, Style::SymbolCombo);
-            choosePlotOn = Enabled(w, Results::ChoosePlot);
-            chooseFileOn = Enabled(w, Results::ChooseFile);
-            symbol = Text(w, Style::SymbolCombo);
+            name = ControlText(w, Ids::DatasetName);
+            algorithms = ListEntries(w, Ids::Algorithm);
+            selectedOn = IsEnabled(w, Kinds::SelectedData);
+            entire = IsChecked(w, Kinds::EntireDataset);
+            linesOn = IsEnabled(w, Kinds::Lines);
+            faultsOn = IsEnabled(w, Kinds::Faults);
+            linesChecked = IsChecked(w, Kinds::Lines);
+            optionsOn = IsEnabled(w, Ids::Options);
+            styleOn = IsEnabled(w, Style::SymbolCombo);
+            choosePlotOn = IsEnabled(w, Results::ChoosePlot);
+            chooseFileOn = IsEnabled(w, Results::ChooseFile);
+            symbol = ControlText(w, Style::SymbolCombo);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -107,9 +112,9 @@ TEST_F(AnalyzeDataDlgTest, WithoutASelectionOnlyTheEntireDatasetIsOffered) {
     bool selectedOn = true, faultsChecked = false, planesOn = true;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            selectedOn = Enabled(w, Kinds::SelectedData);
-            faultsChecked = Checked(w, Kinds::Faults);
-            planesOn = Enabled(w, Kinds::Planes);
+            selectedOn = IsEnabled(w, Kinds::SelectedData);
+            faultsChecked = IsChecked(w, Kinds::Faults);
+            planesOn = IsEnabled(w, Kinds::Planes);
         })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
@@ -167,13 +172,13 @@ TEST_F(AnalyzeDataDlgTest, BestFitOffersTheGreatCircleOnly) {
         .Check(Results::PlotResults)
         .Select(Ids::Algorithm, 3)
         .Do([&](owl::TWindow& w) {
-            symbols = Entries(w, Style::SymbolCombo);
-            optionsOn = Enabled(w, Ids::Options);
+            symbols = ListEntries(w, Style::SymbolCombo);
+            optionsOn = IsEnabled(w, Ids::Options);
         })
         .Select(Ids::Algorithm, 1)
         .Do([&](owl::TWindow& w) {
-            back = Entries(w, Style::SymbolCombo);
-            symbolBack = Text(w, Style::SymbolCombo);
+            back = ListEntries(w, Style::SymbolCombo);
+            symbolBack = ControlText(w, Style::SymbolCombo);
         })
         .Select(Ids::Algorithm, 3)
         .Press(owl::IDOK);
@@ -193,7 +198,7 @@ TEST_F(AnalyzeDataDlgTest, OtherTypesOpenOnFisher) {
         params.setAnalyzeType(type);
         std::string shown;
         driver.ExpectDialog(Ids::Dialog)
-            .Do([&](owl::TWindow& w) { shown = Text(w, Ids::Algorithm); })
+            .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Algorithm); })
             .Press(owl::IDCANCEL);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_EQ(shown, "Fisher axis");

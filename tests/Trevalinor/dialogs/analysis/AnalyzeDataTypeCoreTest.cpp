@@ -8,14 +8,13 @@
 #include "Trevalinor/resources/AnalyzeDataTypeBlock.h"
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/resources/PlotColorsSymbolsBlock.h"
-#include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
 namespace Ids = AnalyzeDataTypeIds;
 using kxCore::DatasetContains;
-using namespace widgetLook;
 constexpr int Template = 9630;
 
 std::vector<owl::TControlTemplate> Controls() {
@@ -60,8 +59,8 @@ struct Look {
     std::function<void(owl::TWindow&)> Read() {
         return [this](owl::TWindow& w) {
             for (int id : KindIds) {
-                Enabled.push_back(widgetLook::Enabled(w, id));
-                Checked.push_back(widgetLook::Checked(w, id));
+                Enabled.push_back(owl::testing::IsEnabled(w, id));
+                Checked.push_back(owl::testing::IsChecked(w, id));
             }
         };
     }

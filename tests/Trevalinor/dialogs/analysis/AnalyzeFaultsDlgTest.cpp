@@ -8,6 +8,7 @@
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 #include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -15,6 +16,9 @@ namespace Ids = AnalyzeFaultsIds;
 namespace Results = AnalysisResultIds;
 namespace Styles = PlotColorsSymbolsIds;
 using namespace widgetLook;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
 
 const char* const ResultsMessage =
     "Did you forget to choose what to do with the results?\n\nIf exporting make sure to choose "
@@ -73,8 +77,8 @@ TEST_F(AnalyzeFaultsDlgTest, AllDataIsCheckedAndSelectedDataNeedsASelection) {
         params.setAnalyzeSelectedData(selection);
         bool selectedOn = !selection, allChecked = false;
         auto& script = driver.ExpectDialog(Ids::Dialog).Do([&](owl::TWindow& w) {
-            selectedOn = Enabled(w, Ids::SelectedData);
-            allChecked = Checked(w, Ids::AllData);
+            selectedOn = IsEnabled(w, Ids::SelectedData);
+            allChecked = IsChecked(w, Ids::AllData);
         });
         if (selection) script.Check(Ids::SelectedData);
         script.Check(Results::AddResults).Press(owl::IDOK);
@@ -92,8 +96,8 @@ TEST_F(AnalyzeFaultsDlgTest, OkStoresSlipsAxesAndStyles) {
         .Check(Ids::RightLateral, false)
         .Check(Ids::PAxis, false)
         .Do([&](owl::TWindow& w) {
-            pControlsOn = Enabled(w, Styles::FaultSwatch) || Enabled(w, Styles::FaultSymbol) ||
-                          Enabled(w, Styles::FaultSize);
+            pControlsOn = IsEnabled(w, Styles::FaultSwatch) || IsEnabled(w, Styles::FaultSymbol) ||
+                          IsEnabled(w, Styles::FaultSize);
         })
         .Select(Styles::LineSymbol, 5)  // "X"
         .Select(Styles::LineSize, 4)
@@ -120,8 +124,8 @@ TEST_F(AnalyzeFaultsDlgTest, AGreatCircleAxisShowsAsASquare) {
     std::string p, t;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            p = Text(w, Styles::FaultSymbol);
-            t = Text(w, Styles::LineSymbol);
+            p = ControlText(w, Styles::FaultSymbol);
+            t = ControlText(w, Styles::LineSymbol);
         })
         .Check(Results::AddResults)
         .Press(owl::IDOK);
@@ -145,10 +149,10 @@ TEST_F(AnalyzeFaultsDlgTest, DefaultOptionsResetEveryControl) {
         .Click(Styles::FaultSwatch)
         .Click(Ids::DefaultOptions)
         .Do([&](owl::TWindow& w) {
-            pSymbol = Text(w, Styles::FaultSymbol);
-            pSize = Text(w, Styles::FaultSize);
-            normal = Checked(w, Ids::Normal);
-            tAxis = Checked(w, Ids::TAxis);
+            pSymbol = ControlText(w, Styles::FaultSymbol);
+            pSize = ControlText(w, Styles::FaultSize);
+            normal = IsChecked(w, Ids::Normal);
+            tAxis = IsChecked(w, Ids::TAxis);
         })
         .Check(Results::AddResults)
         .Press(owl::IDOK);

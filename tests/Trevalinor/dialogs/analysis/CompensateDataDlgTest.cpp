@@ -11,6 +11,7 @@
 #include "tests/Trevalinor/dialogs/analysis/WidgetLook.h"
 #include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -19,17 +20,16 @@ using kxCore::Orientation_Bias_Type;
 using kxCore::OrientationBiasParamsMap;
 using kxCore::UniformOrientationBiasParams;
 using namespace widgetLook;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 
 class CompensateDataDlg : public ::testing::Test {
 protected:
     int Run() {
         ChooseCompensateDataOptDlg dlg(map, uniform, type, &stations, &attributes, nullptr);
         return dlg.Execute();
-    }
-    // The last message box's caption and text.
-    std::pair<std::string, std::string> LastMessage() const {
-        if (driver.Messages().empty()) return {};
-        return {driver.Messages().back().Caption, driver.Messages().back().Text};
     }
     static OrientationBiasParamsMap TwoStations() {
         OrientationBiasParamsMap m;
@@ -97,8 +97,9 @@ TEST_F(CompensateDataDlg, BadUniformInputIsRefusedAndNothingIsStored) {
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_TRUE(stillOpen);
-        EXPECT_EQ(LastMessage(), std::make_pair(std::string("Uniform parameter error"),
-                                                std::string("One or more invalid parameters.")));
+        EXPECT_EQ(driver.LastMessage(),
+                  std::make_pair(std::string("Uniform parameter error"),
+                                 std::string("One or more invalid parameters.")));
         EXPECT_EQ(uniform, UniformOrientationBiasParams(10, 20, 30));
     }
 }
@@ -122,14 +123,14 @@ TEST_F(CompensateDataDlg, SetUpShowsTheWorkingCopiesAndTheSlidersValue) {
     std::vector<std::string> labels = {"x"};
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            azimuth = Text(w, Ids::Azimuth);
-            plunge = Text(w, Ids::Plunge);
-            angle = Text(w, Ids::MaxAngle);
-            prompt = Text(w, Ids::LabelPrompt);
-            uniformOn = Enabled(w, Ids::Azimuth) && Enabled(w, Ids::MaxAngleSlider);
-            complexOn = Enabled(w, Ids::Labels) || Enabled(w, Ids::Add);
-            byStation = Checked(w, Ids::ByStation);
-            labels = Entries(w, Ids::Labels);
+            azimuth = ControlText(w, Ids::Azimuth);
+            plunge = ControlText(w, Ids::Plunge);
+            angle = ControlText(w, Ids::MaxAngle);
+            prompt = ControlText(w, Ids::LabelPrompt);
+            uniformOn = IsEnabled(w, Ids::Azimuth) && IsEnabled(w, Ids::MaxAngleSlider);
+            complexOn = IsEnabled(w, Ids::Labels) || IsEnabled(w, Ids::Add);
+            byStation = IsChecked(w, Ids::ByStation);
+            labels = ListEntries(w, Ids::Labels);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -153,12 +154,12 @@ TEST_F(CompensateDataDlg, TickingComplexShowsTheListAndTheRadiosSetTheType) {
         .Click(Ids::UniformBias)
         .Click(Ids::ComplexBias)
         .Do([&](owl::TWindow& w) {
-            labels = Entries(w, Ids::Labels);
-            uniformAfterComplex = Enabled(w, Ids::Azimuth);
+            labels = ListEntries(w, Ids::Labels);
+            uniformAfterComplex = IsEnabled(w, Ids::Azimuth);
             typeThen = type;
         })
         .Click(Ids::NoBias)
-        .Do([&](owl::TWindow& w) { uniformAfterNone = Enabled(w, Ids::Azimuth); })
+        .Do([&](owl::TWindow& w) { uniformAfterNone = IsEnabled(w, Ids::Azimuth); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(labels, (std::vector<std::string>{"S1", "S2"}));
@@ -176,9 +177,9 @@ TEST_F(CompensateDataDlg, SelectingAnEntryShowsItAndUpdateStoresTheEdits) {
     driver.ExpectDialog(Ids::Dialog)
         .Select(Ids::Labels, 1)
         .Do([&](owl::TWindow& w) {
-            azimuth = Text(w, Ids::EntryAzimuth);
-            plunge = Text(w, Ids::EntryPlunge);
-            angle = Text(w, Ids::EntryMaxAngle);
+            azimuth = ControlText(w, Ids::EntryAzimuth);
+            plunge = ControlText(w, Ids::EntryPlunge);
+            angle = ControlText(w, Ids::EntryMaxAngle);
         })
         .SetText(Ids::EntryAzimuth, "N45W")
         .SetText(Ids::EntryPlunge, "5")
@@ -220,7 +221,7 @@ TEST_F(CompensateDataDlg, UpdateRefusesEmptyAndBadFieldsAndKeepsTheEntry) {
             .Press(owl::IDOK);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
-        EXPECT_EQ(LastMessage(),
+        EXPECT_EQ(driver.LastMessage(),
                   std::make_pair(std::string("Update error"), std::string(c.Message)));
         EXPECT_EQ(map, TwoStations());
     }
@@ -234,12 +235,12 @@ TEST_F(CompensateDataDlg, AddAsksForAnEntryAndReplacesAnExistingLabel) {
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::Add)
         .Click(Ids::Add)
-        .Do([&](owl::TWindow& w) { labels = Entries(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { labels = ListEntries(w, Ids::Labels); })
         .Press(owl::IDOK);
     driver.ExpectDialog(Ids::AddDialog)
         .Do([&](owl::TWindow& w) {
-            prompt = Text(w, Ids::LabelPrompt);
-            offered = Entries(w, Ids::Labels);
+            prompt = ControlText(w, Ids::LabelPrompt);
+            offered = ListEntries(w, Ids::Labels);
         })
         .SetText(Ids::Labels, "S3")
         .SetText(Ids::Azimuth, "s10w")
@@ -266,7 +267,7 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
     map = TwoStations();
     bool deleteEnabled = true;
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { deleteEnabled = Enabled(w, Ids::Delete); })
+        .Do([&](owl::TWindow& w) { deleteEnabled = IsEnabled(w, Ids::Delete); })
         .Select(Ids::Labels, 0)
         .Click(Ids::Delete)
         .Press(owl::IDOK);
@@ -281,8 +282,9 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Delete parameters error"),
-                                            std::string("An error occurred deleting parameters.")));
+    EXPECT_EQ(driver.LastMessage(),
+              std::make_pair(std::string("Delete parameters error"),
+                             std::string("An error occurred deleting parameters.")));
 }
 
 TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWas) {
@@ -300,13 +302,13 @@ TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWa
         .Click(Ids::Load)
         .Do([&](owl::TWindow& w) {
             seenAfterWrong = map;
-            afterWrong = Entries(w, Ids::Labels);
-            byStationAfterWrong = Checked(w, Ids::ByStation);
+            afterWrong = ListEntries(w, Ids::Labels);
+            byStationAfterWrong = IsChecked(w, Ids::ByStation);
         })
         .Click(Ids::Load)
         .Do([&](owl::TWindow& w) {
-            afterGood = Entries(w, Ids::Labels);
-            byStationAfterGood = Checked(w, Ids::ByStation);
+            afterGood = ListEntries(w, Ids::Labels);
+            byStationAfterGood = IsChecked(w, Ids::ByStation);
         })
         .Press(owl::IDCANCEL);
     driver.ExpectFileOpen(wrong.name());
@@ -331,15 +333,15 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
     testSupport::TempFile out(".txt");
     bool saveEnabled = false;
     driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { saveEnabled = Enabled(w, Ids::Save); })
+        .Do([&](owl::TWindow& w) { saveEnabled = IsEnabled(w, Ids::Save); })
         .Click(Ids::Save)
         .Press(owl::IDOK);
     driver.ExpectFileSave(out.name());
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_TRUE(saveEnabled);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save parameters"),
-                                            std::string("Parameters successfully saved.")));
+    EXPECT_EQ(driver.LastMessage(), std::make_pair(std::string("Save parameters"),
+                                                   std::string("Parameters successfully saved.")));
     EXPECT_EQ(out.read(), "Station\nS1\t180\t30\t70\nS2\t90\t10\t60\n");
 }
 
@@ -350,8 +352,9 @@ TEST_F(CompensateDataDlg, SavingIntoAFolderThatIsNoneFails) {
     driver.ExpectFileSave("/nonexistent-folder/bias.txt");
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
-    EXPECT_EQ(LastMessage(), std::make_pair(std::string("Save parameters error"),
-                                            std::string("An error occurred saving parameters.")));
+    EXPECT_EQ(driver.LastMessage(),
+              std::make_pair(std::string("Save parameters error"),
+                             std::string("An error occurred saving parameters.")));
 }
 
 TEST_F(CompensateDataDlg, AssignByAttributeFlipsThePromptAndTheMapsFlag) {
@@ -361,11 +364,11 @@ TEST_F(CompensateDataDlg, AssignByAttributeFlipsThePromptAndTheMapsFlag) {
     std::vector<std::string> offered;
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::ByAttribute)
-        .Do([&](owl::TWindow& w) { prompt = Text(w, Ids::LabelPrompt); })
+        .Do([&](owl::TWindow& w) { prompt = ControlText(w, Ids::LabelPrompt); })
         .Click(Ids::Add)
         .Press(owl::IDOK);
     driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { offered = Entries(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { offered = ListEntries(w, Ids::Labels); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(prompt, "By Attribute :");
@@ -426,7 +429,7 @@ TEST_F(AddCompensateDataDlg, AGivenLabelSelectsItsName) {
     label = "S2";
     std::string shown;
     driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { shown = Text(w, Ids::Labels); })
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Labels); })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(shown, "S2");

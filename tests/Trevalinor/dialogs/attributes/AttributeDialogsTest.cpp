@@ -16,15 +16,16 @@
 #include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 
 namespace {
 
-using dialogTest::Enabled;
-using dialogTest::Listed;
-using dialogTest::TextOf;
+using owl::testing::ControlText;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 
 namespace Create = CreateDataAttrIds;
 namespace Examine = ExamineDataAttrIds;
@@ -84,7 +85,7 @@ TEST_F(AttributeDialogs, ALabelIsAskedForAnAttributeOrAGroup) {
     driver.ExpectDialog(ModifyDataAttrIds::Dialog)
         .Do([&](owl::TWindow& w) {
             caption = w.GetCaption();
-            prompt = TextOf(w, StringInputIds::Prompt);
+            prompt = ControlText(w, StringInputIds::Prompt);
         })
         .SetText(StringInputIds::Edit, "Bed")
         .Press(owl::IDOK);
@@ -96,7 +97,7 @@ TEST_F(AttributeDialogs, ALabelIsAskedForAnAttributeOrAGroup) {
     driver.ExpectDialog(ModifyDataAttrIds::Dialog)
         .Do([&](owl::TWindow& w) {
             caption = w.GetCaption();
-            prompt = TextOf(w, StringInputIds::Prompt);
+            prompt = ControlText(w, StringInputIds::Prompt);
         })
         .SetText(StringInputIds::Edit, "Other")
         .Press(owl::IDCANCEL);
@@ -152,8 +153,8 @@ TEST_F(AttributeDialogs, TheCreateDialogCountsAttributesOrGroups) {
     bool allEnabled = false;
     driver.ExpectDialog(Create::Dialog)
         .Do([&](owl::TWindow& w) {
-            heading = TextOf(w, Create::Heading);
-            count = TextOf(w, Create::Count);
+            heading = ControlText(w, Create::Heading);
+            count = ControlText(w, Create::Count);
         })
         .SetText(StringInputIds::Edit, "Fold")
         .Check(Create::AllDatasets)
@@ -169,8 +170,8 @@ TEST_F(AttributeDialogs, TheCreateDialogCountsAttributesOrGroups) {
     group.DisableAllDatasets();
     driver.ExpectDialog(Create::Dialog)
         .Do([&](owl::TWindow& w) {
-            count = TextOf(w, Create::Count);
-            allEnabled = Enabled(w, Create::AllDatasets);
+            count = ControlText(w, Create::Count);
+            allEnabled = IsEnabled(w, Create::AllDatasets);
         })
         .SetText(StringInputIds::Edit, "Set B")
         .Press(owl::IDOK);
@@ -187,17 +188,17 @@ TEST_F(AttributeDialogs, ExamineListsTheAttributesAndGroupsWithTheirCounts) {
     std::string name, attributeCount, groupCount;
     driver.ExpectDialog(Examine::Dialog)
         .Do([&](owl::TWindow& w) {
-            labels = Listed(w, Examine::Attributes);
-            groups = Listed(w, Examine::Groups);
-            name = TextOf(w, Examine::DatasetName);
-            attributeCount = TextOf(w, Examine::AttributeCount);
-            groupCount = TextOf(w, Examine::GroupCount);
+            labels = ListEntries(w, Examine::Attributes);
+            groups = ListEntries(w, Examine::Groups);
+            name = ControlText(w, Examine::DatasetName);
+            attributeCount = ControlText(w, Examine::AttributeCount);
+            groupCount = ControlText(w, Examine::GroupCount);
         })
         .Select(Examine::Groups, 1)
-        .Do([&](owl::TWindow& w) { ofGroup = Listed(w, Examine::Attributes); })
+        .Do([&](owl::TWindow& w) { ofGroup = ListEntries(w, Examine::Attributes); })
         .Do([&](owl::TWindow& w) {
             static_cast<QListWidget*>(w.GetDlgItem(Examine::Groups))->clearSelection();
-            afterClearing = Listed(w, Examine::Attributes);
+            afterClearing = ListEntries(w, Examine::Attributes);
         })
         .Press(owl::IDOK);
     EXPECT_EQ(TExamineDataAttrDlg(attributes(), "planes", &parent).Execute(), owl::IDOK);
@@ -216,9 +217,10 @@ TEST_F(AttributeDialogs, ExamineWithoutADatasetShowsTheCommonGroupAlone) {
     std::string counts;
     driver.ExpectDialog(Examine::Dialog)
         .Do([&](owl::TWindow& w) {
-            labels = Listed(w, Examine::Attributes);
-            groups = Listed(w, Examine::Groups);
-            counts = TextOf(w, Examine::AttributeCount) + "/" + TextOf(w, Examine::GroupCount);
+            labels = ListEntries(w, Examine::Attributes);
+            groups = ListEntries(w, Examine::Groups);
+            counts =
+                ControlText(w, Examine::AttributeCount) + "/" + ControlText(w, Examine::GroupCount);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TExamineDataAttrDlg(attributes(), "", &parent).Execute(), owl::IDCANCEL);
@@ -234,7 +236,7 @@ TEST_F(AttributeDialogs, TheCommonGroupCannotBeDestroyedOrRenamed) {
         std::vector<bool> s;
         for (int id : {Examine::DestroyAttribute, Examine::ModifyAttributeLabel,
                        Examine::CreateGroup, Examine::DestroyGroup, Examine::ModifyGroupLabel})
-            s.push_back(Enabled(w, id));
+            s.push_back(IsEnabled(w, id));
         return s;
     };
     std::vector<bool> none, oneAttribute, twoAttributes, common, setA;
@@ -274,15 +276,15 @@ TEST_F(AttributeDialogs, ExamineCreatesRenamesAndDestroysAtOnce) {
     std::string countAfterDestroy;
     driver.ExpectDialog(Examine::Dialog)
         .Click(Examine::CreateAttribute)
-        .Do([&](owl::TWindow& w) { afterCreate = Listed(w, Examine::Attributes); })
+        .Do([&](owl::TWindow& w) { afterCreate = ListEntries(w, Examine::Attributes); })
         .Select(Examine::Attributes, 1)  // Cleavage
         .Click(Examine::ModifyAttributeLabel)
-        .Do([&](owl::TWindow& w) { afterRename = Listed(w, Examine::Attributes); })
+        .Do([&](owl::TWindow& w) { afterRename = ListEntries(w, Examine::Attributes); })
         .Select(Examine::Attributes, 1)  // Fold
         .Click(Examine::DestroyAttribute)
         .Do([&](owl::TWindow& w) {
-            afterDestroy = Listed(w, Examine::Attributes);
-            countAfterDestroy = TextOf(w, Examine::AttributeCount);
+            afterDestroy = ListEntries(w, Examine::Attributes);
+            countAfterDestroy = ControlText(w, Examine::AttributeCount);
         })
         .Press(owl::IDCANCEL);
     driver.ExpectDialog(Create::Dialog)
@@ -326,7 +328,7 @@ TEST_F(AttributeDialogs, AGroupIsMadeOfTheSelectedAttributesAndRenamed) {
         .Click(Examine::CreateGroup)
         .Select(Examine::Groups, 2)  // Set B
         .Click(Examine::ModifyGroupLabel)
-        .Do([&](owl::TWindow& w) { groups = Listed(w, Examine::Groups); })
+        .Do([&](owl::TWindow& w) { groups = ListEntries(w, Examine::Groups); })
         .Press(owl::IDOK);
     driver.ExpectDialog(Create::Dialog).SetText(StringInputIds::Edit, "Set B").Press(owl::IDOK);
     driver.ExpectDialog(Create::Dialog).SetText(StringInputIds::Edit, "Set C").Press(owl::IDOK);

@@ -52,10 +52,6 @@ protected:
         TContourDlg::TData data{&params, kinds};
         return TContourDlg(data, "Field data", &attributes, &stations, nullptr).Execute();
     }
-    std::pair<std::string, std::string> LastMessage() const {
-        if (driver.Messages().empty()) return {};
-        return {driver.Messages().back().Caption, driver.Messages().back().Text};
-    }
 
     ContourParams params;
     std::list<std::string> attributes = {"bedding"}, stations = {"S1", "S2"};
@@ -230,7 +226,8 @@ TEST_F(ContourDlgTest, BadInputIsRefusedAndNothingIsStored) {
         script.Press(owl::IDOK).Press(owl::IDCANCEL);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(PlanesAndLines()), owl::IDCANCEL);
-        EXPECT_EQ(LastMessage(), std::make_pair(std::string(c.Caption), std::string(c.Message)));
+        EXPECT_EQ(driver.LastMessage(),
+                  std::make_pair(std::string(c.Caption), std::string(c.Message)));
         EXPECT_EQ(Described(params), before);
         EXPECT_TRUE(driver.Done());
     }

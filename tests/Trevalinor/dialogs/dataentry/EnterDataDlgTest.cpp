@@ -14,6 +14,7 @@
 #include "tests/Trevalinor/dialogs/ControlProbes.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
@@ -23,10 +24,10 @@
 
 namespace {
 
-using dialogTest::Enabled;
-using dialogTest::Listed;
-using dialogTest::Selected;
-using dialogTest::TextOf;
+using owl::testing::ControlText;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
+using owl::testing::SelectedEntries;
 
 namespace Ids = EnterDataIds;
 namespace Lists = AttrDisplayIds;
@@ -104,9 +105,9 @@ TEST_F(EnterData, AGroupSelectsItsAttributesAndAnAttributeClearsTheGroup) {
     driver.ExpectDialog(Lists::Dialog)
         .Select(Lists::Attributes, 1)  // Cleavage
         .Select(Lists::Groups, 1)      // Set A
-        .Do([&](owl::TWindow& w) { byGroup = Selected(w, Lists::Attributes); })
+        .Do([&](owl::TWindow& w) { byGroup = SelectedEntries(w, Lists::Attributes); })
         .Select(Lists::Attributes, 1)
-        .Do([&](owl::TWindow& w) { groupAfterAttribute = Selected(w, Lists::Groups); })
+        .Do([&](owl::TWindow& w) { groupAfterAttribute = SelectedEntries(w, Lists::Groups); })
         .Press(owl::IDOK);
     TAttrDisplayDlg dialog(kxCore::DeprecatedAttributeManager::instance(), nullptr);
     EXPECT_EQ(dialog.Execute(), owl::IDOK);
@@ -125,13 +126,13 @@ TEST_F(EnterData, AnUpdateRefillsTheListsKeepingTheSelection) {
             dataset->createAttribute("Axis");
             dialog.receive(kxCore::StationUpdateMessage(dataset->getDatasetId()));
         })
-        .Do([&](owl::TWindow& w) { listed = Listed(w, Lists::Attributes); })
+        .Do([&](owl::TWindow& w) { listed = ListEntries(w, Lists::Attributes); })
         .Do([&](owl::TWindow&) {
             dialog.receive(kxCore::AttrGroupUpdateMessage(dataset->getDatasetId()));
         })
         .Do([&](owl::TWindow& w) {
-            listed = Listed(w, Lists::Attributes);
-            selected = Selected(w, Lists::Attributes);
+            listed = ListEntries(w, Lists::Attributes);
+            selected = SelectedEntries(w, Lists::Attributes);
         })
         .Press(owl::IDOK);
     dialog.Execute();
@@ -154,7 +155,7 @@ TEST_F(EnterData, ApplyHandsTheWindowWhatWasTypedAndStaysOpen) {
         .Select(Lists::Attributes, 0)
         .Select(Ids::AttributeMode, 1)
         .Click(Ids::Apply)
-        .Do([&](owl::TWindow& w) { strikeAfter = TextOf(w, Ids::Strike); })
+        .Do([&](owl::TWindow& w) { strikeAfter = ControlText(w, Ids::Strike); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Dialog()->Execute(), owl::IDCANCEL);
     EXPECT_EQ(caption, "Enter Data");
@@ -218,7 +219,7 @@ TEST_F(EnterData, TheTypeDecidesWhichAnglesCanBeTyped) {
     auto states = [](owl::TWindow& w) {
         std::vector<bool> s;
         for (int id : {Ids::Strike, Ids::Rake, Ids::Trend, Ids::Slip, Ids::Magnitude, Ids::X})
-            s.push_back(Enabled(w, id));
+            s.push_back(IsEnabled(w, id));
         return s;
     };
     std::map<std::string, std::vector<bool>> byType;
@@ -226,7 +227,7 @@ TEST_F(EnterData, TheTypeDecidesWhichAnglesCanBeTyped) {
     // The type combo is sorted: Auto, Fault, Line, Plane.
     for (int index : {2, 3, 1, 0}) {
         steps.Select(Ids::Type, index).Do([&](owl::TWindow& w) {
-            byType[TextOf(w, Ids::Type)] = states(w);
+            byType[ControlText(w, Ids::Type)] = states(w);
         });
     }
     steps.Press(owl::IDCANCEL);
@@ -246,7 +247,7 @@ TEST_F(EnterData, AResultDatumOffersOnlyTrendAndPlunge) {
             caption = w.GetHandle()->windowTitle().toStdString();
             for (int id : {Ids::Type, Ids::Strike, Ids::Dip, Ids::Rake, Ids::Trend, Ids::Plunge,
                            Ids::Slip, Ids::Comment})
-                states.push_back(Enabled(w, id));
+                states.push_back(IsEnabled(w, id));
         })
         .Press(owl::IDCANCEL);
     Dialog(true, false)->Execute();
@@ -264,8 +265,8 @@ TEST_F(EnterData, ResetClearsTheFieldsButTheComment) {
         .Click(Ids::Reset)
         .Do([&](owl::TWindow& w) {
             for (int id : {Ids::Strike, Ids::Comment, Ids::Type, Ids::Slip, Ids::AttributeMode})
-                after.push_back(TextOf(w, id));
-            after.push_back(std::to_string(Selected(w, Lists::Attributes).size()));
+                after.push_back(ControlText(w, id));
+            after.push_back(std::to_string(SelectedEntries(w, Lists::Attributes).size()));
         })
         .Press(owl::IDCANCEL);
     Dialog()->Execute();
@@ -280,8 +281,8 @@ TEST_F(EnterData, CreateNewKeepsTheSelectedAttributes) {
         .SelectMany(Lists::Attributes, {0, 2})
         .Click(Ids::CreateNew)
         .Do([&](owl::TWindow& w) {
-            listed = Listed(w, Lists::Attributes);
-            selected = Selected(w, Lists::Attributes);
+            listed = ListEntries(w, Lists::Attributes);
+            selected = SelectedEntries(w, Lists::Attributes);
         })
         .Press(owl::IDCANCEL);
     Dialog()->Execute();

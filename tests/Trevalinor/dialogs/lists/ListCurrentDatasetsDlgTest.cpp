@@ -9,6 +9,7 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -58,18 +59,9 @@ EV_COMMAND(CM_DELETEDATASETS, CmDelete), EV_COMMAND(CM_OPENIMPORT, CmOpen),
     EV_COMMAND(CM_DATASETINFO, CmInfo), EV_COMMAND(CM_DISPLAYDATASETS, CmDisplay),
     EV_COMMAND(CM_EXAMINEATTRIBUTESCLIENT, CmExamine), END_RESPONSE_TABLE;
 
-std::vector<std::string> Listed(owl::TWindow& w) {
-    auto* list = static_cast<QListWidget*>(w.GetDlgItem(Ids::DatasetList));
-    std::vector<std::string> names;
-    for (int i = 0; i < list->count(); ++i) names.push_back(list->item(i)->text().toStdString());
-    return names;
-}
-std::string CountShown(owl::TWindow& w) {
-    return w.GetDlgItem(Ids::Count)->property("text").toString().toStdString();
-}
-bool Enabled(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->isEnabled();
-}
+using owl::testing::ControlText;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 
 struct DatasetList : public ::testing::Test {
     DatasetList() : data(3), owner(data) {
@@ -86,8 +78,8 @@ TEST_F(DatasetList, ShowsTheRecordAndOkReturnsTheSelection) {
     std::string count;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            names = Listed(w);
-            count = CountShown(w);
+            names = ListEntries(w, Ids::DatasetList);
+            count = ControlText(w, Ids::Count);
         })
         .Select(Ids::DatasetList, 1)
         .Press(owl::IDOK);
@@ -104,7 +96,7 @@ TEST_F(DatasetList, TheSelectionButtonsWaitForASelection) {
     auto states = [](owl::TWindow& w) {
         std::vector<bool> s;
         for (int id : {Ids::ShowInfo, Ids::Display, Ids::ExamineAttr, Ids::Delete, Ids::Plot})
-            s.push_back(Enabled(w, id));
+            s.push_back(IsEnabled(w, id));
         return s;
     };
     driver.ExpectDialog(Ids::Dialog)
@@ -130,11 +122,11 @@ TEST_F(DatasetList, EachButtonSendsItsCommandWithTheSelection) {
         .Click(Ids::Display)
         .Click(Ids::ExamineAttr)
         .Click(Ids::Delete)
-        .Do([&](owl::TWindow& w) { afterDelete = Listed(w); })
+        .Do([&](owl::TWindow& w) { afterDelete = ListEntries(w, Ids::DatasetList); })
         .Click(Ids::OpenNew)
         .Do([&](owl::TWindow& w) {
-            afterOpen = Listed(w);
-            countAfterOpen = CountShown(w);
+            afterOpen = ListEntries(w, Ids::DatasetList);
+            countAfterOpen = ControlText(w, Ids::Count);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TListCurrentDatasetsDlg(&data, &owner).Execute(), owl::IDCANCEL);

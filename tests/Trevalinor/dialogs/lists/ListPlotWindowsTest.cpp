@@ -9,14 +9,13 @@
 #include "Trevalinor/dialogs/lists/ListPlotWindowsPage.h"
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
 namespace Ids = ListPlotWindowsIds;
 
-std::string Text(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("text").toString().toStdString();
-}
+using owl::testing::ControlText;
 
 struct PlotWindowList : public ::testing::Test {
     std::list<std::string> names = {"Stereo 1", "Rose 2", "Tangent 3", "Stereo 4"};
@@ -30,13 +29,13 @@ TEST_F(PlotWindowList, TheDialogWritesEachSelectionAtOnce) {
     std::list<std::string> chosenThen;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            countNone = Text(w, Ids::SelectedCount);
-            shownNone = Text(w, Ids::SelectedNames);
+            countNone = ControlText(w, Ids::SelectedCount);
+            shownNone = ControlText(w, Ids::SelectedNames);
         })
         .SelectMany(Ids::WindowList, {3, 0, 2})
         .Do([&](owl::TWindow& w) {
-            count = Text(w, Ids::SelectedCount);
-            shown = Text(w, Ids::SelectedNames);
+            count = ControlText(w, Ids::SelectedCount);
+            shown = ControlText(w, Ids::SelectedNames);
             chosenThen = chosen;
         })
         .Press(owl::IDOK);
@@ -56,8 +55,8 @@ TEST_F(PlotWindowList, DeselectingAllEmptiesTheChoice) {
         .SelectMany(Ids::WindowList, {0, 1, 2})
         .Do([&](owl::TWindow& w) {
             static_cast<QListWidget*>(w.GetDlgItem(Ids::WindowList))->clearSelection();
-            count = Text(w, Ids::SelectedCount);
-            shown = Text(w, Ids::SelectedNames);
+            count = ControlText(w, Ids::SelectedCount);
+            shown = ControlText(w, Ids::SelectedNames);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TListPlotWindowsDlg(&names, &chosen, &indexes, nullptr).Execute(), owl::IDCANCEL);

@@ -14,6 +14,7 @@
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -23,15 +24,8 @@ using ornGraphics::RGBColor;
 namespace Ids = PlotColorsSymbolsIds;
 constexpr int Template = DialogTestTemplates::PlotColorsSymbols;
 
-std::vector<std::string> Entries(owl::TWindow& w, int id) {
-    auto* combo = static_cast<QComboBox*>(w.GetDlgItem(id));
-    std::vector<std::string> names;
-    for (int i = 0; i < combo->count(); ++i) names.push_back(combo->itemText(i).toStdString());
-    return names;
-}
-std::string Shown(owl::TWindow& w, int id) {
-    return static_cast<QComboBox*>(w.GetDlgItem(id))->currentText().toStdString();
-}
+using owl::testing::ControlText;
+using owl::testing::ListEntries;
 
 struct PlotColorsTest : public ::testing::Test {
     PlotColorsTest() {
@@ -112,10 +106,10 @@ TEST_F(PageTest, GreatCirclesAreOfferedForFaultsAndPlanesOnlyWhenAsked) {
         Expect()
             .Do([&](owl::TWindow&) {
                 owl::TWindow& w = *Page;
-                fault = Entries(w, Ids::FaultSymbol);
-                plane = Entries(w, Ids::PlaneSymbol);
-                line = Entries(w, Ids::LineSymbol);
-                planeShown = Shown(w, Ids::PlaneSymbol);
+                fault = ListEntries(w, Ids::FaultSymbol);
+                plane = ListEntries(w, Ids::PlaneSymbol);
+                line = ListEntries(w, Ids::LineSymbol);
+                planeShown = ControlText(w, Ids::PlaneSymbol);
             })
             .Press(owl::IDOK);
         EXPECT_TRUE(Run(offered));

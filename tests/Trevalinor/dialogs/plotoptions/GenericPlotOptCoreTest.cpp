@@ -11,6 +11,7 @@
 #include "Trevalinor/resources/GenericPlotOptIds.h"
 #include "tests/Trevalinor/dialogs/TestDialogs.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -23,12 +24,9 @@ struct Shown {
     std::string Symbol, Size;
     std::function<void(owl::TWindow&)> Read() {
         return [this](owl::TWindow& w) {
-            Symbol = Text(w, Ids::SymbolCombo);
-            Size = Text(w, Ids::SizeCombo);
+            Symbol = owl::testing::ControlText(w, Ids::SymbolCombo);
+            Size = owl::testing::ControlText(w, Ids::SizeCombo);
         };
-    }
-    static std::string Text(owl::TWindow& w, int id) {
-        return w.GetDlgItem(id)->property("currentText").toString().toStdString();
     }
 };
 
@@ -116,11 +114,11 @@ TEST(GenericPlotOptCore, EnablingAndRecreatingTheControls) {
     dlg.CreateControls();  // anew: the dialog still builds against its template
     dlg.Create();
     dlg.EnableControls(false);
-    EXPECT_FALSE(dlg.GetDlgItem(Ids::ColorSwatch)->isEnabled());
-    EXPECT_FALSE(dlg.GetDlgItem(Ids::SizeCombo)->isEnabled());
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::ColorSwatch));
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::SizeCombo));
     dlg.EnableSymbolControl(true);
-    EXPECT_TRUE(dlg.GetDlgItem(Ids::SymbolCombo)->isEnabled());
-    EXPECT_FALSE(dlg.GetDlgItem(Ids::SizeCombo)->isEnabled());
+    EXPECT_TRUE(owl::testing::IsEnabled(dlg, Ids::SymbolCombo));
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::SizeCombo));
     dlg.Destroy();
 }
 

@@ -10,6 +10,7 @@
 #include "Trevalinor/dialogs/plotoptions/PlotDataPage.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotType.h"
 
 namespace {
@@ -17,6 +18,9 @@ namespace {
 using namespace optionSheetTest;
 using kxCore::DatasetContains;
 using kxCore::WhatToPlot;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
 namespace Ids = PlotDataIds;
 
 struct PlotDataPageTest : public ::testing::Test, public ShownSheet {
@@ -59,8 +63,8 @@ TEST_F(PlotDataPageTest, APlanesOnlyDatasetOffersPlanesAsGreatCircles) {
     std::string name;
     Expect()
         .Do([&](owl::TWindow&) {
-            for (int id : ids) seen[id] = {Checked(*Page, id), Enabled(*Page, id)};
-            name = Page->GetDlgItem(Ids::DatasetName)->property("text").toString().toStdString();
+            for (int id : ids) seen[id] = {IsChecked(*Page, id), IsEnabled(*Page, id)};
+            name = ControlText(*Page, Ids::DatasetName);
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
@@ -94,14 +98,14 @@ TEST_F(PlotDataPageTest, PolesAndDipDirectionsExcludeEachOtherAndAreWrittenAtOnc
         .Do(look)
         .Check(Ids::PlaneDipDir, true)
         .Do(look)
-        .Do([&](owl::TWindow&) { polesAfterDip = Checked(*Page, Ids::PlanePoles); })
+        .Do([&](owl::TWindow&) { polesAfterDip = IsChecked(*Page, Ids::PlanePoles); })
         .Check(Ids::PlaneDipDir, false)
         .Do(look)
         .Check(Ids::FaultPoles, true)
         .Do(look)
         .Check(Ids::Faults, false)
         .Do([&](owl::TWindow&) {
-            bits.push_back(Enabled(*Page, Ids::FaultPoles) || Enabled(*Page, Ids::FaultDipDir));
+            bits.push_back(IsEnabled(*Page, Ids::FaultPoles) || IsEnabled(*Page, Ids::FaultDipDir));
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
@@ -121,11 +125,13 @@ TEST_F(PlotDataPageTest, GroupingChoicesAndTheChosenNamesComeBack) {
         .Click(Ids::QuickPlotStation)
         .Click(Ids::QuickPlotAttribute)
         .Do([&](owl::TWindow&) {
-            stationAfterAttribute = Checked(*Page, Ids::QuickPlotStation);
-            listOn = Enabled(*Page, Ids::AttributeList);
+            stationAfterAttribute = IsChecked(*Page, Ids::QuickPlotStation);
+            listOn = IsEnabled(*Page, Ids::AttributeList);
         })
         .Click(Ids::QuickPlotStation)
-        .Do([&](owl::TWindow&) { attributeAfterStation = Checked(*Page, Ids::QuickPlotAttribute); })
+        .Do([&](owl::TWindow&) {
+            attributeAfterStation = IsChecked(*Page, Ids::QuickPlotAttribute);
+        })
         .Click(Ids::PlotByAttribute)
         .SelectMany(Ids::AttributeList, {0, 2})  // sorted: Blue, Green, Red
         .Select(Ids::StationList, 1)
@@ -149,7 +155,7 @@ TEST_F(PlotDataPageTest, ARosePlotHasNoColouredGroups) {
         .Do([&](owl::TWindow&) {
             for (int id : {Ids::QuickPlotAttribute, Ids::PlotByAttribute, Ids::QuickPlotStation,
                            Ids::PlotByStation})
-                enabled.push_back(Enabled(*Page, id));
+                enabled.push_back(IsEnabled(*Page, id));
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run(kxCore::Rose_Plot));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
+#include <QWidget>
 
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotDisplayOptDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChooseRosePlotOptPage.h"
@@ -15,12 +15,16 @@
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
 
 using kxCore::PlotState;
 using namespace optionSheetTest;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
 namespace Ids = RosePlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
@@ -52,32 +56,31 @@ TEST_F(RosePageTest, DefaultsShowAsTheyAre) {
     Expect()
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            start = EditText(w, Ids::ClassStart);
-            bySize = Checked(w, Ids::UseClassSize);
-            size = ComboText(w, Ids::ClassSize);
-            count = ComboText(w, Ids::NumClasses);
-            sizeOn = Enabled(w, Ids::ClassSize);
-            countOn = Enabled(w, Ids::NumClasses);
-            vectors = Checked(w, Ids::Unidirectional);
-            regular = Checked(w, Ids::FrameRegular);
-            petals = Checked(w, Ids::Petals);
-            scaling = ComboText(w, Ids::Scaling);
-            fill = Checked(w, Ids::FillClasses);
-            classes = Checked(w, Ids::ClassBoundaries);
-            frequencies = Checked(w, Ids::FreqBoundaries);
-            resultant = Checked(w, Ids::Resultant);
-            magnitude = Checked(w, Ids::UseMagnitude);
-            average = Checked(w, Ids::RunningAverage);
-            window = EditText(w, Ids::WindowSize);
-            windowOn = Enabled(w, Ids::WindowSize);
+            start = ControlText(w, Ids::ClassStart);
+            bySize = IsChecked(w, Ids::UseClassSize);
+            size = ControlText(w, Ids::ClassSize);
+            count = ControlText(w, Ids::NumClasses);
+            sizeOn = IsEnabled(w, Ids::ClassSize);
+            countOn = IsEnabled(w, Ids::NumClasses);
+            vectors = IsChecked(w, Ids::Unidirectional);
+            regular = IsChecked(w, Ids::FrameRegular);
+            petals = IsChecked(w, Ids::Petals);
+            scaling = ControlText(w, Ids::Scaling);
+            fill = IsChecked(w, Ids::FillClasses);
+            classes = IsChecked(w, Ids::ClassBoundaries);
+            frequencies = IsChecked(w, Ids::FreqBoundaries);
+            resultant = IsChecked(w, Ids::Resultant);
+            magnitude = IsChecked(w, Ids::UseMagnitude);
+            average = IsChecked(w, Ids::RunningAverage);
+            window = ControlText(w, Ids::WindowSize);
+            windowOn = IsEnabled(w, Ids::WindowSize);
             // Showing the page put text into its edits: it counts as changed.
             changed = Sheet->IsChanged();
             hidden = !w.GetDlgItem(Block::LineSwatch)->isVisible() &&
                      !w.GetDlgItem(Block::PlaneSwatch)->isVisible() &&
                      !w.GetDlgItem(Block::SpecialSwatch)->isVisible();
-            boundary = static_cast<QLabel*>(w.GetDlgItem(Block::FaultSwatch))->text().toStdString();
-            fillCaption =
-                static_cast<QLabel*>(w.GetDlgItem(Block::LineationSwatch))->text().toStdString();
+            boundary = ControlText(w, Block::FaultSwatch);
+            fillCaption = ControlText(w, Block::LineationSwatch);
         })
         .Press(owl::IDCANCEL);
     EXPECT_FALSE(Run());
@@ -108,8 +111,8 @@ TEST_F(RosePageTest, OkWritesTheOptionsAndTellsTheClient) {
         .SetText(Ids::ClassStart, "15")
         .Click(Ids::UseNumClasses)
         .Do([&](owl::TWindow&) {
-            countOn = Enabled(*Page, Ids::NumClasses);
-            sizeOn = Enabled(*Page, Ids::ClassSize);
+            countOn = IsEnabled(*Page, Ids::NumClasses);
+            sizeOn = IsEnabled(*Page, Ids::ClassSize);
         })
         .Select(Ids::NumClasses, 3)  // "5"
         .Click(Ids::Bidirectional)

@@ -7,10 +7,14 @@
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotTypeDlg.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
 using namespace optionSheetTest;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
 namespace Size = PlotSizeIds;
 namespace Type = PlotTypeIds;
 namespace Highlight = HighlightIds;
@@ -28,7 +32,7 @@ TEST(PlotSizeDialog, ShowsTheSizeOr400AndResizeGivesTheChoice) {
         int size = c.Size;
         bool shown = false;
         driver.ExpectDialog(Size::Dialog)
-            .Do([&](owl::TWindow& w) { shown = Checked(w, c.Shown); })
+            .Do([&](owl::TWindow& w) { shown = IsChecked(w, c.Shown); })
             .Click(Size::Size500)
             .Press(owl::IDOK);
         EXPECT_EQ(TChoosePlotSizeDlg(&size, nullptr).Execute(), owl::IDOK);
@@ -57,8 +61,8 @@ TEST(PlotTypeDialog, NamesTheDatasetAndGivesTheChosenKind) {
         bool stereo = false;
         driver.ExpectDialog(Type::Dialog)
             .Do([&](owl::TWindow& w) {
-                name = w.GetDlgItem(Type::DatasetName)->property("text").toString().toStdString();
-                stereo = Checked(w, Type::Stereo);
+                name = ControlText(w, Type::DatasetName);
+                stereo = IsChecked(w, Type::Stereo);
             })
             .Click(c.Click)
             .Press(owl::IDOK);
@@ -81,15 +85,15 @@ TEST(HighlightDialog, TheWindowChoiceFollowsTheAction) {
     bool selectedOn = true;
     driver.ExpectDialog(Highlight::Dialog)
         .Do([&](owl::TWindow& w) {
-            create = Checked(w, Highlight::NewDataset);
-            all = Checked(w, Highlight::AllWindows);
-            allOn = Enabled(w, Highlight::AllWindows);
-            selectedOn = Enabled(w, Highlight::SelectedWindows);
+            create = IsChecked(w, Highlight::NewDataset);
+            all = IsChecked(w, Highlight::AllWindows);
+            allOn = IsEnabled(w, Highlight::AllWindows);
+            selectedOn = IsEnabled(w, Highlight::SelectedWindows);
         })
         .Click(Highlight::Highlight)
-        .Do([&](owl::TWindow& w) { allOnHighlight = Enabled(w, Highlight::AllWindows); })
+        .Do([&](owl::TWindow& w) { allOnHighlight = IsEnabled(w, Highlight::AllWindows); })
         .Click(Highlight::NewDataset)
-        .Do([&](owl::TWindow& w) { allOffAgain = !Enabled(w, Highlight::AllWindows); })
+        .Do([&](owl::TWindow& w) { allOffAgain = !IsEnabled(w, Highlight::AllWindows); })
         .Click(Highlight::Highlight)
         .Press(owl::IDOK);
     EXPECT_EQ(ChoosePlotHighlightOptDlg(&params, nullptr).Execute(), owl::IDOK);

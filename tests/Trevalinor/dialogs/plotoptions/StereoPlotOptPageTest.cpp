@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <QColor>
 #include <QPalette>
 
@@ -14,6 +16,7 @@
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
@@ -21,6 +24,10 @@ namespace {
 using kxCore::PlotState;
 using ornGraphics::RGBColor;
 using namespace optionSheetTest;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 namespace Ids = StereoPlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
@@ -48,16 +55,16 @@ TEST_F(StereoPageTest, DefaultsShowAsTheyAreAndOkChangesNothing) {
     Expect()
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            equalArea = Checked(w, Ids::EqualArea);
-            equalAngle = Checked(w, Ids::EqualAngle);
-            lower = Checked(w, Ids::LowerHem);
-            upper = Checked(w, Ids::UpperHem);
-            net = Checked(w, Ids::ShowNet);
-            netTypeEnabled = Enabled(w, Ids::NetType);
-            netType = ComboText(w, Ids::NetType);
-            netTypes = ComboEntries(w, Ids::NetType);
-            slip = Checked(w, Ids::SlipVectors);
-            accurate = Checked(w, Ids::AccurateCircles);
+            equalArea = IsChecked(w, Ids::EqualArea);
+            equalAngle = IsChecked(w, Ids::EqualAngle);
+            lower = IsChecked(w, Ids::LowerHem);
+            upper = IsChecked(w, Ids::UpperHem);
+            net = IsChecked(w, Ids::ShowNet);
+            netTypeEnabled = IsEnabled(w, Ids::NetType);
+            netType = ControlText(w, Ids::NetType);
+            netTypes = ListEntries(w, Ids::NetType);
+            slip = IsChecked(w, Ids::SlipVectors);
+            accurate = IsChecked(w, Ids::AccurateCircles);
         })
         .Press(owl::IDOK);
     const kxCore::StereoPlotParams before = params;
@@ -88,10 +95,10 @@ TEST_F(StereoPageTest, OptionsAreWrittenBeforeTheNoticeWithTheirFlags) {
         .Click(Ids::UpperHem)
         .Click(Ids::EqualAngle)
         .Check(Ids::ShowNet, true)
-        .Do([&](owl::TWindow&) { enabledWithNet = Enabled(*Page, Ids::NetType); })
+        .Do([&](owl::TWindow&) { enabledWithNet = IsEnabled(*Page, Ids::NetType); })
         .Select(Ids::NetType, 1)
         .Check(Ids::ShowNet, false)
-        .Do([&](owl::TWindow&) { enabledWithout = Enabled(*Page, Ids::NetType); })
+        .Do([&](owl::TWindow&) { enabledWithout = IsEnabled(*Page, Ids::NetType); })
         .Check(Ids::ShowNet, true)
         .Check(Ids::AccurateCircles, false)
         .Check(Ids::SlipVectors, false)
@@ -201,10 +208,10 @@ TEST_F(StereoPageTest, FaultAndPlaneSymbolsFollowTheDataChoice) {
         std::size_t faultEntries = 0, planeEntries = 0;
         Expect()
             .Do([&](owl::TWindow&) {
-                faultShown = ComboText(*Page, Block::FaultSymbol);
-                planeShown = ComboText(*Page, Block::PlaneSymbol);
-                faultEntries = ComboEntries(*Page, Block::FaultSymbol).size();
-                planeEntries = ComboEntries(*Page, Block::PlaneSymbol).size();
+                faultShown = ControlText(*Page, Block::FaultSymbol);
+                planeShown = ControlText(*Page, Block::PlaneSymbol);
+                faultEntries = ListEntries(*Page, Block::FaultSymbol).size();
+                planeEntries = ListEntries(*Page, Block::PlaneSymbol).size();
             })
             .Press(owl::IDOK);
         EXPECT_TRUE(Run(&what));
@@ -223,8 +230,8 @@ TEST_F(StereoPageTest, WithoutADataChoiceEverySymbolIsOffered) {
     std::size_t fault = 0, plane = 0;
     Expect()
         .Do([&](owl::TWindow&) {
-            fault = ComboEntries(*Page, Block::FaultSymbol).size();
-            plane = ComboEntries(*Page, Block::PlaneSymbol).size();
+            fault = ListEntries(*Page, Block::FaultSymbol).size();
+            plane = ListEntries(*Page, Block::PlaneSymbol).size();
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());

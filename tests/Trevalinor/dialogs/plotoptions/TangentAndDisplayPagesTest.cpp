@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotDisplayOptDlg.h"
 #include "Trevalinor/dialogs/plotoptions/ChooseTangentPlotOptPage.h"
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
@@ -10,11 +12,16 @@
 #include "Trevalinor/shell/GenericPropertySheet.h"
 #include "tests/Trevalinor/dialogs/plotoptions/OptionSheetFixture.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotState.h"
 
 namespace {
 
 using namespace optionSheetTest;
+using owl::testing::ControlText;
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
+using owl::testing::ListEntries;
 namespace Ids = TangentPlotOptIds;
 namespace Display = PlotDisplayOptIds;
 namespace Block = PlotColorsSymbolsIds;
@@ -39,11 +46,11 @@ TEST_F(TangentPageTest, ScalingIsStoredAtOkWithPointSymbolsOnly) {
     driver.ExpectSheet("Plot Options")
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            scaling = Checked(w, Ids::TangentScaling);
+            scaling = IsChecked(w, Ids::TangentScaling);
             netHidden = !w.GetDlgItem(Ids::ShowNet)->isVisible();
-            netOff = !Enabled(w, Ids::ShowNet);
-            faults = ComboEntries(w, Block::FaultSymbol);
-            planes = ComboEntries(w, Block::PlaneSymbol);
+            netOff = !IsEnabled(w, Ids::ShowNet);
+            faults = ListEntries(w, Block::FaultSymbol);
+            planes = ListEntries(w, Block::PlaneSymbol);
         })
         .Check(Ids::TangentScaling, false)
         .Do([&](owl::TWindow&) { changed = Sheet->IsChanged(); })
@@ -79,13 +86,13 @@ TEST_F(DisplayPageTest, DefaultsShowAndEveryClickIsStoredAtOnce) {
     driver.ExpectSheet("Plot Options")
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            points = Checked(w, Display::Points);
-            type = Checked(w, Display::PlotType);
-            frame = Checked(w, Display::Frame);
-            labels = Checked(w, Display::Labels);
-            legend = Checked(w, Display::Legend);
-            legendOn = Enabled(w, Display::Legend);
-            width = ComboText(w, Display::FrameWidth);
+            points = IsChecked(w, Display::Points);
+            type = IsChecked(w, Display::PlotType);
+            frame = IsChecked(w, Display::Frame);
+            labels = IsChecked(w, Display::Labels);
+            legend = IsChecked(w, Display::Legend);
+            legendOn = IsEnabled(w, Display::Legend);
+            width = ControlText(w, Display::FrameWidth);
         })
         .Check(Display::PlotType, false)
         .Do([&](owl::TWindow&) { typeAfterClick = params.getDisplayPlotType(); })

@@ -9,6 +9,7 @@
 #include "Trevalinor/dialogs/plotwindow/ChooseInteractiveHighlightOptDlg.h"
 #include "Trevalinor/resources/GenericPlotOptIds.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ namespace Ids = InteractiveDataIds;
 namespace Style = GenericPlotOptIds;
 using Names = ChooseInteractiveHighlightOptDlg::DatasetNames;
 
-bool Enabled(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->isEnabled();
-}
-
-bool Checked(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("checked").toBool();
-}
+using owl::testing::IsChecked;
+using owl::testing::IsEnabled;
 
 class InteractiveDataDlg : public ::testing::Test {
 protected:
@@ -36,9 +32,9 @@ TEST_F(InteractiveDataDlg, AGreatCircleOnThePlotAndALineInTheChosenDataset) {
     bool datasetPartEnabled = true, symbolEnabled = true, greatCircle = false;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            datasetPartEnabled = Enabled(w, Ids::DatasetList) || Enabled(w, Ids::Comment);
-            symbolEnabled = Enabled(w, Style::SymbolCombo);
-            greatCircle = Checked(w, Ids::GreatCircle);
+            datasetPartEnabled = IsEnabled(w, Ids::DatasetList) || IsEnabled(w, Ids::Comment);
+            symbolEnabled = IsEnabled(w, Style::SymbolCombo);
+            greatCircle = IsChecked(w, Ids::GreatCircle);
         })
         .Check(Ids::AddToDataset)
         .Select(Ids::DatasetList, 1)
@@ -99,19 +95,20 @@ TEST_F(InteractiveDataDlg, WithoutGreatCirclesOnlyPointsCanBeChosen) {
          styleGreyedOff = false, styleBackOn = false;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            pointAtStart = Checked(w, Ids::Point) && !Checked(w, Ids::GreatCircle);
-            greyedAtStart = !Enabled(w, Ids::GreatCircle) && Enabled(w, Style::SymbolCombo);
+            pointAtStart = IsChecked(w, Ids::Point) && !IsChecked(w, Ids::GreatCircle);
+            greyedAtStart = !IsEnabled(w, Ids::GreatCircle) && IsEnabled(w, Style::SymbolCombo);
         })
         .Check(Ids::AddToPlot, false)
         .Do([&](owl::TWindow& w) {
-            styleGreyedOff = !Enabled(w, Style::ColorSwatch) && !Enabled(w, Style::SymbolCombo) &&
-                             !Enabled(w, Style::SizeCombo) && !Enabled(w, Ids::Point);
+            styleGreyedOff = !IsEnabled(w, Style::ColorSwatch) &&
+                             !IsEnabled(w, Style::SymbolCombo) && !IsEnabled(w, Style::SizeCombo) &&
+                             !IsEnabled(w, Ids::Point);
         })
         .Check(Ids::AddToPlot)
         .Do([&](owl::TWindow& w) {
-            greyedAfterToggle = !Enabled(w, Ids::GreatCircle);
-            styleBackOn = Enabled(w, Style::ColorSwatch) && Enabled(w, Style::SymbolCombo) &&
-                          Enabled(w, Ids::Point);
+            greyedAfterToggle = !IsEnabled(w, Ids::GreatCircle);
+            styleBackOn = IsEnabled(w, Style::ColorSwatch) && IsEnabled(w, Style::SymbolCombo) &&
+                          IsEnabled(w, Ids::Point);
         })
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
@@ -131,9 +128,9 @@ TEST_F(InteractiveDataDlg, WithNoDatasetOpenOnlyThePlotCanTakeThePoint) {
     bool datasetPartEnabled = true;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            datasetPartEnabled = Enabled(w, Ids::AddToDataset) || Enabled(w, Ids::DatasetList) ||
-                                 Enabled(w, Ids::Plane) || Enabled(w, Ids::Line) ||
-                                 Enabled(w, Ids::Comment);
+            datasetPartEnabled = IsEnabled(w, Ids::AddToDataset) ||
+                                 IsEnabled(w, Ids::DatasetList) || IsEnabled(w, Ids::Plane) ||
+                                 IsEnabled(w, Ids::Line) || IsEnabled(w, Ids::Comment);
         })
         .Check(Ids::Point)
         .Press(owl::IDOK);

@@ -9,6 +9,7 @@
 #include "Trevalinor/dialogs/plotwindow/ChooseNameDlg.h"
 #include "Trevalinor/dialogs/plotwindow/CreatePlotLabelDlg.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 
 namespace {
 
@@ -16,13 +17,8 @@ using ornGraphics::RGBColor;
 namespace Name = ChooseNameIds;
 namespace Ids = CreatePlotLabelIds;
 
-std::string Text(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("text").toString().toStdString();
-}
-
-bool Enabled(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->isEnabled();
-}
+using owl::testing::ControlText;
+using owl::testing::IsEnabled;
 
 TEST(ChooseNameDlg, ShowsTheNameAndOkStoresTheNewOne) {
     std::string name = "Faults of the west wall";
@@ -30,8 +26,8 @@ TEST(ChooseNameDlg, ShowsTheNameAndOkStoresTheNewOne) {
     owl::testing::Driver driver;
     driver.ExpectDialog(Name::Dialog)
         .Do([&](owl::TWindow& w) {
-            shown = Text(w, Name::OldName);
-            edited = Text(w, Name::NameEdit);
+            shown = ControlText(w, Name::OldName);
+            edited = ControlText(w, Name::NameEdit);
         })
         .SetText(Name::NameEdit, "West wall")
         .Press(owl::IDOK);
@@ -51,15 +47,15 @@ TEST(CreatePlotLabelDlg, OkStoresTheTextAndTheBoxAndCancelNeither) {
     owl::testing::Driver driver;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            boxColoursAtStart = Enabled(w, Ids::FillSwatch) || Enabled(w, Ids::FrameSwatch);
+            boxColoursAtStart = IsEnabled(w, Ids::FillSwatch) || IsEnabled(w, Ids::FrameSwatch);
         })
         .Check(Ids::ShowBox)
         .Do([&](owl::TWindow& w) {
-            boxColoursChecked = Enabled(w, Ids::FillSwatch) && Enabled(w, Ids::FrameSwatch);
+            boxColoursChecked = IsEnabled(w, Ids::FillSwatch) && IsEnabled(w, Ids::FrameSwatch);
         })
         .Check(Ids::ShowBox, false)
         .Do([&](owl::TWindow& w) {
-            boxColoursUnchecked = Enabled(w, Ids::FillSwatch) || Enabled(w, Ids::FrameSwatch);
+            boxColoursUnchecked = IsEnabled(w, Ids::FillSwatch) || IsEnabled(w, Ids::FrameSwatch);
         })
         .Check(Ids::ShowBox)
         .SetText(Name::NameEdit, "Cluster A")
@@ -145,9 +141,9 @@ TEST(CreatePlotLabelDlg, AnExistingAnnotationShowsItsTextAndBox) {
     owl::testing::Driver driver;
     driver.ExpectDialog(Ids::Dialog)
         .Do([&](owl::TWindow& w) {
-            text = Text(w, Name::NameEdit);
+            text = ControlText(w, Name::NameEdit);
             box = w.GetDlgItem(Ids::ShowBox)->property("checked").toBool();
-            fillEnabled = Enabled(w, Ids::FillSwatch);
+            fillEnabled = IsEnabled(w, Ids::FillSwatch);
         })
         .Press(owl::IDCANCEL);
     TCreatePlotLabelDlg dlg(&params, nullptr);

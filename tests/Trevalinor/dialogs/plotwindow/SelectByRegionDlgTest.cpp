@@ -10,6 +10,7 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
+#include "tests/support/gui/Probe.h"
 #include "tlCore/plots/PlotManager.h"
 
 namespace {
@@ -39,9 +40,7 @@ DEFINE_RESPONSE_TABLE1(OwnerWindow, owl::TWindow)
 EV_COMMAND(CM_REGIONSELECTAPPLY, Apply),
     EV_COMMAND(CM_REGIONSELECTCANCEL, Cancel), END_RESPONSE_TABLE;
 
-std::string Text(owl::TWindow& w, int id) {
-    return w.GetDlgItem(id)->property("text").toString().toStdString();
-}
+using owl::testing::ControlText;
 
 class SelectByRegion : public testSupport::CleanCoreTest {
 protected:
@@ -68,9 +67,9 @@ TEST_F(SelectByRegion, TheFirstOpeningShowsTheDefaultConeAndTheSlidersMoveIt) {
     std::string azimuth, plunge, angle;
     bool readOnly = false;
     driver.PlayModeless(Ids::Dialog, owl::testing::DialogScript().Do([&](owl::TWindow& w) {
-        azimuth = Text(w, Ids::AzimuthEdit);
-        plunge = Text(w, Ids::PlungeEdit);
-        angle = Text(w, Ids::HalfAngleEdit);
+        azimuth = ControlText(w, Ids::AzimuthEdit);
+        plunge = ControlText(w, Ids::PlungeEdit);
+        angle = ControlText(w, Ids::HalfAngleEdit);
         readOnly = w.GetDlgItem(Ids::AzimuthEdit)->property("readOnly").toBool() &&
                    w.GetDlgItem(Ids::PlungeEdit)->property("readOnly").toBool() &&
                    w.GetDlgItem(Ids::HalfAngleEdit)->property("readOnly").toBool();
@@ -88,8 +87,8 @@ TEST_F(SelectByRegion, TheFirstOpeningShowsTheDefaultConeAndTheSlidersMoveIt) {
                                          .Slide(Ids::PlungeSlider, 30)
                                          .Slide(Ids::HalfAngleSlider, 25)
                                          .Do([&](owl::TWindow& w) {
-                                             azimuth = Text(w, Ids::AzimuthEdit);
-                                             angle = Text(w, Ids::HalfAngleEdit);
+                                             azimuth = ControlText(w, Ids::AzimuthEdit);
+                                             angle = ControlText(w, Ids::HalfAngleEdit);
                                          }));
     EXPECT_EQ(azimuth, "120");
     EXPECT_EQ(angle, "25");

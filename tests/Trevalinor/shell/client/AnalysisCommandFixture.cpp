@@ -23,16 +23,9 @@ testSupport::DataFileRecord Fault(int strike, int dip, int trend, int plunge, un
     return fault;
 }
 
-std::string DataFileBytes(const Records& records) {
-    testSupport::DataFileBuilder file(kxCore::FileHeader::Current_Version);
-    file.emptyHeader();
-    for (const testSupport::DataFileRecord& record : records) file.record(record);
-    return file.bytes();
-}
-
 TDataDisplayMDIChild* AnalysisCommandTest::OpenData(const Records& records) {
     files.push_back(std::make_unique<testSupport::TempFile>(".kxd"));
-    std::ofstream(files.back()->name(), std::ios::binary) << DataFileBytes(records);
+    std::ofstream(files.back()->name(), std::ios::binary) << testSupport::dataFileBytes(records);
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);
     const kxCore::DatasetId id = client->OpenFile(files.back()->name(), true);

@@ -23,8 +23,6 @@ testSupport::DataFileRecord Plane(int strike, int dip);
 testSupport::DataFileRecord Line(int trend, int plunge);
 // A fault with its slip line and slip sense (a GDSlipTypes code).
 testSupport::DataFileRecord Fault(int strike, int dip, int trend, int plunge, unsigned char slip);
-// The bytes of a program data file of the records.
-std::string DataFileBytes(const Records& records);
 
 class AnalysisCommandTest : public plotWindowTest::PlotWindowTest {
 protected:
