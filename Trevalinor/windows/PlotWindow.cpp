@@ -6,6 +6,7 @@
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/WindowPrintout.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "Trevalinor/windows/PortGuards.h"
@@ -346,8 +347,8 @@ bool TPlotMDIChild::Print(owl::TPrinter* printer) {
 bool TPlotMDIChild::QuerySave() {
     const int answer = kxCore::ErrorManager::instance().query(
         "Plot image has changed", "Do you want to save the plot?\n\"" + GetTitle() + "\"", "YesNo");
-    if (answer == 2) return false;
-    if (answer != 6) return true;
+    if (answer == owl::IDCANCEL) return false;
+    if (answer != owl::IDYES) return true;
     SendCommandToClient(CM_SAVEAS);
     // A save that failed or was cancelled leaves the plot unsaved: the window
     // stays open rather than losing it.
@@ -355,6 +356,7 @@ bool TPlotMDIChild::QuerySave() {
 }
 
 bool TPlotMDIChild::CanClose() {
+    TModalBracket bracket(Client);
     if (Changed && DisplayParams && DisplayParams->getQueryOnClose() && !QuerySave()) return false;
     SendCommandToClient(CM_CHILDCLOSING);
     return TGenericMDIChild::CanClose();

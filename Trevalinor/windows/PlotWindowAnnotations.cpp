@@ -5,6 +5,7 @@
 #include <new>
 
 #include "Trevalinor/dialogs/plotwindow/CreatePlotLabelDlg.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
 #include "Trevalinor/windows/TextPlotAnnotation.h"
@@ -38,7 +39,10 @@ void TPlotMDIChild::CmAddAnnotation() {
     kxCore::TextPlotAnnotationParams params;
     TCreatePlotLabelDlg dialog(&params, this);
     dialog.SetEmptyTextTitle("Plot annotation error");
-    if (dialog.Execute() != owl::IDOK) return;
+    {
+        TModalBracket bracket(Client);
+        if (dialog.Execute() != owl::IDOK) return;
+    }
     // A new annotation starts in the middle of the window, whatever the plot's size.
     const owl::TRect client = GetClientRect();
     params.center(
@@ -59,7 +63,10 @@ void TPlotMDIChild::CmModifyAnnotation() {
     text->get(*params);
     TCreatePlotLabelDlg dialog(params.get(), this);
     dialog.SetEmptyTextTitle("Modify annotation error");
-    if (dialog.Execute() != owl::IDOK) return;
+    {
+        TModalBracket bracket(Client);
+        if (dialog.Execute() != owl::IDOK) return;
+    }
     if (!DrawingDC && !CreateDrawingDC()) return;
     params->center(annotation->centerPoint());
     MeasureText(*params, *DrawingDC);

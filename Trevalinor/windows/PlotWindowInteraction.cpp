@@ -10,6 +10,7 @@
 #include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/PlotWindow.h"
 #include "Trevalinor/windows/PlotWindowCommands.h"
@@ -259,7 +260,12 @@ void TPlotMDIChild::AddInteractiveData(bool withDialog) {
         kxCore::DataManager::instance().getDatasetDisplayNames(datasets, Dataset_Name_Length);
         ChooseInteractiveHighlightOptDlg dialog(&plotParams, &dataParams, &datasets, this);
         dialog.AllowGreatCircles(WindowPlot->plotType() != kxCore::Tangent_Plot);
-        if (dialog.Execute() != owl::IDOK) {
+        int answer = owl::IDCANCEL;
+        {
+            TModalBracket bracket(Client);
+            answer = dialog.Execute();
+        }
+        if (answer != owl::IDOK) {
             CmRefresh();
             return;
         }

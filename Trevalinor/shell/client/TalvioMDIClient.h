@@ -206,10 +206,11 @@ public:
 
     // --- Plots and their options (TalvioMDIClientPlot.cpp, ...PlotOptions.cpp, ...History.cpp) ---
 
-    // The "Plot Configuration" sheet for the current dataset and the plot of
-    // what it chose (plot kind 0 rose, 1 stereo, 2 tangent), into a new
-    // window or as an overlay into chosen windows of that kind.
-    void QuickPlot(int plotKind);
+    // The "Plot Configuration" sheet for a dataset and the plot of what it
+    // chose (plot kind 0 rose, 1 stereo, 2 tangent), into a new window or as
+    // an overlay into chosen windows of that kind. The dataset is target's
+    // when the command was captured on a data window, else the current one.
+    void QuickPlot(int plotKind, const TCommandTarget& target);
     // A new, shown plot window of WindowKind with the kind's defaults; null
     // after saying why when none can be made.
     TPlotMDIChild* CreatePlotWindow();
@@ -265,6 +266,8 @@ public:
     ornShared::MaskedBase<unsigned> PlotState;
     kxCore::RotateParams RotateParams;
     kxCore::SubsetParams SubsetParams;
+    // The window the open subset dialog works on (its Apply highlights there).
+    TCommandTarget SubsetTarget;
     bool DataEntryByDialog = true;  // false: the text editor
     bool TextBufferFromError = false;
     bool CloseDatasetOnClose = true;
@@ -319,9 +322,9 @@ protected:
     void CmContourPlot();
     // Commands (TalvioMDIClientPlot.cpp).
     void CmPlot();
-    void CmPlotOnStereoPlot() { QuickPlot(1); }
-    void CmPlotOnRosePlot() { QuickPlot(0); }
-    void CmPlotOnTangentPlot() { QuickPlot(2); }
+    void CmPlotOnStereoPlot() { QuickPlot(1, CaptureTarget()); }
+    void CmPlotOnRosePlot() { QuickPlot(0, CaptureTarget()); }
+    void CmPlotOnTangentPlot() { QuickPlot(2, CaptureTarget()); }
     // Commands (TalvioMDIClientPlotOptions.cpp).
     void CmPlotOptions();
     void CmRosePlotOptions() { RunPlotOptions(TWindowKind::Rose); }

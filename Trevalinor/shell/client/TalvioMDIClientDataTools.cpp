@@ -40,6 +40,19 @@ void Notify(const std::string& title, const std::string& message) {
     kxCore::ErrorManager::instance().notify(title, message, "Ok");
 }
 
+// Holds a command's target in a slot of the client while it lives (a dialog's
+// lifetime), and empties the slot however the scope ends.
+class TargetHeld {
+public:
+    TargetHeld(TCommandTarget& slot, const TCommandTarget& target) : Slot(slot) { Slot = target; }
+    ~TargetHeld() { Slot = {}; }
+    TargetHeld(const TargetHeld&) = delete;
+    TargetHeld& operator=(const TargetHeld&) = delete;
+
+private:
+    TCommandTarget& Slot;
+};
+
 }  // namespace
 
 TDataDisplayMDIChild* TTalvioMDIClient::FindDataWindow(const TCommandTarget& target) const {
@@ -142,7 +155,13 @@ void TTalvioMDIClient::CmSubset() {
     TSubsetDataDlg::TData record(
         Datasets().getDatasetDisplayName(target.Dataset, Dialog_Name_Length), stations);
     const kxCore::SubsetParams before = SubsetParams;
-    if (TSubsetDataDlg(&record, &SubsetParams, this).Execute() != owl::IDOK) {
+    int answer = owl::IDCANCEL;
+    {
+        // The dialog's Apply highlights in this window, whichever is active then.
+        const TargetHeld held(SubsetTarget, target);
+        answer = TSubsetDataDlg(&record, &SubsetParams, this).Execute();
+    }
+    if (answer != owl::IDOK) {
         SubsetParams = before;
         if (TGenericMDIChild* again = FindWindow(target)) ActivateMDIChild(*this, *again);
         return;
@@ -163,7 +182,7 @@ void TTalvioMDIClient::CmSubset() {
 }
 
 void TTalvioMDIClient::CmHighlightSubset() {
-    HighlightSubset(CaptureTarget());
+    HighlightSubset(SubsetTarget.HasWindow() ? SubsetTarget : CaptureTarget());
 }
 
 void TTalvioMDIClient::HighlightSubset(const TCommandTarget& target) {

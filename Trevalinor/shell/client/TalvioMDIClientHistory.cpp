@@ -6,6 +6,7 @@
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
+#include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "platform/owl/FrameWindow.h"
 #include "platform/owl/Menu.h"
@@ -61,9 +62,13 @@ void TTalvioMDIClient::CmRedo() {
 }
 
 void TTalvioMDIClient::CmClearCommandHistory() {
-    const int answer = kxCore::ErrorManager::instance().query(
-        "Clear Command History",
-        "This will remove all undo/redo information.\nDo you want to continue?", "YesNo");
+    int answer = owl::IDNO;
+    {
+        TModalBracket bracket(*this);
+        answer = kxCore::ErrorManager::instance().query(
+            "Clear Command History",
+            "This will remove all undo/redo information.\nDo you want to continue?", "YesNo");
+    }
     if (answer != owl::IDYES) return;
     tlCommand::CommandManager::instance().clear();
     UpdateUndoMenu();

@@ -74,14 +74,17 @@ void TTalvioMDIClient::CmPlot() {
         result = TChoosePlotTypeDlg(&record, this).Execute();
     }
     if (result == owl::IDOK && WindowKindOfPlot(record.PlotKind) != TWindowKind::None)
-        QuickPlot(record.PlotKind);
+        QuickPlot(record.PlotKind, target);
 }
 
-void TTalvioMDIClient::QuickPlot(int plotKind) {
+void TTalvioMDIClient::QuickPlot(int plotKind, const TCommandTarget& target) {
     const TWindowKind kind = WindowKindOfPlot(plotKind);
     if (!DefaultPlotParams(kind)) return;
-    if (TGenericMDIChild* active = GetActiveChild(); IsDataWindow(active))
-        MakeWindowCurrent(active);
+    // The dataset of the data window the command was chosen in, whichever
+    // window became active meanwhile; gone with its window, nothing is plotted.
+    TGenericMDIChild* window = FindWindow(target);
+    if (target.IsDataWindow() && !window) return;
+    if (IsDataWindow(window)) MakeWindowCurrent(window);
     kxCore::DataManager& data = kxCore::DataManager::instance();
     const kxCore::DatasetId dataset = data.getCurrDatasetId();
     if (dataset.bad()) {

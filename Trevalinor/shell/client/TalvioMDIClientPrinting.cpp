@@ -32,9 +32,10 @@ void TTalvioMDIClient::CmPageSetup() {
 }
 
 void TTalvioMDIClient::CmPrint() {
+    // The window that chose Print, taken before the bracket hides the sender.
+    TGenericMDIChild* child = FindWindow(CaptureTarget());
     TModalBracket bracket(*this);
     TTalvioApp* app = Application(*this);
-    TGenericMDIChild* child = GetActiveChild();
     if (!app || !child) return;
     kxCore::ErrorManager& errors = kxCore::ErrorManager::instance();
     try {

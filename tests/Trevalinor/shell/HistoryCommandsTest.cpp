@@ -11,6 +11,23 @@ namespace {
 
 using namespace plotCommandsTest;
 
+// The modal driver that also notes, at each message box, whether the client
+// was inside its modal bracket and the window suspended.
+class BracketWatch : public owl::testing::Driver {
+public:
+    BracketWatch(TTalvioMDIClient& client, TGenericMDIChild& window)
+        : Client(client), Window(window) {}
+    int MessageBox(const std::string& text, const std::string& caption, owl::uint type) override {
+        Bracketed.push_back(Client.InModalBracket() && Window.Suspended);
+        return Driver::MessageBox(text, caption, type);
+    }
+    std::vector<bool> Bracketed;
+
+private:
+    TTalvioMDIClient& Client;
+    TGenericMDIChild& Window;
+};
+
 class HistoryCommands : public PlotCommandsTest {
 protected:
     TPlotMDIChild& MakePlot(TDataDisplayMDIChild& dataWindow) {
@@ -78,6 +95,18 @@ TEST_F(HistoryCommands, ClearAsksAndOnlyYesClearsEveryHistory) {
     EXPECT_FALSE(MenuEnabled(CM_CLEARHISTORY));
     // The plots keep what they show.
     EXPECT_EQ(first.Plot()->numData(), 24u);
+}
+
+TEST_F(HistoryCommands, TheClearQuestionRunsInsideTheModalBracket) {
+    TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
+    TPlotMDIChild& plot = MakePlot(*data);
+    BracketWatch watch(*client, plot);
+    watch.ExpectMessage(owl::IDNO);
+    Command(CM_CLEARHISTORY);
+    EXPECT_EQ(watch.Bracketed, std::vector<bool>{true});
+    EXPECT_FALSE(client->InModalBracket());
+    EXPECT_FALSE(plot.Suspended);
+    EXPECT_EQ(History(plot), 1u);
 }
 
 }  // namespace

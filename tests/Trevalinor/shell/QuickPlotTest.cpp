@@ -305,6 +305,34 @@ TEST_F(QuickPlot, PlotAsksForTheTypeThenPlotsThatKind) {
     EXPECT_EQ(PlotWindows().size(), 1u);
 }
 
+// Plot... plots the dataset of the window it was chosen in, even when
+// another window becomes active while the type is asked for; Plot Stereo
+// sent by a data window plots that window's dataset, not the active one's.
+TEST_F(QuickPlot, PlotsTheDatasetOfTheWindowTheCommandCameFrom) {
+    const kxCore::DatasetId first = MakeDataset(4);  // 24 data
+    TDataDisplayMDIChild* firstWindow = OpenDataWindow(first);
+    TDataDisplayMDIChild* secondWindow = OpenDataWindow(MakeDataset(2));  // 12 data
+    Activate(*firstWindow);
+    owl::testing::Driver driver;
+    driver.ExpectDialog(PlotTypeIds::Dialog)
+        .Do([&](owl::TWindow&) { Activate(*secondWindow); })
+        .Press(owl::IDOK);
+    ExpectConfiguration(driver).Click(Data::All).Press(owl::IDOK);
+    Command(CM_PLOT);
+    EXPECT_TRUE(driver.Done());
+    ASSERT_EQ(PlotWindows().size(), 1u);
+    EXPECT_EQ(PlotWindows()[0]->GetDatasetsInUse(), std::vector<kxCore::DatasetId>{first});
+    EXPECT_EQ(PlotWindows()[0]->Plot()->numData(), 24u);
+
+    Activate(*secondWindow);
+    ExpectConfiguration(driver).Click(Data::All).Press(owl::IDOK);
+    firstWindow->SendCommandToClient(CM_PLOTSTEREO);
+    EXPECT_TRUE(driver.Done());
+    ASSERT_EQ(PlotWindows().size(), 2u);
+    EXPECT_EQ(PlotWindows()[1]->GetDatasetsInUse(), std::vector<kxCore::DatasetId>{first});
+    EXPECT_EQ(PlotWindows()[1]->Plot()->numData(), 24u);
+}
+
 TEST_F(QuickPlot, WithoutACurrentDatasetItSaysSo) {
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);

@@ -215,6 +215,22 @@ TEST_F(Printing, APageTooSmallForARowIsRefused) {
     EXPECT_TRUE(pdf.read().empty());
 }
 
+// Print sent by a window prints that window, not the one that is active.
+TEST_F(Printing, PrintSentByAWindowPrintsThatWindow) {
+    PlanesFile longer(Strikes(40));
+    PlanesFile shorter({10, 20});
+    TDataDisplayMDIChild* sender = Open(longer.Name());
+    ASSERT_NE(sender, nullptr);
+    TDataDisplayMDIChild* active = Open(shorter.Name());
+    ASSERT_NE(active, nullptr);
+    ASSERT_EQ(client->GetActiveChild(), active);
+    testSupport::TempFile pdf(".pdf");
+    driver.ExpectPrint(true, pdf.name());
+    sender->SendCommandToClient(CM_PRINT);
+    EXPECT_TRUE(driver.Done());
+    ExpectTable(pdf.name(), 40, sender->GetCaption());
+}
+
 TEST_F(Printing, AFailureIsSaidACancelIsNot) {
     PlanesFile file({10, 20});
     TDataDisplayMDIChild* window = Open(file.Name());

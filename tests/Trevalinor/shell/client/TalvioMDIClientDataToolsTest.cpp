@@ -347,6 +347,33 @@ TEST_F(DataTools, ACancelledSubsetLeavesTheEarlierSettingsEvenAfterApply) {
     EXPECT_EQ(DataWindows().size(), 1u);
 }
 
+// Apply highlights in the window the subset was chosen for, even when
+// another window became active while the dialog was open.
+TEST_F(DataTools, SubsetApplyHighlightsInTheWindowItWasChosenFor) {
+    namespace Ids = SubsetDataIds;
+    TDataDisplayMDIChild* other = client->CreateDataWindow(Copy());
+    ASSERT_NE(other, nullptr);
+    other->UpdateDisplay();
+    Activate(window);
+    std::vector<unsigned> highlighted, elsewhere;
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow&) { Activate(other); })
+        .Check(Ids::PlaneDip)
+        .SetText(Ids::PlaneDipFrom, "30")
+        .SetText(Ids::PlaneDipTo, "60")
+        .Press(Ids::Apply)
+        .Do([&](owl::TWindow&) {
+            window->GetSelectedRows(highlighted);
+            other->GetSelectedRows(elsewhere);
+        })
+        .Press(owl::IDCANCEL);
+    client->SendCommand(CM_SUBSET);
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(highlighted, (std::vector<unsigned>{1, 2, 3, 4, 10, 11}));
+    EXPECT_TRUE(elsewhere.empty());
+    EXPECT_EQ(ActiveDataWindow(), window);
+}
+
 TEST_F(DataTools, SubsetOfAnEmptyDatasetSaysSoWithoutADialog) {
     DatasetId empty;
     ASSERT_EQ(DataManager::instance().createDataset(empty, "", false, DatasetId::badId()), 1);
