@@ -33,6 +33,10 @@ until [ -s "$work/display" ]; do
 done
 export DISPLAY=":$(head -n 1 "$work/display")"
 
+# The system libraries' leaks that tests/lsan.supp names are not the program's.
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/../lsan.supp:print_suppressions=0}"
+
 # A home of its own: the run keeps its settings and recent files there, not in
 # the user's.
 mkdir -m 700 "$work/home" "$work/runtime"
