@@ -6,6 +6,8 @@ TEST_DIR := build/test
 TEST_RELEASE_DIR := build/test-release
 RUN_DIR := build/release
 PROGRAM := $(RUN_DIR)/bin/Trevalinor
+# A new build tree uses Ninja; one configured before keeps its generator.
+GENERATOR = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 
 .PHONY: deps format-check test run bench clean
 
@@ -21,8 +23,10 @@ format-check: deps
 	fi
 
 test: deps format-check
-	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" \
-	      -DTREVALINOR_SANITIZE=ON -DTREVALINOR_WERROR=ON
+	# The benchmarks are built (and run by `make bench`) optimised only.
+	cmake -S . -B $(TEST_DIR) $(call GENERATOR,$(TEST_DIR)) -DCMAKE_BUILD_TYPE=Debug \
+	      -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DTREVALINOR_SANITIZE=ON -DTREVALINOR_WERROR=ON \
+	      -DTREVALINOR_BENCH=OFF
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	# One rerun of a failed program: the leak checker's own thread-stopping
 	# tracer now and then dies at exit on a loaded machine ("Tracer caught signal").
@@ -30,12 +34,13 @@ test: deps format-check
 	# The same programs optimised as `make run` builds them and without
 	# sanitizers, warnings as errors here too: a fault that shows only when
 	# optimised, or only in another order of the cases, cannot hide.
-	cmake -S . -B $(TEST_RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_WERROR=ON
+	cmake -S . -B $(TEST_RELEASE_DIR) $(call GENERATOR,$(TEST_RELEASE_DIR)) \
+	      -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_WERROR=ON
 	cmake --build $(TEST_RELEASE_DIR) -j $(JOBS)
 	cd $(TEST_RELEASE_DIR) && ctest --output-on-failure --timeout 600 -j $(JOBS)
 
 $(RUN_DIR)/CMakeCache.txt:
-	cmake -S . -B $(RUN_DIR) -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_TESTS=OFF
+	cmake -S . -B $(RUN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTREVALINOR_TESTS=OFF
 
 # FILE=path opens a data file at start. Without a display the program cannot
 # show itself: say how to see it instead.

@@ -15,6 +15,70 @@ if(TREVALINOR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Unity build: a target's sources are compiled a batch at a time, each batch one
+# compiler run, so the standard, Boost, Qt and GoogleTest headers are read and
+# their templates instantiated once per batch rather than once per file. A
+# source's batch follows from a hash of its own path and the batch count, a
+# power of two: a new file joins one batch and moves no other, and as a target
+# grows its batches only split, so two files that built apart never meet later.
+# A source that cannot share a batch compiles on its own: one that declares a
+# namespace alias at file scope (the dialogs' `namespace Ids = ...`), and those
+# listed in cmake/UnityAlone.txt (a name in the unnamed namespace that another
+# source of its batch declares too).
+option(TREVALINOR_UNITY "Compile sources in batches (unity build)" ON)
+# A target's batch count is its number of sources over this, rounded up to a
+# power of two: batches hold between half of it and all of it on average.
+set(TREVALINOR_UNITY_BATCH_SIZE 24 CACHE STRING "Most sources a unity batch holds on average")
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt TREVALINOR_UNITY_ALONE REGEX "^[^#]")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/UnityAlone.txt)
+
+# trevalinor_unity(<target>)
+# Puts the target's .cpp sources into unity batches once the calling folder has
+# added them all.
+function(trevalinor_unity target)
+  if(TREVALINOR_UNITY)
+    # A deferred call reads its arguments when it runs: pass the name itself.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL trevalinor_unity_now [[${target}]])")
+  endif()
+endfunction()
+
+function(trevalinor_unity_now target)
+  get_target_property(sources ${target} SOURCES)
+  set(batched)
+  set(count 0)
+  foreach(source ${sources})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    if(NOT path MATCHES "\\.cpp$")
+      continue()
+    endif()
+    # Every source counts towards the batch count, so that one set apart
+    # merges no batches.
+    math(EXPR count "${count} + 1")
+    if(path IN_LIST TREVALINOR_UNITY_ALONE)
+      continue()
+    endif()
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${path} aliases REGEX "^namespace [A-Za-z0-9_]+ = ")
+    if(NOT aliases)
+      list(APPEND batched ${source})
+    endif()
+  endforeach()
+  math(EXPR wanted "(${count} + ${TREVALINOR_UNITY_BATCH_SIZE} - 1) / ${TREVALINOR_UNITY_BATCH_SIZE}")
+  set(batches 1)
+  while(batches LESS wanted)
+    math(EXPR batches "${batches} * 2")
+  endwhile()
+  foreach(source ${batched})
+    get_filename_component(path ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${path})
+    string(MD5 hash ${path})
+    string(SUBSTRING ${hash} 0 6 hash)
+    math(EXPR batch "0x${hash} % ${batches}")
+    set_property(SOURCE ${source} PROPERTY UNITY_GROUP "batch${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 find_package(Boost 1.74 REQUIRED COMPONENTS filesystem system)
 find_package(Qt6 6.2 REQUIRED COMPONENTS Widgets PrintSupport Test)
 find_package(PkgConfig REQUIRED)
@@ -34,4 +98,5 @@ function(trevalinor_library name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE ${ARG_PRIVATE_DEPENDS})
+  trevalinor_unity(${name})
 endfunction()

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-  build-essential cmake pkg-config ccache clang-format git
+  build-essential cmake ninja-build pkg-config ccache clang-format git
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-graph-dev
   libnewmat10-dev
   libpolyclipping-dev

@@ -50,7 +50,12 @@ until xwininfo -root >/dev/null 2>&1; do
   sleep 0.1
 done
 
-env QT_QPA_PLATFORM=xcb "$@" >"$work/app.log" 2>&1 &
+# A sanitizer-built program that ends by itself reports no leak of the system
+# libraries that tests/lsan.supp names.
+repo=$(cd "$(dirname "$0")/.." && pwd)
+env QT_QPA_PLATFORM=xcb \
+  LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$repo/tests/lsan.supp:print_suppressions=0}" \
+  "$@" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 # Wait until the program shows a named top-level window (Qt also makes a

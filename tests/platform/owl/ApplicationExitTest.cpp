@@ -79,11 +79,9 @@ TEST(Application, ARunThatShowedAFileDialogEndsCleanly) {
     VirtualDisplay display;
     if (display.name().empty()) GTEST_SKIP() << "no Xvfb to run on";
     const std::string program = TREVALINOR_APPLICATION_EXIT_CHECK;
-    // No desktop session bus: it could keep the run waiting, and what it
-    // leaves the leak checker would count against the run; the exit status is
-    // what counts.
+    // No desktop session bus: it could keep the run waiting. The leak checker
+    // stays on (with the suppressions ctest passes on): a leak fails the run.
     const std::vector<std::string> own = {"DISPLAY=" + display.name(), "QT_QPA_PLATFORM=xcb",
-                                          "ASAN_OPTIONS=detect_leaks=0",
                                           "DBUS_SESSION_BUS_ADDRESS=disabled:", "NO_AT_BRIDGE=1"};
     std::vector<std::string> env = own;
     for (char** e = environ; *e; ++e) {
