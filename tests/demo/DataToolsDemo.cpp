@@ -13,13 +13,27 @@
 #include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
 #include "tests/demo/DemoSupport.h"
+#include "tlCore/data/Data.h"
+#include "tlCore/data/DataManager.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 
 namespace {
 
 // A subset as a geologist might have left it: steep planes, two slip senses
-// and a band of eastings.
+// and a band of eastings, over a dataset whose attributes and attribute group
+// "Select all by attribute" offers.
 int ShowSubset() {
+    kxCore::DataManager& manager = kxCore::DataManager::instance();
+    kxCore::DatasetId id;
+    if (manager.createDataset(id, "", false, kxCore::DatasetId::badId()) != 1) return 1;
+    const auto dataset = manager.getDatasetFromId(id);
+    for (const char* label : {"Bedding", "Cleavage", "Joint", "Slickenside"})
+        dataset->createAttribute(label);
+    dataset->createAttributeGroup("Brittle", {"Joint", "Slickenside"});
+    kxCore::DeprecatedAttributeManager& attributes = kxCore::DeprecatedAttributeManager::instance();
+    attributes.setCurrDataset(dataset);
+
     using Criteria = kxCore::SubsetParams::Subset_Criteria;
     kxCore::SubsetParams params;
     params.set(Criteria::Plane_Dip);
@@ -30,7 +44,7 @@ int ShowSubset() {
     params.set(Criteria::X_Location);
     params.xRange = {4512345.5, 4512400.25};
     TSubsetDataDlg::TData data("faults_north_block.kxd", {"North 7", "East 1"});
-    return demo::ExitStatus(TSubsetDataDlg(&data, &params, nullptr).Execute());
+    return demo::ExitStatus(TSubsetDataDlg(&data, &params, attributes, nullptr).Execute());
 }
 
 // Windows of 12.5 m of measured depth over a dataset of faults and lines.

@@ -125,6 +125,22 @@ void removeWhere(Data::DataList& list, const Predicate& predicate) {
     list.erase(std::remove_if(list.begin(), list.end(), predicate), list.end());
 }
 
+// A strike or trend range given from the higher value to the lower is the arc
+// through north: (350, 10) keeps 350 to 360 and 0 to 10, both ends included.
+// Any other range is the plain closed interval.
+template <typename NotHasAzimuth>
+void removeOutsideAzimuths(Data::DataList& list, const ornShared::Range<int>& range) {
+    constexpr int Full_Turn = 360;
+    if (range.min() <= range.max()) {
+        removeWhere(list, NotHasAzimuth(range));
+        return;
+    }
+    const NotHasAzimuth beforeNorth(ornShared::Range<int>(range.min(), Full_Turn));
+    const NotHasAzimuth afterNorth(ornShared::Range<int>(0, range.max()));
+    removeWhere(list,
+                [&](const Data::DataPtr& item) { return beforeNorth(item) && afterNorth(item); });
+}
+
 }  // namespace
 
 void Data::rotate(const RotateParams& params, const std::vector<GeoDataId>* ids) {
@@ -186,7 +202,7 @@ void Data::subset(const SubsetParams& params, std::vector<GeoDataId>* ids) {
     }
     if (params.selectFaults) {
         if (params.getCriteria(Criteria::Fault_Strike)) {
-            removeWhere(kept, NotHasStrike(params.faultStrike));
+            removeOutsideAzimuths<NotHasStrike>(kept, params.faultStrike);
         }
         if (params.getCriteria(Criteria::Fault_Dip)) {
             removeWhere(kept, NotHasDip(params.faultDip));
@@ -200,7 +216,7 @@ void Data::subset(const SubsetParams& params, std::vector<GeoDataId>* ids) {
     }
     if (params.selectLines) {
         if (params.getCriteria(Criteria::Line_Trend)) {
-            removeWhere(kept, NotHasTrend(params.lineTrend));
+            removeOutsideAzimuths<NotHasTrend>(kept, params.lineTrend);
         }
         if (params.getCriteria(Criteria::Line_Plunge)) {
             removeWhere(kept, NotHasPlunge(params.linePlunge));
@@ -208,7 +224,7 @@ void Data::subset(const SubsetParams& params, std::vector<GeoDataId>* ids) {
     }
     if (params.selectPlanes) {
         if (params.getCriteria(Criteria::Plane_Strike)) {
-            removeWhere(kept, NotHasStrike(params.planeStrike));
+            removeOutsideAzimuths<NotHasStrike>(kept, params.planeStrike);
         }
         if (params.getCriteria(Criteria::Plane_Dip)) {
             removeWhere(kept, NotHasDip(params.planeDip));

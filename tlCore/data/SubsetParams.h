@@ -12,7 +12,9 @@ namespace kxCore {
 // The criteria of a subset, as the "Select Subset" dialog edits them in
 // place. The mask holds the chosen range criteria; a range criterion takes
 // effect only when its group switch is on as well. The attribute and
-// station criteria have only their switch. Intervals are closed.
+// station criteria have only their switch. Intervals are closed. A strike
+// or trend range whose first bound is the higher (350, 10) is the arc through
+// north; any other range given high to low means the same as low to high.
 class SubsetParams : public ornShared::MaskedBase<unsigned int> {
 public:
     enum Subset_Criteria : unsigned int {

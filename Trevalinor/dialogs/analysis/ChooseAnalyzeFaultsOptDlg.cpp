@@ -25,7 +25,9 @@ void PointSymbolInCombo(owl::TComboBox* combo, ornGraphics::GraphicsStyle& style
 DEFINE_RESPONSE_TABLE1(TChooseAnalyzeFaultsOptDlg, TChoosePlotColorsSymbolsDlg)
 EV_BN_CLICKED(AnalyzeFaultsIds::DefaultOptions, BnDefaultOptionsClicked),
     EV_BN_CLICKED(AnalysisResultIds::ChoosePlot, BnChoosePlotClicked),
+    EV_BN_CLICKED(AnalysisResultIds::AddResults, BnDisplayResultsClicked),
     EV_BN_CLICKED(AnalysisResultIds::ExportResults, BnExportResultsClicked),
+    EV_BN_CLICKED(AnalysisResultIds::PlotResults, BnPlotResultsClicked),
     EV_BN_CLICKED(AnalyzeFaultsIds::PAxis, BnPAxisClicked),
     EV_BN_CLICKED(AnalyzeFaultsIds::TAxis, BnTAxisClicked),
     EV_STN_CLICKED(PlotColorsSymbolsIds::FaultSwatch, ChooseFaultColor),
@@ -58,6 +60,7 @@ TChooseAnalyzeFaultsOptDlg::TChooseAnalyzeFaultsOptDlg(kxCore::AnalyzeFaultParam
 
 void TChooseAnalyzeFaultsOptDlg::SetupWindow() {
     SelectionAvailable = Params->getAnalyzeSelectedData();
+    ResultsChosen = false;
     TChoosePlotColorsSymbolsDlg::SetupWindow();
     TransferToControls();
 }
@@ -78,6 +81,12 @@ void TChooseAnalyzeFaultsOptDlg::TransferToControls() {
     SetCheckBoxState(&RightLateralBox, Params->getRLSlip());
     PointSymbolInCombo(FaultSymbolCombo, Symbols->faultStyle(), ornGraphics::Symbol_Open_Square);
     PointSymbolInCombo(LineSymbolCombo, Symbols->lineStyle(), ornGraphics::Symbol_Filled_Square);
+    // What hangs on a box follows it from the start, and again after
+    // "Default options" checked the axes anew.
+    EnableControl(&ChooseFileButton, GetCheckBoxState(&ExportResultsBox));
+    EnableControl(&ChoosePlotButton, GetCheckBoxState(&PlotResultsBox));
+    BnPAxisClicked();
+    BnTAxisClicked();
 }
 
 bool TChooseAnalyzeFaultsOptDlg::CanClose() {
@@ -85,7 +94,7 @@ bool TChooseAnalyzeFaultsOptDlg::CanClose() {
     const bool plot = GetCheckBoxState(&PlotResultsBox);
     const bool exporting = GetCheckBoxState(&ExportResultsBox);
     const bool fileChosen = !Params->getExportFileName().empty();
-    if ((!display && !plot && !exporting) || (exporting && !fileChosen)) {
+    if (!ResultsChosen || (!display && !plot && !exporting) || (exporting && !fileChosen)) {
         kxCore::ErrorManager::instance().notify("Analyze faults : results",
                                                 "Did you forget to choose what to do with the "
                                                 "results?\n\nIf exporting make sure to choose the "
@@ -125,10 +134,21 @@ void TChooseAnalyzeFaultsOptDlg::BnDefaultOptionsClicked() {
 
 void TChooseAnalyzeFaultsOptDlg::BnChoosePlotClicked() {
     SendToMainWindow(*this, CM_CHOOSEPLOTS);
+    ResultsChosen = true;
+}
+
+void TChooseAnalyzeFaultsOptDlg::BnDisplayResultsClicked() {
+    if (GetCheckBoxState(&DisplayResultsBox)) ResultsChosen = true;
 }
 
 void TChooseAnalyzeFaultsOptDlg::BnExportResultsClicked() {
     EnableControl(&ChooseFileButton, GetCheckBoxState(&ExportResultsBox));
+}
+
+void TChooseAnalyzeFaultsOptDlg::BnPlotResultsClicked() {
+    const bool plot = GetCheckBoxState(&PlotResultsBox);
+    EnableControl(&ChoosePlotButton, plot);
+    if (plot) ResultsChosen = true;
 }
 
 void TChooseAnalyzeFaultsOptDlg::BnPAxisClicked() {
@@ -147,4 +167,5 @@ void TChooseAnalyzeFaultsOptDlg::BnTAxisClicked() {
 
 void TChooseAnalyzeFaultsOptDlg::BnChooseFileClicked() {
     ChooseExportFile(this, *Params);
+    ResultsChosen = true;
 }

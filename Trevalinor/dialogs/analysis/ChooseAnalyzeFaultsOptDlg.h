@@ -6,7 +6,9 @@
 // to include, which axes to compute and the style of each (the P axis on the
 // fault entries, the T axis on the line entries of the parameters' colours and
 // symbols, through its base), and what to do with the results. OK needs a
-// choice of results: displayed, plotted, or exported to a chosen file.
+// choice of results made in this run: displayed, plotted, or exported to a
+// chosen file. Each "Choose..." button, and each axis's style controls, are
+// enabled while their box is checked.
 
 #include "Trevalinor/dialogs/plotoptions/ChoosePlotColorsSymbolsDlg.h"
 #include "Trevalinor/resources/AnalyzeFaultsIds.h"
@@ -29,7 +31,9 @@ protected:
 
     void BnDefaultOptionsClicked();
     void BnChoosePlotClicked();
+    void BnDisplayResultsClicked();
     void BnExportResultsClicked();
+    void BnPlotResultsClicked();
     void BnPAxisClicked();
     void BnTAxisClicked();
     void BnChooseFileClicked();
@@ -39,6 +43,9 @@ protected:
     kxCore::AnalyzeFaultParams* Params;
     // Whether data were selected when the dialog opened.
     bool SelectionAvailable = false;
+    // Whether the user chose what to do with the results in this run: checked
+    // "Display results" or "Plot results", or pressed a "Choose..." button.
+    bool ResultsChosen = false;
     owl::TRadioButton AllDataButton;
     owl::TRadioButton SelectedDataButton;
     owl::TCheckBox NormalBox;

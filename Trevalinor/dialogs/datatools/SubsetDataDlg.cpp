@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "Trevalinor/dialogs/attributes/AttrDisplayDlg.h"
 #include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/dialogs/datatools/StationDisplayDlg.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/AttrGroup.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/files/kxParser.h"
@@ -29,7 +31,7 @@ struct RangeCriterion {
     Criteria Criterion;
     int Box, From, To;
     int Limit;            // the highest angle; 0 for a location
-    bool Azimuth;         // a strike or trend: the range cannot wrap through north
+    bool Azimuth;         // a strike or trend: a range may run through north
     const char* Message;  // when the range is not valid
     ornShared::Range<int> SubsetParams::*Angles;
     ornShared::Range<double> SubsetParams::*Reals;
@@ -130,13 +132,14 @@ EV_COMMAND_AND_ID(Ids::PlaneStrike, BnRangeClicked),
     EV_BN_CLICKED(Ids::Apply, BnApplyClicked),
     EV_COMMAND_ENABLE(Ids::Apply, CeApply), END_RESPONSE_TABLE;
 
-TSubsetDataDlg::TSubsetDataDlg(TData* data, kxCore::SubsetParams* params, owl::TWindow* parent,
+TSubsetDataDlg::TSubsetDataDlg(TData* data, kxCore::SubsetParams* params,
+                               kxCore::DeprecatedAttributeManager& attributes, owl::TWindow* parent,
                                const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Data(data),
       Params(params),
+      Attributes(attributes),
       SlipBox(this, Ids::FaultSlip),
-      AttributesButton(this, Ids::ChooseAttributes),
       StationsShown(this, Ids::StationsShown),
       AttributesShown(this, Ids::AttributesShown),
       CreateNew(this, Ids::CreateNew),
@@ -160,6 +163,7 @@ void TSubsetDataDlg::SetupWindow() {
     SetControlText(&AttributesShown, NoAttributes);
     StationsChosen = AttributesChosen = false;
     ChosenStations.clear();
+    ChosenAttributes.clear();
     ChosenAttributeMask = kxCore::Bad_Attr_Mask;
     for (std::size_t i = 0; i < Range_Count; ++i) {
         const RangeCriterion& criterion = RangeCriteria()[i];
@@ -187,7 +191,6 @@ void TSubsetDataDlg::SetupWindow() {
     EnableSlipSenses();
     SetCheckBoxState(&Highlight, true);
     SetCheckBoxState(&CreateNew, false);
-    EnableControl(&AttributesButton, HasAttributeChooser());
     Changed = false;
 }
 
@@ -236,19 +239,20 @@ void TSubsetDataDlg::BnStationsClicked() {
     SetControlText(&StationsShown, StationsChosen ? Joined(ChosenStations) : NoStations);
 }
 
-int TSubsetDataDlg::ChooseAttributes(std::list<std::string>&, unsigned&) {
-    return owl::IDCANCEL;
-}
-
 void TSubsetDataDlg::BnAttributesClicked() {
     SetControlText(&AttributesShown, "Selecting attributes ...");
-    std::list<std::string> names;
-    unsigned mask = kxCore::Bad_Attr_Mask;
-    const bool ok = ChooseAttributes(names, mask) == owl::IDOK;
-    AttributesChosen = ok && !names.empty() && mask != kxCore::Bad_Attr_Mask;
-    ChosenAttributeMask = AttributesChosen ? mask : kxCore::Bad_Attr_Mask;
-    if (ok) Changed = true;
-    SetControlText(&AttributesShown, AttributesChosen ? Joined(names) : NoAttributes);
+    // A group chosen there selects its attributes: the names say it all.
+    TAttrDisplayDlg chooser(Attributes, this);
+    if (chooser.Execute() == owl::IDOK) {
+        const std::list<std::string>& names = chooser.SelectedAttributes;
+        const unsigned mask =
+            names.empty() ? kxCore::Bad_Attr_Mask : Attributes.getAttributeIndexMask(names);
+        AttributesChosen = mask != kxCore::Bad_Attr_Mask;
+        ChosenAttributes = AttributesChosen ? names : std::list<std::string>();
+        ChosenAttributeMask = AttributesChosen ? mask : kxCore::Bad_Attr_Mask;
+        Changed = true;
+    }
+    SetControlText(&AttributesShown, AttributesChosen ? Joined(ChosenAttributes) : NoAttributes);
 }
 
 void TSubsetDataDlg::BnApplyClicked() {
@@ -295,17 +299,17 @@ bool TSubsetDataDlg::Check() {
         std::string from, to;
         GetControlText(range.From, from);
         GetControlText(range.To, to);
-        bool valid = false, wraps = false;
+        bool valid = false;
         if (criterion.Angles) {
             ornShared::Range<int>& bounds = chosen.*criterion.Angles;
-            int low = 0, high = 0;
-            // A strike or trend range given from the higher value would have to
-            // pass through north, which a subset cannot do.
-            wraps = criterion.Azimuth && ReadAngle(from, low) && ReadAngle(to, high) && high >= 0 &&
-                    low <= criterion.Limit && low > high;
-            valid = !wraps && parser.convertNumberInRange(
-                                  from, to, ornShared::Range<int>(0, criterion.Limit), bounds);
-            if (wraps) bounds = ornShared::Range<int>(-1, -1);
+            valid = parser.convertNumberInRange(from, to, ornShared::Range<int>(0, criterion.Limit),
+                                                bounds);
+            // A strike or trend range from the higher value runs through north:
+            // it is kept as given, and the subset reads it so.
+            int first = 0, second = 0;
+            if (valid && criterion.Azimuth && ReadAngle(from, first) && ReadAngle(to, second) &&
+                first > second)
+                bounds = ornShared::Range<int>(first, second);
         } else {
             valid = parser.convertNumberInRange(
                 from, to, ornShared::Range<double>(-Largest_Location, Largest_Location),
@@ -316,7 +320,6 @@ bool TSubsetDataDlg::Check() {
             chosen.*criterion.Group = true;
         } else {
             problems += criterion.Message;
-            if (wraps) problems += " A range runs from the lower to the higher value.";
             problems += "\n";
         }
     }

@@ -4,17 +4,20 @@
 // the criteria of a subset of the current dataset in the caller's
 // SubsetParams: strike, dip, trend, plunge and rake ranges per data kind,
 // fault slip senses, ranges of the X, Y, Z locations and the measured depth,
-// stations and attributes; and whether the subset becomes a new dataset or
-// is highlighted. "Apply" checks the criteria, writes them and sends
+// stations and attributes (chosen among the dataset's attributes and groups
+// that the attribute facade serves); and whether the subset becomes a new
+// dataset or is highlighted. "Apply" checks the criteria, writes them and sends
 // CM_APPLYSUBSET to the parent, which highlights the fitting data while the
 // dialog stays open. OK checks and writes the same way. A check writes the
 // parameters only when every criterion holds.
 //
 // Each run starts without a station or attribute criterion: one acts only
-// when it was chosen in this run. Angle ranges are whole degrees; a strike
-// or trend range must run from the lower to the higher value (a range
-// through north cannot be given). Locations are shown in the shortest form
-// that reads back as the same number.
+// when it was chosen in this run. A cancelled attribute choice keeps the
+// attributes chosen before it. Angle ranges are whole degrees; a strike
+// or trend range given from the higher value (350 to 10) is the arc through
+// north and is kept as given, any other range is stored low to high.
+// Locations are shown in the shortest form that reads back as the same
+// number.
 
 #include <array>
 #include <list>
@@ -24,6 +27,10 @@
 #include "platform/owl/Controls.h"
 #include "platform/owl/Dialog.h"
 #include "tlCore/data/SubsetParams.h"
+
+namespace kxCore {
+class DeprecatedAttributeManager;
+}
 
 class TSubsetDataDlg : public owl::TDialog {
 public:
@@ -36,7 +43,8 @@ public:
         std::list<std::string> Stations;
     };
 
-    TSubsetDataDlg(TData* data, kxCore::SubsetParams* params, owl::TWindow* parent,
+    TSubsetDataDlg(TData* data, kxCore::SubsetParams* params,
+                   kxCore::DeprecatedAttributeManager& attributes, owl::TWindow* parent,
                    const owl::TResId& resource = SubsetDataIds::Dialog,
                    owl::TModule* module = nullptr);
 
@@ -52,11 +60,6 @@ protected:
     void BnAttributesClicked();
     void BnApplyClicked();
     void CeApply(owl::TCommandEnabler& ce);
-
-    // The attribute chooser: whether there is one, and a run of it that
-    // answers IDOK with the chosen attribute names and their mask.
-    virtual bool HasAttributeChooser() const { return false; }
-    virtual int ChooseAttributes(std::list<std::string>& names, unsigned& mask);
 
     bool Changed = false;
 
@@ -75,17 +78,18 @@ private:
 
     TData* Data;
     kxCore::SubsetParams* Params;
+    kxCore::DeprecatedAttributeManager& Attributes;
     // In the order of the criteria: plane strike and dip, line trend and
     // plunge, fault rake, strike and dip, X, Y, Z and MD.
     std::array<RangeControls, Range_Count> Ranges;
     owl::TCheckBox SlipBox;
     std::array<owl::TCheckBox*, 4> SlipSenses;
-    owl::TButton AttributesButton;
     owl::TEdit StationsShown, AttributesShown;
     owl::TRadioButton CreateNew, Highlight;
     bool StationsChosen = false;
     bool AttributesChosen = false;
     std::list<std::string> ChosenStations;
+    std::list<std::string> ChosenAttributes;
     unsigned ChosenAttributeMask;
 
     DECLARE_RESPONSE_TABLE(TSubsetDataDlg);

@@ -159,7 +159,9 @@ void TTalvioMDIClient::CmSubset() {
     {
         // The dialog's Apply highlights in this window, whichever is active then.
         const TargetHeld held(SubsetTarget, target);
-        answer = TSubsetDataDlg(&record, &SubsetParams, this).Execute();
+        answer = TSubsetDataDlg(&record, &SubsetParams,
+                                kxCore::DeprecatedAttributeManager::instance(), this)
+                     .Execute();
     }
     if (answer != owl::IDOK) {
         SubsetParams = before;

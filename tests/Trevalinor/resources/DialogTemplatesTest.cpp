@@ -170,7 +170,10 @@ const std::vector<DialogRow>& Dialogs() {
         {"TGenerateDataDlg",
          [] { return std::make_unique<TGenerateDataDlg>(nullptr, &GenerateChoice); }},
         {"TSubsetDataDlg",
-         [] { return std::make_unique<TSubsetDataDlg>(&SubsetRecord, &SubsetChoice, nullptr); }},
+         [] {
+             return std::make_unique<TSubsetDataDlg>(&SubsetRecord, &SubsetChoice, Attributes(),
+                                                     nullptr);
+         }},
         {"TStationDisplayDlg",
          [] {
              return std::make_unique<TStationDisplayDlg>("Dataset 1", ToolStations, ToolPicked,

@@ -65,9 +65,6 @@ TEST_F(DataSubsetTest, APlaneStrikeIntervalAppliesToEveryKind) {
     params.set(SubsetParams::Plane_Strike);
     params.planeStrike = ornShared::Range<int>(0, 90);
     EXPECT_EQ(fitting(params), (std::vector<GeoDataId>{p0->id(), p90->id(), f->id()}));
-    // Bounds given the wrong way round mean the same interval.
-    params.planeStrike = ornShared::Range<int>(90, 0);
-    EXPECT_EQ(fitting(params), (std::vector<GeoDataId>{p0->id(), p90->id(), f->id()}));
 
     data.subset(params, nullptr);
     EXPECT_EQ(ids(data), (std::vector<GeoDataId>{p0->id(), p90->id(), f->id()}));
@@ -154,6 +151,75 @@ TEST_F(DataSubsetTest, EveryAngleCriterion) {
     slip.set(SubsetParams::Fault_Slip);
     slip.slipMask = GDSlipTypes::GDSlipType_NormalSlip | GDSlipTypes::GDSlipType_LeftLatSlip;
     EXPECT_EQ(fitting(slip), (std::vector<GeoDataId>{f->id()}));
+}
+
+// A strike or trend range from the higher value is the arc through north,
+// its ends included, for a highlight and for a new dataset alike. The other
+// angles have no north: their bounds given high to low mean the same interval.
+TEST_F(DataSubsetTest, StrikeAndTrendRangesFromTheHigherValueRunThroughNorth) {
+    const int azimuths[] = {355, 5, 180, 350, 10, 0, 360, 349, 11};
+    const std::size_t onTheArc[] = {0, 1, 3, 4, 5, 6};
+    // One plane, line and fault at each azimuth, in that order.
+    const auto fill = [&](Data& into) {
+        std::vector<ItemPtr> planes, lines, faults;
+        for (int azimuth : azimuths) {
+            planes.push_back(into.addData(plane(azimuth, 40)));
+            lines.push_back(into.addData(line(azimuth, 40)));
+            faults.push_back(into.addData(fault(azimuth, 40, azimuth, 20, 60, 0)));
+        }
+        return std::vector<std::vector<ItemPtr>>{planes, lines, faults};
+    };
+    const std::vector<std::vector<ItemPtr>> made = fill(data);
+    // A strike range keeps the faults with the planes, a trend range the
+    // faults' slip lines with the lines.
+    const auto expected = [&](std::size_t kind) {
+        std::vector<GeoDataId> out;
+        for (std::size_t i : onTheArc) {
+            out.push_back(made[kind][i]->id());
+            out.push_back(made[2][i]->id());
+        }
+        return out;
+    };
+    struct Case {
+        const char* What;
+        bool SubsetParams::*Group;
+        SubsetParams::Subset_Criteria Bit;
+        ornShared::Range<int> SubsetParams::*Bounds;
+        std::vector<GeoDataId> Kept;
+    };
+    const Case cases[] = {
+        {"plane strike", &SubsetParams::selectPlanes, SubsetParams::Plane_Strike,
+         &SubsetParams::planeStrike, expected(0)},
+        {"fault strike", &SubsetParams::selectFaults, SubsetParams::Fault_Strike,
+         &SubsetParams::faultStrike, expected(0)},
+        {"line trend", &SubsetParams::selectLines, SubsetParams::Line_Trend,
+         &SubsetParams::lineTrend, expected(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SubsetParams params;
+        params.*c.Group = true;
+        params.set(c.Bit);
+        params.*c.Bounds = ornShared::Range<int>(350, 10);
+        EXPECT_EQ(fitting(params), c.Kept);
+        Data reduced = dataset();
+        fill(reduced);
+        reduced.subset(params, nullptr);
+        EXPECT_EQ(ids(reduced), c.Kept);
+    }
+
+    SubsetParams rake;
+    rake.selectFaults = true;
+    rake.set(SubsetParams::Fault_Rake);
+    rake.faultRake = ornShared::Range<int>(70, 50);
+    EXPECT_EQ(fitting(rake), ids(data.getFaults()));
+    rake.faultRake = ornShared::Range<int>(10, 50);
+    EXPECT_TRUE(fitting(rake).empty());
+    SubsetParams dip;
+    dip.selectPlanes = true;
+    dip.set(SubsetParams::Plane_Dip);
+    dip.planeDip = ornShared::Range<int>(45, 35);
+    EXPECT_EQ(fitting(dip).size(), 2 * std::size(azimuths));
 }
 
 TEST_F(DataSubsetTest, LocationCriteriaRemoveItemsWithoutTheValue) {

@@ -71,9 +71,80 @@ TEST_F(AnalyzeFaultsDlgTest, OkNeedsAChoiceOfResults) {
     }
 }
 
+// Each "Choose..." button is enabled exactly while its box is checked: at
+// opening and after every click on the box.
+TEST_F(AnalyzeFaultsDlgTest, EachChooseButtonFollowsItsBox) {
+    struct Step {
+        int Box;
+        bool Checked;
+        bool PlotChoice, FileChoice;  // the buttons' states after it
+    };
+    const Step steps[] = {
+        {Results::PlotResults, true, true, false},    {Results::PlotResults, false, false, false},
+        {Results::ExportResults, true, false, true},  {Results::PlotResults, true, true, true},
+        {Results::ExportResults, false, true, false}, {Results::PlotResults, false, false, false}};
+    std::vector<std::pair<bool, bool>> seen;
+    const auto look = [&](owl::TWindow& w) {
+        seen.emplace_back(IsEnabled(w, Results::ChoosePlot), IsEnabled(w, Results::ChooseFile));
+    };
+    owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog).Do(look);
+    for (const Step& step : steps) script.Check(step.Box, step.Checked).Do(look);
+    script.Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
+    ASSERT_EQ(seen.size(), std::size(steps) + 1);
+    EXPECT_EQ(seen[0], std::make_pair(false, false));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i + 1], std::make_pair(steps[i].PlotChoice, steps[i].FileChoice));
+    }
+
+    // Parameters that ask for both open with both buttons on.
+    params.setExportToPlot(true);
+    params.setExportToFile(true);
+    driver.ExpectDialog(Ids::Dialog).Do(look).Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
+    EXPECT_EQ(seen.back(), std::make_pair(true, true));
+}
+
+// The choice of results is made in the dialog: parameters that already ask
+// for plotting do not make it, checking "Display results" does.
+TEST_F(AnalyzeFaultsDlgTest, ResultsAreChosenInEachRun) {
+    params.setExportToPlot(true);
+    bool stillOpen = false;
+    owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+    script.Press(owl::IDOK).Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); });
+    script.Check(Results::AddResults).Press(owl::IDOK);
+    driver.ExpectMessage(owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Text, ResultsMessage);
+    EXPECT_TRUE(params.getExportToDisplay());
+    EXPECT_TRUE(params.getExportToPlot());
+}
+
+// "Default options" checks both axes again, and their styles come back on.
+TEST_F(AnalyzeFaultsDlgTest, DefaultOptionsBringTheAxisStylesBack) {
+    bool offAfterUncheck = true, onAfterDefaults = false;
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(Ids::PAxis, false)
+        .Do([&](owl::TWindow& w) { offAfterUncheck = !IsEnabled(w, Styles::FaultSymbol); })
+        .Click(Ids::DefaultOptions)
+        .Do([&](owl::TWindow& w) {
+            onAfterDefaults = IsChecked(w, Ids::PAxis) && IsEnabled(w, Styles::FaultSwatch) &&
+                              IsEnabled(w, Styles::FaultSymbol) && IsEnabled(w, Styles::FaultSize);
+        })
+        .Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
+    EXPECT_TRUE(offAfterUncheck);
+    EXPECT_TRUE(onAfterDefaults);
+}
+
 TEST_F(AnalyzeFaultsDlgTest, AllDataIsCheckedAndSelectedDataNeedsASelection) {
     for (bool selection : {false, true}) {
         SCOPED_TRACE(selection);
+        // Each run starts, as the command's does, with no result asked for.
+        params.setExportToDisplay(false);
         params.setAnalyzeSelectedData(selection);
         bool selectedOn = !selection, allChecked = false;
         auto& script = driver.ExpectDialog(Ids::Dialog).Do([&](owl::TWindow& w) {

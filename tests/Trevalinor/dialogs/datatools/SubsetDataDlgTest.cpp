@@ -1,19 +1,27 @@
 // The subset dialog: the criteria it shows and writes, the refusals, the
 // station and attribute choices of one run, and "Apply" while it stays open.
+// The attributes to choose from are those of a small dataset that the
+// attribute facade serves.
 
 #include <gtest/gtest.h>
 
 #include "Trevalinor/dialogs/datatools/SubsetDataDlg.h"
+#include "Trevalinor/resources/AttrDisplayIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/resources/StationDisplayIds.h"
+#include "tests/Trevalinor/dialogs/ControlProbes.h"
+#include "tests/support/core/CoreReset.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Probe.h"
 #include "tlCore/data/AttrGroup.h"
+#include "tlCore/data/Data.h"
+#include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/GDSlipTypes.h"
 
 namespace {
 
 namespace Ids = SubsetDataIds;
+namespace Chooser = AttrDisplayIds;
 using Criteria = kxCore::SubsetParams::Subset_Criteria;
 using kxCore::GDSlipTypes;
 using kxCore::SubsetParams;
@@ -37,28 +45,26 @@ private:
 DEFINE_RESPONSE_TABLE1(Owner, owl::TWindow)
 EV_COMMAND(CM_APPLYSUBSET, CmApplySubset), END_RESPONSE_TABLE;
 
-// The dialog with an attribute chooser that answers from the test.
-class ChooserSubsetDlg : public TSubsetDataDlg {
-public:
-    using TSubsetDataDlg::TSubsetDataDlg;
-    int Answer = owl::IDOK;
-    std::list<std::string> Names;
-    unsigned Mask = kxCore::Bad_Attr_Mask;
-
-protected:
-    bool HasAttributeChooser() const override { return true; }
-    int ChooseAttributes(std::list<std::string>& names, unsigned& mask) override {
-        names = Names;
-        mask = Mask;
-        return Answer;
-    }
-};
-
-struct SubsetDialog : ::testing::Test {
+// Attributes "Bedding", "Cleavage" and "Joint" with the group "Set A" of
+// Bedding and Joint.
+struct SubsetDialog : testSupport::CleanCoreTest {
     SubsetDialog() : record("faults.kxd", {"North 7", "East 1"}), owner(params) {}
+    void SetUp() override {
+        CleanCoreTest::SetUp();
+        dataset = dialogTest::AttributeDataset();
+        ASSERT_NE(dataset, nullptr);
+    }
+    int Run() { return TSubsetDataDlg(&record, &params, Facade(), &owner).Execute(); }
+    static kxCore::DeprecatedAttributeManager& Facade() {
+        return kxCore::DeprecatedAttributeManager::instance();
+    }
+    unsigned MaskOf(const std::list<std::string>& names) {
+        return dataset->getAttributeIndexMask(names);
+    }
     TSubsetDataDlg::TData record;
     SubsetParams params;
     Owner owner;
+    std::shared_ptr<kxCore::Data> dataset;
     owl::testing::Driver driver;
 };
 
@@ -102,10 +108,10 @@ TEST_F(SubsetDialog, OpensOnTheCriteriaSetHighlightingAndNoStationOrAttribute) {
             EXPECT_EQ(ControlText(w, Ids::StationsShown), "No stations selected");
             EXPECT_EQ(ControlText(w, Ids::AttributesShown), "No attributes selected");
             EXPECT_FALSE(IsEnabled(w, Ids::Apply));
-            EXPECT_FALSE(IsEnabled(w, Ids::ChooseAttributes));
+            EXPECT_TRUE(IsEnabled(w, Ids::ChooseAttributes));
         })
         .Press(owl::IDOK);
-    EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
     // The shown criteria come back unchanged; the earlier station and
     // attribute criteria do not.
     EXPECT_TRUE(params.getCriteria(Criteria::Plane_Strike));
@@ -135,7 +141,7 @@ TEST_F(SubsetDialog, OkWritesEachCheckedCriterionWithItsGroup) {
         .SetText(Ids::MDTo, "1e3")
         .Check(Ids::CreateNew)
         .Press(owl::IDOK);
-    EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(params.get(), unsigned(Criteria::Plane_Dip | Criteria::Line_Trend |
                                      Criteria::Fault_Slip | Criteria::Measured_Depth));
     EXPECT_EQ(params.planeDip, ornShared::Range<int>(10, 60));
@@ -166,14 +172,9 @@ TEST_F(SubsetDialog, RefusedCriteriaKeepTheDialogOpenAndWriteNothing) {
          "No subset parameters defined.  Please select parameters or cancel."},
         {"slip without a sense", [](owl::testing::DialogScript& s) { s.Check(Ids::FaultSlip); },
          "Subset error", "No subset parameters defined.  Please select parameters or cancel."},
-        {"a strike range through north",
-         range(Ids::PlaneStrike, Ids::PlaneStrikeFrom, Ids::PlaneStrikeTo, "270", "90"),
-         "Subset criteria error",
-         "Invalid plane strike criteria. A range runs from the lower to the higher value.\n"},
-        {"a fault strike range through north",
-         range(Ids::FaultStrike, Ids::FaultStrikeFrom, Ids::FaultStrikeTo, "350", "10"),
-         "Subset criteria error",
-         "Invalid fault strike criteria. A range runs from the lower to the higher value.\n"},
+        {"a strike beyond 360",
+         range(Ids::PlaneStrike, Ids::PlaneStrikeFrom, Ids::PlaneStrikeTo, "361", "10"),
+         "Subset criteria error", "Invalid plane strike criteria.\n"},
         {"an empty bound", range(Ids::LinePlunge, Ids::LinePlungeFrom, Ids::LinePlungeTo, "10", ""),
          "Subset criteria error", "Invalid line plunge criteria.\n"},
         {"a dip beyond 90", range(Ids::FaultDip, Ids::FaultDipFrom, Ids::FaultDipTo, "10", "95"),
@@ -212,7 +213,7 @@ TEST_F(SubsetDialog, RefusedCriteriaKeepTheDialogOpenAndWriteNothing) {
         script.Press(owl::IDOK).Press(Ids::Apply).Press(owl::IDCANCEL);
         local.ExpectMessage(owl::IDOK);
         local.ExpectMessage(owl::IDOK);
-        EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDCANCEL);
+        EXPECT_EQ(Run(), owl::IDCANCEL);
         ASSERT_EQ(local.Messages().size(), 2u);
         EXPECT_EQ(local.Messages()[0].Caption, c.Title);
         EXPECT_EQ(local.Messages()[0].Text, c.Message);
@@ -232,7 +233,7 @@ TEST_F(SubsetDialog, StationsChosenInThisRunAreWrittenAndShown) {
     driver.ExpectDialog(StationDisplayIds::Dialog)
         .SelectMany(StationDisplayIds::Stations, {0, 1})
         .Press(owl::IDOK);
-    EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_TRUE(params.selectStations);
     EXPECT_EQ(params.stations, (std::vector<std::string>{"East 1", "North 7"}));
 }
@@ -251,34 +252,117 @@ TEST_F(SubsetDialog, CancellingTheStationChoiceLeavesNoStationCriterion) {
         .Press(owl::IDOK);
     driver.ExpectDialog(StationDisplayIds::Dialog).Press(owl::IDCANCEL);
     driver.ExpectMessage(owl::IDOK);
-    EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(driver.Messages()[0].Caption, "Subset error");
     EXPECT_FALSE(params.selectStations);
 }
 
-TEST_F(SubsetDialog, AttributesChosenInThisRunGiveTheirMask) {
-    ChooserSubsetDlg dlg(&record, &params, &owner);
-    dlg.Names = {"Bedding", "Joint"};
-    dlg.Mask = 6;
+// The chooser lists the dataset's attributes and groups; the two chosen
+// become the criterion that Apply hands on, and a cancelled second choice
+// keeps them.
+TEST_F(SubsetDialog, TwoChosenAttributesBecomeTheCriterionAndACancelledChoiceKeepsThem) {
+    std::vector<std::string> attributes, groups, shownWhileChoosing;
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::ChooseAttributes)
         .Do([](owl::TWindow& w) {
             EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
             EXPECT_TRUE(IsEnabled(w, Ids::Apply));
         })
+        .Press(Ids::Apply)
+        .Click(Ids::ChooseAttributes)
+        .Do([](owl::TWindow& w) {
+            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
+            EXPECT_FALSE(IsEnabled(w, Ids::Apply));
+        })
         .Press(owl::IDOK);
-    EXPECT_EQ(dlg.Execute(), owl::IDOK);
+    driver.ExpectDialog(Chooser::Dialog)
+        .Do([&](owl::TWindow& w) {
+            attributes = owl::testing::ListEntries(w, Chooser::Attributes);
+            groups = owl::testing::ListEntries(w, Chooser::Groups);
+            shownWhileChoosing = {ControlText(*w.GetParentO(), Ids::AttributesShown)};
+        })
+        .SelectMany(Chooser::Attributes, {0, 2})
+        .Press(owl::IDOK);
+    driver.ExpectDialog(Chooser::Dialog).Select(Chooser::Attributes, 1).Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDOK);
+    EXPECT_EQ(attributes, (std::vector<std::string>{"Bedding", "Cleavage", "Joint"}));
+    EXPECT_EQ(groups, (std::vector<std::string>{"All", "Set A"}));
+    EXPECT_EQ(shownWhileChoosing, std::vector<std::string>{"Selecting attributes ..."});
+    const unsigned both = MaskOf({"Bedding", "Joint"});
+    ASSERT_NE(both, kxCore::Bad_Attr_Mask);
+    ASSERT_EQ(owner.Applied.size(), 1u);
+    EXPECT_TRUE(owner.Applied[0].selectAttributes);
+    EXPECT_EQ(owner.Applied[0].attributeMask, both);
     EXPECT_TRUE(params.selectAttributes);
-    EXPECT_EQ(params.attributeMask, 6u);
+    EXPECT_EQ(params.attributeMask, both);
+}
 
-    dlg.Answer = owl::IDCANCEL;
+// A group stands for its attributes; choosing nothing, or cancelling the
+// first choice, leaves no attribute criterion.
+TEST_F(SubsetDialog, AGroupChoosesItsAttributesAndAnEmptyChoiceChoosesNone) {
     driver.ExpectDialog(Ids::Dialog)
         .Click(Ids::ChooseAttributes)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "No attributes selected");
+            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
+        })
+        .Press(owl::IDOK);
+    driver.ExpectDialog(Chooser::Dialog).Select(Chooser::Groups, 1).Press(owl::IDOK);  // Set A
+    EXPECT_EQ(Run(), owl::IDOK);
+    EXPECT_EQ(params.attributeMask, MaskOf({"Bedding", "Joint"}));
+
+    for (int answer : {owl::IDOK, owl::IDCANCEL}) {
+        SCOPED_TRACE(answer);
+        params = SubsetParams();
+        driver.ExpectDialog(Ids::Dialog)
+            .Check(Ids::PlaneDip)
+            .SetText(Ids::PlaneDipFrom, "0")
+            .SetText(Ids::PlaneDipTo, "90")
+            .Click(Ids::ChooseAttributes)
+            .Do([](owl::TWindow& w) {
+                EXPECT_EQ(ControlText(w, Ids::AttributesShown), "No attributes selected");
+            })
+            .Press(owl::IDOK);
+        driver.ExpectDialog(Chooser::Dialog).Press(answer);
+        EXPECT_EQ(Run(), owl::IDOK);
+        EXPECT_FALSE(params.selectAttributes);
+        EXPECT_EQ(params.attributeMask, kxCore::Bad_Attr_Mask);
+    }
+}
+
+// A strike or trend range from the higher value is the arc through north:
+// it is written as given and shown so again; the other angles are ordered.
+TEST_F(SubsetDialog, StrikeAndTrendRangesFromTheHigherValueAreKeptAsGiven) {
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(Ids::PlaneStrike)
+        .SetText(Ids::PlaneStrikeFrom, "350")
+        .SetText(Ids::PlaneStrikeTo, "10")
+        .Check(Ids::FaultStrike)
+        .SetText(Ids::FaultStrikeFrom, "360")
+        .SetText(Ids::FaultStrikeTo, "0")
+        .Check(Ids::LineTrend)
+        .SetText(Ids::LineTrendFrom, "300")
+        .SetText(Ids::LineTrendTo, "45")
+        .Check(Ids::FaultRake)
+        .SetText(Ids::FaultRakeFrom, "170")
+        .SetText(Ids::FaultRakeTo, "10")
+        .Press(Ids::Apply)
+        .Press(owl::IDOK);
+    EXPECT_EQ(Run(), owl::IDOK);
+    for (const SubsetParams& written : {owner.Applied.at(0), params}) {
+        EXPECT_EQ(written.planeStrike, ornShared::Range<int>(350, 10));
+        EXPECT_EQ(written.faultStrike, ornShared::Range<int>(360, 0));
+        EXPECT_EQ(written.lineTrend, ornShared::Range<int>(300, 45));
+        EXPECT_EQ(written.faultRake, ornShared::Range<int>(10, 170));
+        EXPECT_TRUE(written.getCriteria(Criteria::Plane_Strike));
+        EXPECT_TRUE(written.selectPlanes && written.selectFaults && written.selectLines);
+    }
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([](owl::TWindow& w) {
+            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeFrom), "350");
+            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeTo), "10");
         })
         .Press(owl::IDCANCEL);
-    EXPECT_EQ(dlg.Execute(), owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
 }
 
 TEST_F(SubsetDialog, ApplyHighlightsWhileOpenAndWaitsForTheNextChange) {
@@ -295,7 +379,7 @@ TEST_F(SubsetDialog, ApplyHighlightsWhileOpenAndWaitsForTheNextChange) {
         .Check(Ids::CreateNew)
         .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::Apply)); })
         .Press(owl::IDCANCEL);
-    EXPECT_EQ(TSubsetDataDlg(&record, &params, &owner).Execute(), owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
     ASSERT_EQ(owner.Applied.size(), 2u);
     EXPECT_EQ(owner.Applied[0].slipMask, GDSlipTypes::GDSlipType_NormalSlip);
     EXPECT_EQ(owner.Applied[1].slipMask,

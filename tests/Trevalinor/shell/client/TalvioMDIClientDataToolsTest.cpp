@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
+#include "Trevalinor/resources/AttrDisplayIds.h"
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/DecimateDataIds.h"
 #include "Trevalinor/resources/GenerateDataIds.h"
@@ -25,6 +26,7 @@
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Probe.h"
 #include "tlCore/analysis/DecimateParams.h"
+#include "tlCore/data/Data.h"
 #include "tlCore/data/DataManager.h"
 #include "tlCore/data/GeoData.h"
 #include "tlCore/data/LightweightDataStruct.h"
@@ -327,6 +329,81 @@ TEST_F(DataTools, SubsetByStationHighlightsWhenOkKeepsTheDataset) {
     EXPECT_EQ(rows, (std::vector<unsigned>{1, 3, 5}));
     EXPECT_EQ(DataWindows().size(), 1u);
     EXPECT_EQ(DataManager::instance().getDatasetCount(), 1u);
+}
+
+// Two attributes chosen in the chooser: Apply highlights exactly the data
+// that carry either, a cancelled second choice keeps them, and OK copies
+// those data into a new dataset.
+TEST_F(DataTools, SubsetByTwoAttributesHighlightsTheirDataAndOkCopiesThem) {
+    namespace Ids = SubsetDataIds;
+    namespace Chooser = AttrDisplayIds;
+    const auto dataset = DataManager::instance().getDatasetFromId(source);
+    ASSERT_NE(dataset, nullptr);
+    for (const char* label : {"Bedding", "Cleavage", "Joint"})
+        ASSERT_TRUE(dataset->createAttribute(label));
+    const struct {
+        unsigned Row;
+        const char* Attribute;
+    } marks[] = {{0, "Bedding"}, {2, "Bedding"}, {7, "Joint"}, {1, "Cleavage"}, {11, "Cleavage"}};
+    for (const auto& mark : marks) {
+        const auto item = dataset->getSpecificData(mark.Row);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(dataset->assignAttributesToSingle({mark.Attribute}, *item, true));
+    }
+    const std::vector<std::string> all = Described(source);
+    std::vector<kxCore::GeoDataId> highlighted;
+    driver.ExpectDialog(Ids::Dialog)
+        .Click(Ids::ChooseAttributes)
+        .Press(Ids::Apply)
+        .Do([&](owl::TWindow&) {
+            highlighted =
+                SelectionManager::instance().getSelectedData(SelectionManager::Current_Selection);
+        })
+        .Click(Ids::ChooseAttributes)
+        .Check(Ids::CreateNew)
+        .Press(owl::IDOK);
+    driver.ExpectDialog(Chooser::Dialog).SelectMany(Chooser::Attributes, {0, 2}).Press(owl::IDOK);
+    driver.ExpectDialog(Chooser::Dialog).Select(Chooser::Attributes, 1).Press(owl::IDCANCEL);
+    client->SendCommand(CM_SUBSET);
+    EXPECT_TRUE(driver.Done());
+    std::vector<kxCore::GeoDataId> expected;
+    for (unsigned row : {0u, 2u, 7u}) expected.push_back(dataset->getSpecificData(row)->id());
+    EXPECT_EQ(highlighted, expected);
+    TDataDisplayMDIChild* made = ActiveDataWindow();
+    ASSERT_NE(made, window);
+    EXPECT_EQ(Described(made->GetDatasetId()),
+              (std::vector<std::string>{all.at(0), all.at(2), all.at(7)}));
+}
+
+// A strike range entered from the higher value is the arc through north,
+// in Apply and in OK.
+TEST_F(DataTools, AStrikeRangeFrom350To10SelectsThroughNorth) {
+    namespace Ids = SubsetDataIds;
+    testSupport::DataFileBuilder builder(kxCore::FileHeader::Current_Version);
+    builder.tag().headerFlags(0).attributes().stations(1, {{0, "North"}});
+    for (int strike : {355, 5, 180})
+        builder.record(DataFileRecord::orientation(0, strike, 40, -1, -1));
+    testSupport::TempFile planes{".kxd"};
+    std::ofstream(planes.name(), std::ios::binary) << builder.bytes();
+    TDataDisplayMDIChild* three = Open(planes.name());
+    ASSERT_NE(three, nullptr);
+    const std::vector<std::string> all = Described(three->GetDatasetId());
+    std::vector<unsigned> highlighted;
+    driver.ExpectDialog(Ids::Dialog)
+        .Check(Ids::PlaneStrike)
+        .SetText(Ids::PlaneStrikeFrom, "350")
+        .SetText(Ids::PlaneStrikeTo, "10")
+        .Press(Ids::Apply)
+        .Do([&](owl::TWindow&) { three->GetSelectedRows(highlighted); })
+        .Check(Ids::CreateNew)
+        .Press(owl::IDOK);
+    client->SendCommand(CM_SUBSET);
+    EXPECT_TRUE(driver.Messages().empty());
+    EXPECT_EQ(highlighted, (std::vector<unsigned>{0, 1}));
+    TDataDisplayMDIChild* made = ActiveDataWindow();
+    ASSERT_NE(made, three);
+    EXPECT_EQ(Described(made->GetDatasetId()), (std::vector<std::string>{all.at(0), all.at(1)}));
+    EXPECT_EQ(Shown(made, "Strike"), (std::vector<std::string>{"355", "5"}));
 }
 
 TEST_F(DataTools, ACancelledSubsetLeavesTheEarlierSettingsEvenAfterApply) {
