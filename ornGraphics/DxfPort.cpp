@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <iomanip>
 #include <locale>
 #include <sstream>
@@ -23,6 +24,12 @@ std::string oneLine(const std::string& text) {
 
 // Readers refuse a text height of 0 or less.
 constexpr double Minimum_Text_Height = 1.0;
+constexpr double Line_Per_Text_Height = 4.0 / 3.0;
+
+// The TEXT entity's height (group 40) for a text size.
+double textHeightOf(int size) {
+    return std::max(size - 3.5, Minimum_Text_Height);
+}
 
 }  // namespace
 
@@ -485,7 +492,7 @@ void DxfPort::text(const TwoDPoint<float>& at, const std::string& text,
     m_out << "  0\nTEXT\n100\nAcDbText\n";
     emitLayer();
     emitColor(m_strokeIndex, false);
-    const double height = std::max(size - 3.5, Minimum_Text_Height);
+    const double height = textHeightOf(size);
     m_out << " 40\n" << static_cast<float>(height) << '\n';
     emitHandle();
     switch (anchor) {
@@ -514,6 +521,15 @@ void DxfPort::text(const TwoDPoint<float>& at, const std::string& text,
 }
 
 void DxfPort::text(const ThreeDPoint<float>&, const std::string&) {}
+
+TextExtent DxfPort::textExtent(const std::string& text, int size) const {
+    const double height = textHeightOf(size);
+    std::size_t characters = 0;
+    for (const char c : oneLine(text))
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+    return {static_cast<float>(static_cast<double>(characters) * height),
+            static_cast<float>(height * Line_Per_Text_Height)};
+}
 
 void DxfPort::point(const ThreeDPoint<float>& at, bool) {
     m_out << "  0\nPOINT\n";

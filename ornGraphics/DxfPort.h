@@ -70,6 +70,11 @@ public:
               const GraphicsStyle& style, int size) override;
     std::unique_ptr<GraphicsPort> clone() const override;
     std::shared_ptr<GraphicsPort> cloneShared() const override;
+    // A drawing names no font and each reader sets the text in its own: every
+    // character is taken as wide as the text height (the capitals' height),
+    // which the fonts of drawing readers do not exceed, and the line as tall
+    // as that height with room for descenders.
+    TextExtent textExtent(const std::string& text, int size) const override;
     // Does nothing.
     virtual void text(const ThreeDPoint<float>& at, const std::string& text);
     // A POINT entity at the given coordinates, not mapped.

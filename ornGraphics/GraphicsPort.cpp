@@ -4,6 +4,8 @@
 #include <cmath>
 #include <new>
 
+#include "ornGraphics/HelveticaWidths.h"
+
 namespace ornGraphics {
 
 const int GraphicsPort::Default_Text_Size = 10;
@@ -69,6 +71,11 @@ void GraphicsPort::mapClientToPort(TwoDPoint<float>& point) const {
 
 void GraphicsPort::mapPortToClient(TwoDPoint<float>& point) const {
     point.set(m_halfWidth * point.x() + m_centre.x(), m_centre.y() - m_halfHeight * point.y());
+}
+
+TextExtent GraphicsPort::textExtent(const std::string& text, int size) const {
+    const auto em = static_cast<float>(size);
+    return {helveticaTextWidth(text, em), helveticaLineHeight(em)};
 }
 
 bool GraphicsPort::needsColorTable() const {

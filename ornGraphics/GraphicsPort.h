@@ -28,6 +28,13 @@ struct GreatCircleArc {
     double sweep = 0.0;             // degrees of arc between the two poles of the net
 };
 
+// The room a text takes on a port, in output units: its advance width and the
+// height of its line.
+struct TextExtent {
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
 // The abstract drawing surface of every plot. Plots describe themselves
 // through these operations; ports turn them into file entities or pixels.
 //
@@ -102,6 +109,10 @@ public:
                       Graphics_Text_Location anchor, const GraphicsStyle& style, int size) = 0;
     virtual std::unique_ptr<GraphicsPort> clone() const = 0;
     virtual std::shared_ptr<GraphicsPort> cloneShared() const = 0;
+    // What text() would take for this text and size in the current font, in
+    // output units. Here Helvetica's widths at size units to the em, which
+    // Arial shares; a port that knows its font better measures it.
+    virtual TextExtent textExtent(const std::string& text, int size) const;
 
     const TwoDPoint<float>& center() const { return m_centre; }
     float halfWidth() const { return m_halfWidth; }

@@ -74,6 +74,10 @@ std::shared_ptr<GraphicsPort> IllPort::cloneShared() const {
     return std::make_shared<IllPort>(*this);
 }
 
+TextExtent IllPort::textExtent(const std::string& text, int size) const {
+    return GraphicsPort::textExtent(text.empty() ? text : " " + text + " ", size);
+}
+
 // ---- document structure ----
 
 void IllPort::open(bool) {

@@ -62,6 +62,9 @@ public:
               const GraphicsStyle& style, int size) override;
     std::unique_ptr<GraphicsPort> clone() const override;
     std::shared_ptr<GraphicsPort> cloneShared() const override;
+    // A text goes into the file with a space on either side; both count (an
+    // empty one is not written).
+    TextExtent textExtent(const std::string& text, int size) const override;
 
     bool initialised() const { return m_initialised; }
 

@@ -32,6 +32,9 @@ constexpr int Frame_Extra_X = 11;  // outer width beyond the plot and its offset
 constexpr int Frame_Extra_Y = 25;
 constexpr int Legend_Allowance_Set = 100;
 constexpr int Legend_Allowance_Sized = 90;
+// The contour labels' two lines go under the net: the height they need beyond
+// the frame offset there, in the plot's 12-pixel font.
+constexpr int Contour_Labels_Allowance = 18;
 
 owl::TColor toColor(const ornGraphics::RGBColor& c) {
     return owl::TColor(c.r(), c.g(), c.b());
@@ -150,7 +153,8 @@ void TPlotMDIChild::CreateImageBuffers(bool withDrawingDC) {
         const int offset = 2 * static_cast<int>(kxPlotDefaults::Plot_Frame_Offset);
         width = std::max(width, ornShared::FloatToInt_Global(size.xSize()) + offset +
                                     LegendAllowance(Legend_Allowance_Set));
-        height = std::max(height, ornShared::FloatToInt_Global(size.ySize()) + offset);
+        height = std::max(
+            height, ornShared::FloatToInt_Global(size.ySize()) + offset + ContourLabelsAllowance());
     }
     if (width <= 0 || height <= 0) {
         Notify("Plot initialization error",
@@ -200,11 +204,20 @@ int TPlotMDIChild::LegendAllowance(int allowance) const {
     return 0;
 }
 
+int TPlotMDIChild::ContourLabelsAllowance() const {
+    if (WindowPlot && WindowPlot->canContour() && WindowPlot->contourParams() &&
+        WindowPlot->plotParams().getShowPlotLabels())
+        return Contour_Labels_Allowance;
+    return 0;
+}
+
 void TPlotMDIChild::SetPlotSize(int width, int height) {
     const int outerWidth = width + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_X) +
                            Frame_Extra_X + LegendAllowance(Legend_Allowance_Set);
-    const int outerHeight =
-        height + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) + Frame_Extra_Y;
+    LabelsAllowance = ContourLabelsAllowance();
+    LegendFitted = LegendAllowance(Legend_Allowance_Set) != 0;
+    const int outerHeight = height + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) +
+                            Frame_Extra_Y + LabelsAllowance;
     ResizeWindow(outerWidth, outerHeight);
     const owl::TRect outer = GetWindowRect();
     LastWindowSize = owl::TSize(outer.Width(), outer.Height());
@@ -289,7 +302,7 @@ void TPlotMDIChild::EvExitSizeMove() {
                       LegendAllowance(Legend_Allowance_Sized);
     const int height = outer.Height() -
                        static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) -
-                       Frame_Extra_Y;
+                       Frame_Extra_Y - ContourLabelsAllowance();
     const float side = static_cast<float>(std::max(width, height));
     kxCore::PlotSize size = GetPlotParams().getPlotSize();
     const float offset = static_cast<float>(kxPlotDefaults::Plot_Frame_Offset);

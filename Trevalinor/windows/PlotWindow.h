@@ -95,6 +95,10 @@ public:
     // Fits the window, the image and the port to a plot of width x height pixels.
     void SetPlotSize(int width, int height);
     void ResizeToPlot();
+    // The extra outer height under the net for the contour labels, when the
+    // plot draws them; LabelsAllowance is the one the window was last fitted
+    // with, as LegendFitted tells whether it was fitted with room for the legend.
+    int ContourLabelsAllowance() const;
     // Fills the image with the plot's background colour.
     void ClearDisplay();
     // Draws the visible text annotations on dc (but the one being dragged).
@@ -137,6 +141,8 @@ public:
     std::shared_ptr<kxCore::AnnotationManager> Annotations;
     owl::TPoint LastMarkerPoint{-1, -1};
     owl::TSize LastWindowSize{0, 0};
+    int LabelsAllowance = 0;
+    bool LegendFitted = false;
     std::unique_ptr<SelectByRegionDlg> RegionDlg;
 
 protected:

@@ -26,6 +26,15 @@ void DrawAnnotations(TPlotMDIChild& window) {
     if (window.DrawingDC) window.DrawAnnotations(*window.DrawingDC, false);
 }
 
+// Contouring, clearing the contours and switching the labels change the room
+// the contour labels need under the net: the window follows and the plot is
+// drawn again on the new image.
+void FitContourLabels(TPlotMDIChild& window) {
+    if (!window.Plot() || window.ContourLabelsAllowance() == window.LabelsAllowance) return;
+    window.ResizeToPlot();
+    window.Plot()->generatePlot();
+}
+
 void SetBackground(TPlotMDIChild& window) {
     const ornGraphics::RGBColor c = window.GetPlotParams().getPlotColors().getPlotBackgroundColor();
     window.SetBkgndColor(owl::TColor(c.r(), c.g(), c.b()));
@@ -37,6 +46,7 @@ bool Redrawn(TPlotMDIChild& window, const Step& step, bool withAnnotations) {
     owl::TWaitCursor wait;
     window.ClearDisplay();
     if (!step()) return false;
+    FitContourLabels(window);
     if (withAnnotations) DrawAnnotations(window);
     Finish(window);
     return true;
@@ -96,9 +106,11 @@ bool ResizedBack(TPlotMDIChild& window, const std::shared_ptr<ornShared::Memento
     return true;
 }
 
+// Compared with the window's own fitting: the display options it shares with
+// the client already hold the setting the option sheet chose.
 void FitLegend(TPlotMDIChild& window, const kxCore::PlotParams* params) {
     if (window.Plot()->plotType() == kxCore::Stereo_Plot && params && window.DisplayParams &&
-        params->getShowPlotLegend() != window.DisplayParams->getDisplayPlotLegend()) {
+        params->getShowPlotLegend() != window.LegendFitted) {
         window.DisplayParams->setDisplayPlotLegend(params->getShowPlotLegend());
         window.ResizeToPlot();
     }

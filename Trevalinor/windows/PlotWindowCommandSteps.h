@@ -60,7 +60,7 @@ bool Resized(TPlotMDIChild& window,
              std::shared_ptr<SizeChangedPlotMemento>& kept);
 bool ResizedBack(TPlotMDIChild& window, const std::shared_ptr<ornShared::Memento>& memento,
                  const Step& step);
-// A stereo plot whose legend switch differs from the window's is re-fitted.
+// A stereo plot whose legend switch differs from the window's fitting is re-fitted.
 void FitLegend(TPlotMDIChild& window, const kxCore::PlotParams* params);
 // The annotation fitted to its text on the window's drawing DC, when it has one.
 void FitToText(TPlotMDIChild& window, const std::shared_ptr<kxCore::PlotAnnotation>& annotation);

@@ -350,4 +350,10 @@ void WinPort::text(const TwoDPoint<float>& at, const std::string& text,
     m_dc->TextOut(toInt(p.x()) + dx, toInt(p.y()) + dy, text);
 }
 
+TextExtent WinPort::textExtent(const std::string& text, int size) const {
+    if (!m_dc) return GraphicsPort::textExtent(text, size);
+    const owl::TSize extent = m_dc->GetTextExtent(text);
+    return {static_cast<float>(extent.cx), static_cast<float>(extent.cy)};
+}
+
 }  // namespace ornGraphics

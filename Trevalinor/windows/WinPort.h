@@ -66,6 +66,9 @@ public:
               const GraphicsStyle& style, int size) override;
     std::unique_ptr<GraphicsPort> clone() const override;
     std::shared_ptr<GraphicsPort> cloneShared() const override;
+    // Measured in the font selected into the device context, as text() draws;
+    // without a device context the estimate of every port.
+    TextExtent textExtent(const std::string& text, int size) const override;
 
     // Selects a stroke pen (with the hollow brush) or a solid fill brush.
     void setColor(const RGBColor& colour, Graphics_Color_Style kind);

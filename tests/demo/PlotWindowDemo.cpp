@@ -5,13 +5,17 @@
 //   scripts/screenshot.sh -o interactive.png build/test/bin/plot_window_demo interactive
 //   scripts/screenshot.sh -o name.png build/test/bin/plot_window_demo name
 //   scripts/screenshot.sh -o contoured.png build/test/bin/plot_window_demo contour
+//   scripts/screenshot.sh -o contoured150.png build/test/bin/plot_window_demo contour 150
 // The first two show a stereo plot of two clusters in the main window, with the
 // region dialog and its cone, or with a freehand outline and annotations; the
-// last the plot contoured (Kamb counting, filled) with its legend.
+// last the plot contoured (Kamb counting, filled) with its legend, on a plot of
+// the size given after it (400 when none is).
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -31,6 +35,7 @@
 #include "tlCore/plots/ContourParams.h"
 #include "tlCore/plots/PlotManager.h"
 #include "tlCore/plots/StereoPlotParams.h"
+#include "tlCore/plots/kxPlotDefaults.h"
 
 namespace {
 
@@ -69,17 +74,20 @@ void Contour(TPlotMDIChild& window) {
         window.GetDocumentId(), std::make_shared<ContourPlotCommand>(&window, contours));
 }
 
-int ShowPlotWindow(QApplication& app, const std::string& what) {
+int ShowPlotWindow(QApplication& app, const std::string& what, int side) {
     const bool cone = what == "cone", contour = what == "contour";
     auto* client = new TTalvioMDIClient();
     owl::TDecoratedMDIFrame frame("Trevalinor", IDM_MAIN, *client, true);
     frame.Create();
-    frame.SetWindowPos(0, 0, 900, 640, 0);
+    frame.SetWindowPos(0, 0, std::max(900, side + 300), std::max(640, side + 240), 0);
     frame.ShowWindow(owl::SW_SHOW);
     std::shared_ptr<kxCore::Plot> plot = kxCore::PlotManager::instance().construct("Stereo");
     auto& params = dynamic_cast<kxCore::StereoPlotParams&>(plot->plotParams());
     params.setPlaneStyle(kxCore::Plot_As_Pole);
     params.setShowPlotLegend(contour);
+    const float offset = static_cast<float>(kxCore::kxPlotDefaults::Plot_Frame_Offset);
+    params.getPlotSize().init(static_cast<float>(side), static_cast<float>(side), offset, offset,
+                              kxCore::PlotSize::Point(0, 0));
     client->PlotDisplay.setDisplayPlotLegend(contour);
     TPlotMDIChild* window = demo::NewPlotWindow(*client, plot, "Clustered planes and lines");
     PlotClusters(*plot);
@@ -135,9 +143,10 @@ int ShowNameDialog() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const std::string what = argc > 1 ? argv[1] : "cone";
-    if (what == "freehand" || what == "contour") return ShowPlotWindow(app, what);
+    const int side = argc > 2 ? std::max(100, std::atoi(argv[2])) : 400;
+    if (what == "freehand" || what == "contour") return ShowPlotWindow(app, what, side);
     if (what == "annotation") return ShowAnnotationDialog();
     if (what == "interactive") return ShowInteractiveDialog();
     if (what == "name") return ShowNameDialog();
-    return ShowPlotWindow(app, "cone");
+    return ShowPlotWindow(app, "cone", side);
 }

@@ -388,3 +388,29 @@ for e in doc.modelspace():
     };
     EXPECT_EQ(lines, expected) << output;
 }
+
+// A drawing names no font: each character counts as wide as the text height
+// written for the size (the height of capitals), the widest that readers set
+// (ezdxf's own estimate), and the line a third taller for descenders.
+TEST(DxfPortTest, TextExtentCountsEachCharacterAsWideAsTheTextHeight) {
+    Fixture f;
+    struct Case {
+        std::string text;
+        int size;
+        float width;
+        float height;
+    };
+    const Case cases[] = {
+        {"13 sig.", 10, 7 * 6.5f, 6.5f * 4 / 3},
+        {"two\r\nlines", 3, 10.0f, 4.0f / 3},  // one line; the least height
+        {"\xC3\xA9t\xC3\xA9", 12, 3 * 8.5f, 8.5f * 4 / 3},
+        {"", 10, 0.0f, 6.5f * 4 / 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextExtent extent = f.port.textExtent(c.text, c.size);
+        EXPECT_NEAR(extent.width, c.width, 1e-4);
+        EXPECT_NEAR(extent.height, c.height, 1e-4);
+    }
+    EXPECT_TRUE(f.out.str().empty()) << "measuring writes nothing";
+}

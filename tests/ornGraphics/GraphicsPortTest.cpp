@@ -254,3 +254,30 @@ TEST(GreatCircleArcTest, Geometry) {
     EXPECT_GT(negative.radius, 0.0);
     EXPECT_DOUBLE_EQ(negative.sweep, positive.sweep);
 }
+
+// The estimate a port makes of a text's room: Helvetica's advance widths
+// (which Arial shares), worked out by hand from the font's metrics in
+// thousandths of an em; a character outside printable ASCII counts once, as
+// an "n"; the line is 1.156 em.
+TEST(GraphicsPortTest, TextExtentEstimatesHelveticaWidths) {
+    const RecordingPort port;
+    struct Case {
+        std::string text;
+        int size;
+        float width;
+    };
+    const Case cases[] = {
+        {"13 sig.", 10, 29.46f},           // 556 + 556 + 278 + 500 + 222 + 556 + 278
+        {"W", 10, 9.44f},                  // 944
+        {"ili", 20, 13.32f},               // 3 x 222
+        {"(A)", 12, 15.996f},              // 333 + 667 + 333
+        {"\xC3\xA9t\xC3\xA9", 10, 13.9f},  // e-acute, t, e-acute: 556 + 278 + 556
+        {"", 10, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TextExtent extent = port.textExtent(c.text, c.size);
+        EXPECT_NEAR(extent.width, c.width, 1e-3);
+        EXPECT_NEAR(extent.height, 1.156f * static_cast<float>(c.size), 1e-4);
+    }
+}

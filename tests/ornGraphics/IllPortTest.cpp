@@ -369,3 +369,47 @@ TEST(IllPortTest, GhostscriptRunsTheFile) {
     EXPECT_NEAR(box[2], 450, 1.5) << output;
     EXPECT_NEAR(box[3], 350, 1.5) << output;
 }
+
+// Ghostscript sets the texts of the file in its Helvetica (URW's, which rounds
+// a few widths otherwise): the advance widths it reports are the port's
+// measures, the spaces the file puts around each text included.
+TEST(IllPortTest, TextExtentIsTheWidthGhostscriptSets) {
+    if (runCommand("gs --version").first != 0) {
+        GTEST_SKIP() << "Ghostscript (gs) is not installed";
+    }
+    std::string ascii;
+    for (char c = ' '; c <= '~'; ++c)
+        // The file does not escape parentheses and backslashes, and Ghostscript
+        // reads ' and ` as the curly quotes of its standard encoding.
+        if (std::string("()\\'`").find(c) == std::string::npos) ascii += c;
+    const std::vector<std::string> texts = {"13 sig.", "Kamb. InvAreaSq", "Start : 2, CI = 2",
+                                            ascii};
+    testSupport::TempFile file(".ps");
+    std::vector<float> measured;
+    {
+        std::ofstream out(file.path(), std::ios::binary);
+        out << testSupport::illustratorOperators();
+        // Set each text in Helvetica at its size and print its advance width.
+        out << "/Tf {exch pop /Helvetica findfont exch scalefont setfont} def\n"
+               "/Tx {stringwidth pop (WIDTH ) print =} def\n";
+        IllPort writer(P(300, 200), 150, 150, out, "widths");
+        writer.open(true);
+        writer.setFont("Arial", 10);
+        for (const std::string& text : texts) {
+            writer.text(P(0, 0), text, Text_Lower_Left, sceneTest::Black, 10);
+            measured.push_back(writer.textExtent(text, 10).width);
+        }
+        writer.close();
+    }
+    const auto [status, output] =
+        runCommand("gs -q -dSAFER -dBATCH -dNOPAUSE -dNODISPLAY " + file.name());
+    ASSERT_EQ(status, 0) << output;
+    std::vector<double> widths;
+    for (const std::string& line : linesOf(output))
+        if (line.rfind("WIDTH ", 0) == 0) widths.push_back(std::stod(line.substr(6)));
+    ASSERT_EQ(widths.size(), texts.size()) << output;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_NEAR(measured[i], widths[i], 0.002 * widths[i]);  // its widths round otherwise
+    }
+}

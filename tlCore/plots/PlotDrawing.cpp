@@ -6,8 +6,10 @@
 #include "ornShared/FloatToInt.h"
 #include "tlCore/data/GDTypeCollector.h"
 #include "tlCore/plots/ContourCounter.h"
+#include "tlCore/plots/ContourLegendLayout.h"
 #include "tlCore/plots/Plot.h"
 #include "tlCore/plots/PlotContourGeometry.h"
+#include "tlCore/plots/kxPlotDefaults.h"
 
 // The drawing pieces every plot kind shares: the frame circle and boundary,
 // the colour set that colour-table ports need, and the contouring frame (the
@@ -19,25 +21,13 @@ namespace {
 
 constexpr int Frame_Boundary_Points = 120;
 
-// Contour labels and legend, in unit-circle coordinates and text sizes.
+// Contour labels: text size, left edge in unit-circle coordinates, and the
+// room between the tick mark under the net's rim and the first line, in lines
+// of the text.
 constexpr int Contour_Text_Size = 10;
 constexpr float Label_Left = -1.0f;
-constexpr float Method_Label_Y = -0.94f;
-constexpr float Level_Label_Y = -1.0f;
-constexpr double Legend_Top = 1.0;
-constexpr double Legend_Gap = 0.02;
-constexpr double Legend_Swatch_Height = 0.08;
-constexpr float Legend_Box_Left = 1.04f;
-constexpr float Legend_Box_Right = 1.42f;
-constexpr float Swatch_Left = 1.06f;
-constexpr float Swatch_Right = 1.26f;
-constexpr float Legend_Text_Left = 1.28f;
-constexpr double Legend_Text_Raise = 0.01;
+constexpr float Tick_Clearance_Lines = 0.15f;
 const ornGraphics::RGBColor White(255, 255, 255);
-
-ornGraphics::TwoDPoint<float> at(float x, double y) {
-    return ornGraphics::TwoDPoint<float>(x, static_cast<float>(y));
-}
 
 }  // namespace
 
@@ -117,6 +107,9 @@ void Plot::generateContoursOnPort() {
     generateFrameCircleOnPort();  // over the contours
 }
 
+// The two lines go under the net, the first just below the tick mark under
+// its rim: set beside the rim, as the other labels are, they would run into the
+// net and its great circles on any but a large plot.
 void Plot::generateContourLabelsOnPort() {
     const std::shared_ptr<ornGraphics::GraphicsPort> target = m_port;
     const std::shared_ptr<const ContourParams> settings = m_contourParams;
@@ -129,13 +122,22 @@ void Plot::generateContourLabelsOnPort() {
     std::string smoothing;
     ContourParams::stringFromContourMethod(settings->contourMethod(), method);
     ContourParams::stringFromSmoothing(settings->contourSmoothing(), smoothing);
-    target->text(at(Label_Left, Method_Label_Y), method + ". " + smoothing,
-                 ornGraphics::Text_Lower_Left, text, Contour_Text_Size);
-    const std::string levels =
+    const std::string lines[2] = {
+        method + ". " + smoothing,
         "Start : " + std::to_string(ornShared::FloatToInt_Global(settings->startingContour())) +
-        ", CI = " + std::to_string(ornShared::FloatToInt_Global(settings->contourInterval()));
-    target->text(at(Label_Left, Level_Label_Y), levels, ornGraphics::Text_Lower_Left, text,
-                 Contour_Text_Size);
+            ", CI = " + std::to_string(ornShared::FloatToInt_Global(settings->contourInterval()))};
+    const float halfHeight = target->halfHeight();
+    const auto inUnits = [halfHeight](float length) {
+        return halfHeight > 0.0f ? length / halfHeight : 0.0f;
+    };
+    float y = -1.0f - inUnits(kxPlotDefaults::Default_Plot_Tick_Size +
+                              Tick_Clearance_Lines *
+                                  target->textExtent(lines[0], Contour_Text_Size).height);
+    for (const std::string& line : lines) {
+        y -= inUnits(target->textExtent(line, Contour_Text_Size).height);
+        target->text(ornGraphics::TwoDPoint<float>(Label_Left, y), line,
+                     ornGraphics::Text_Lower_Left, text, Contour_Text_Size);
+    }
     target->endGroup();
     setFont();
 }
@@ -145,8 +147,10 @@ void Plot::generateLegendOnPort() {
     const std::shared_ptr<const ContourParams> settings = m_contourParams;
     if (!target || !settings || settings->contourInfo().empty()) return;
     const std::vector<ContourInfo>& levels = settings->contourInfo();
-    const double count = static_cast<double>(levels.size());
     const PlotColors& colours = m_params->getPlotColors();
+    std::vector<std::string> labels;
+    for (const ContourInfo& level : levels)
+        labels.push_back(std::to_string(level.contourLevel()) + " sig.");
 
     target->beginGroup();
     target->setLineWidth(ornGraphics::Size_1);
@@ -155,27 +159,24 @@ void Plot::generateLegendOnPort() {
     frame.setColor(colours.getPlotFrameColor());
     Style white;
     white.setColor(White);
-    const double bottom = Legend_Top - ((count + 1.0) * Legend_Gap + count * Legend_Swatch_Height);
-    target->rectangle(at(Legend_Box_Left, Legend_Top), at(Legend_Box_Right, bottom), frame, white,
-                      false, true, false);
+    // Measured in the font the labels are drawn in.
     target->setFont("Arial", 12);
     setFont();
+    const ContourLegendLayout layout(*target, labels, Contour_Text_Size);
+    target->rectangle(layout.boxTopLeft(), layout.boxBottomRight(), frame, white, false, true,
+                      false);
 
     Style label;
     label.setColor(colours.getWindowBackgroundColor().getOpposingColor());
-    double y = Legend_Top;
-    for (const ContourInfo& level : levels) {
+    for (std::size_t row = 0; row < levels.size(); ++row) {
         target->beginGroup();
-        const double top = y - Legend_Gap;
-        y = top - Legend_Swatch_Height;
         target->setFilled(true);
         Style swatch;
-        swatch.setColor(level.color());
-        target->rectangle(at(Swatch_Left, top), at(Swatch_Right, y), swatch, swatch, true, true,
-                          false);
-        target->text(at(Legend_Text_Left, y + Legend_Text_Raise),
-                     std::to_string(level.contourLevel()) + " sig.", ornGraphics::Text_Lower_Left,
-                     label, Contour_Text_Size);
+        swatch.setColor(levels[row].color());
+        target->rectangle(layout.swatchTopLeft(row), layout.swatchBottomRight(row), swatch, swatch,
+                          true, true, false);
+        target->text(layout.labelAt(row), labels[row], ornGraphics::Text_Lower_Left, label,
+                     Contour_Text_Size);
         target->endGroup();
     }
     target->setFilled(false);

@@ -6,18 +6,22 @@
 
 #include <QAbstractButton>
 
+#include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/ContourIds.h"
 #include "Trevalinor/resources/PlotDataIds.h"
 #include "Trevalinor/resources/PlotDisplayOptIds.h"
 #include "Trevalinor/resources/PlotSizeIds.h"
 #include "Trevalinor/resources/RosePlotOptIds.h"
 #include "Trevalinor/resources/StereoPlotOptIds.h"
 #include "Trevalinor/resources/StringInputIds.h"
+#include "platform/owl/Gdi.h"
 #include "platform/owl/PropertySheet.h"
 #include "tests/Trevalinor/shell/PlotCommandsFixture.h"
 #include "tests/support/gui/Driver.h"
 #include "tlCommand/CommandManager.h"
 #include "tlCore/data/DataManager.h"
+#include "tlCore/plots/PlotState.h"
 #include "tlCore/plots/RosePlotParams.h"
 #include "tlCore/plots/StereoPlotParams.h"
 
@@ -88,6 +92,32 @@ TEST_F(PlotOptionsCommands, CancelChangesNothingAndPutsTheDefaultsBack) {
     EXPECT_EQ(client->StereoParams->getPlotSymbols(), defaults->getPlotSymbols());
     EXPECT_EQ(client->PlotDisplay.getDisplayPlotType(), display.getDisplayPlotType());
     EXPECT_EQ(MenuText(CM_UNDO), "&Undo Add Plot Data Ctrl+Z");
+}
+
+// The sheet sets the display options the window shares with the client before
+// the style command runs: the window still makes room for the legend beside
+// the net, and gives it back when the legend goes.
+TEST_F(PlotOptionsCommands, TheLegendTurnedOnInTheSheetWidensTheWindow) {
+    TPlotMDIChild& window = MakePlot();
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::Kamb)
+        .Check(AnalyzeDataTypeIds::Planes)
+        .Press(owl::IDOK);
+    Command(CM_CONTOUR);
+    ASSERT_TRUE(window.Plot()->plotState().has(kxCore::PlotState::Contours_Drawn));
+    const int narrow = window.GetWindowRect().Width();
+    for (const bool legend : {true, false}) {
+        SCOPED_TRACE(legend);
+        driver.ExpectSheet("Plot Options")
+            .Page(1)
+            .Check(PlotDisplayOptIds::Legend, legend)
+            .Press(owl::IDOK);
+        Command(CM_PLOTOPTIONS);
+        EXPECT_TRUE(driver.Done());
+        EXPECT_EQ(window.GetPlotParams().getShowPlotLegend(), legend);
+        EXPECT_EQ(window.GetWindowRect().Width(), narrow + (legend ? 100 : 0));
+        EXPECT_GE(window.Image()->Width(), 444 + (legend ? 100 : 0));
+    }
 }
 
 TEST_F(PlotOptionsCommands, ARoseWindowRefusesABadWindowSizeAndCancelLeavesIt) {

@@ -75,7 +75,21 @@ RecordingPort::RecordingPort(const RecordingPort& other)
     : GraphicsPort(other),
       m_calls(other.m_calls),
       m_groupDepth(other.m_groupDepth),
-      m_needsColorTable(other.m_needsColorTable) {}
+      m_needsColorTable(other.m_needsColorTable),
+      m_fixedExtent(other.m_fixedExtent),
+      m_characterWidth(other.m_characterWidth),
+      m_lineHeight(other.m_lineHeight) {}
+
+void RecordingPort::setCharacterExtent(float width, float height) {
+    m_fixedExtent = true;
+    m_characterWidth = width;
+    m_lineHeight = height;
+}
+
+ornGraphics::TextExtent RecordingPort::textExtent(const std::string& text, int size) const {
+    if (!m_fixedExtent) return GraphicsPort::textExtent(text, size);
+    return {m_characterWidth * static_cast<float>(text.size()), m_lineHeight};
+}
 
 PortCall& RecordingPort::record(const std::string& name) {
     PortCall call;

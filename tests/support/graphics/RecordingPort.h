@@ -58,6 +58,10 @@ public:
     int groupDepth() const { return m_groupDepth; }
     // What needsColorTable() answers (false unless set).
     void setNeedsColorTable(bool needs) { m_needsColorTable = needs; }
+    // What textExtent() answers from now on: every character width units
+    // wide, every line height units tall. Until set, the estimate every port
+    // makes. Measuring is not recorded.
+    void setCharacterExtent(float width, float height);
 
     void setLineWidth(ornGraphics::Graphics_Size size) override;
     bool addPortColor(const ornGraphics::PortColorSet& colours) override;
@@ -106,6 +110,7 @@ public:
               int size) override;
     std::unique_ptr<ornGraphics::GraphicsPort> clone() const override;
     std::shared_ptr<ornGraphics::GraphicsPort> cloneShared() const override;
+    ornGraphics::TextExtent textExtent(const std::string& text, int size) const override;
 
 private:
     PortCall& record(const std::string& name);
@@ -113,6 +118,9 @@ private:
     std::vector<PortCall> m_calls;
     int m_groupDepth = 0;
     bool m_needsColorTable = false;
+    bool m_fixedExtent = false;
+    float m_characterWidth = 0.0f;
+    float m_lineHeight = 0.0f;
 };
 
 }  // namespace testSupport

@@ -213,6 +213,11 @@ TEST_F(PlotContouringTest, TheGeometryAsksThePlotWhereAPointLies) {
 // circle, and the plot marked as contoured.
 TEST_F(PlotContouringTest, ASuccessfulRunDrawsContoursLabelsLegendAndFrame) {
     ClusterPlot drawn;
+    // The default 400-unit plot, its text 0.01 wide a character and 0.07 high
+    // a line: text that fits the legend's swatch rows.
+    drawn.port = std::make_shared<RecordingPort>(P(222, 222), 200.0f, 200.0f);
+    drawn.port->setCharacterExtent(2.0f, 14.0f);
+    drawn.plot->port(drawn.port);
     drawn.contour(kambSettings());
     EXPECT_TRUE(drawn.plot->plotState().has(PlotState::Contours_Drawn));
     const auto levels = drawn.plot->contourParams()->contourInfo();
@@ -235,34 +240,45 @@ TEST_F(PlotContouringTest, ASuccessfulRunDrawsContoursLabelsLegendAndFrame) {
     const auto& calls = drawn.port->calls();
     std::vector<std::string> after;
     for (std::size_t i = run.size(); i < calls.size(); ++i) after.push_back(calls[i].name);
-    std::vector<std::string> expected = {"setFont",   "beginGroup", "text",       "text",
-                                         "endGroup",  "setFont",    "beginGroup", "setLineWidth",
-                                         "rectangle", "setFont",    "setFont"};
+    std::vector<std::string> expected = {"setFont",  "beginGroup", "text",       "text",
+                                         "endGroup", "setFont",    "beginGroup", "setLineWidth",
+                                         "setFont",  "setFont",    "rectangle"};
     for (std::size_t i = 0; i < levels.size(); ++i)
         expected.insert(expected.end(), {"beginGroup", "rectangle", "text", "endGroup"});
     expected.insert(expected.end(), {"endGroup", "setLineWidth", "point", "setLineWidth"});
     ASSERT_EQ(after, expected) << drawn.port->log();
 
-    // The labels at the lower left, in the text colour (red by default).
+    // The labels under the net, the first 0.15 of a line below the 5-unit
+    // tick mark under its rim, in the text colour (red by default).
+    const double firstTop = -1.0 - (5.0 + 0.15 * 14.0) / 200.0;
     const PortCall& method = calls[run.size() + 2];
     EXPECT_EQ(method.text, "Kamb. InvAreaSq");
-    EXPECT_EQ(method.points, std::vector<P>{P(-1.0f, -0.94f)});
+    ASSERT_EQ(method.points.size(), 1u);
+    EXPECT_FLOAT_EQ(method.points[0].x(), -1.0f);
+    EXPECT_NEAR(method.points[0].y(), firstTop - 0.07, 1e-6);
     EXPECT_EQ(method.value, ornGraphics::Text_Lower_Left);
     EXPECT_EQ(method.numbers, std::vector<float>{10.0f});
     EXPECT_EQ(method.styles.at(0).getColor(), RGBColor(255, 0, 0));
     const PortCall& start = calls[run.size() + 3];
     EXPECT_EQ(start.text, "Start : 2, CI = 2");
-    EXPECT_EQ(start.points, std::vector<P>{P(-1.0f, -1.0f)});
+    ASSERT_EQ(start.points.size(), 1u);
+    EXPECT_FLOAT_EQ(start.points[0].x(), -1.0f);
+    EXPECT_NEAR(start.points[0].y(), firstTop - 2 * 0.07, 1e-6);
     EXPECT_EQ(start.value, ornGraphics::Text_Lower_Left);
     EXPECT_EQ(start.numbers, std::vector<float>{10.0f});
 
     // The legend: a box of N swatches, each 0.08 high below a gap of 0.02,
-    // with "<level> sig." in black beside it.
+    // with "<level> sig." in black beside it; the box reaches 0.02 past the
+    // widest label.
     const double n = static_cast<double>(levels.size());
-    const PortCall& box = calls[run.size() + 8];
-    EXPECT_EQ(box.points,
-              (std::vector<P>{P(1.04f, 1.0f),
-                              P(1.42f, static_cast<float>(1 - ((n + 1) * 0.02 + n * 0.08)))}));
+    std::size_t widest = 0;
+    for (const ContourInfo& level : levels)
+        widest = std::max(widest, (std::to_string(level.contourLevel()) + " sig.").size());
+    const PortCall& box = calls[run.size() + 10];
+    ASSERT_EQ(box.points.size(), 2u);
+    EXPECT_EQ(box.points[0], P(1.04f, 1.0f));
+    EXPECT_NEAR(box.points[1].x(), 1.28 + 0.01 * static_cast<double>(widest) + 0.02, 1e-6);
+    EXPECT_EQ(box.points[1].y(), static_cast<float>(1 - ((n + 1) * 0.02 + n * 0.08)));
     EXPECT_EQ(box.flags, (std::vector<bool>{false, true, false}));
     EXPECT_FALSE(box.filled);
     EXPECT_EQ(box.styles.at(1).getColor(), RGBColor(255, 255, 255));

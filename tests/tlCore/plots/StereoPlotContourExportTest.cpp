@@ -111,7 +111,8 @@ TEST_F(StereoPlotContourExportTest, CallListMatchesItsGoldenFile) {
 // The DXF drawing passes ezdxf's audit (one reader run: starting Python with
 // ezdxf is most of the test's time); its contour polylines lie inside the
 // frame circle (radius 200 about (222, 222)), and its texts are the contour
-// labels and one "<level> sig." beside each legend swatch.
+// labels under the net, clear of it, and one "<level> sig." beside each legend
+// swatch, inside the legend's box as ezdxf measures the text.
 TEST_F(StereoPlotContourExportTest, OutsideReaderFindsTheContoursInTheDxf) {
     if (runCommand("/usr/bin/python3 -c 'import ezdxf'").first != 0) {
         GTEST_SKIP() << "python3 with ezdxf is not installed";
@@ -147,14 +148,19 @@ TEST_F(StereoPlotContourExportTest, OutsideReaderFindsTheContoursInTheDxf) {
 
     testSupport::TempFile script(".py");
     std::ofstream(script.path()) << R"(import sys, math, ezdxf
+from ezdxf.tools.text_size import text_size
 doc = ezdxf.readfile(sys.argv[1])
 print("errors", len(doc.audit().errors))
 for e in doc.modelspace():
     if e.dxftype() == "POLYLINE":
-        r = max(math.hypot(v.dxf.location.x - 222, v.dxf.location.y - 222) for v in e.vertices)
-        print("POLYLINE %.4f" % r)
+        xs = [v.dxf.location.x for v in e.vertices]
+        ys = [v.dxf.location.y for v in e.vertices]
+        r = max(math.hypot(x - 222, y - 222) for x, y in zip(xs, ys))
+        print("POLYLINE %.4f %.3f %.3f %.3f %.3f" % (r, min(xs), min(ys), max(xs), max(ys)))
     elif e.dxftype() == "TEXT":
-        print("TEXT %.3f %.3f %s" % (e.dxf.insert.x, e.dxf.insert.y, e.dxf.text.replace(" ", "_")))
+        size = text_size(e)
+        print("TEXT %.3f %.3f %s %.3f %.3f" % (e.dxf.insert.x, e.dxf.insert.y,
+              e.dxf.text.replace(" ", "_"), size.width, size.total_height))
     else:
         print(e.dxftype())
 )";
@@ -181,25 +187,42 @@ for e in doc.modelspace():
         ASSERT_EQ(entities[i][0], "POLYLINE") << i << "\n" << output;
         EXPECT_LE(std::stod(entities[i][1]), 200.001) << i;
     }
-    EXPECT_EQ(entities[label],
-              (std::vector<std::string>{"TEXT", "22.000", "34.000", "Kamb._None"}));
-    EXPECT_EQ(entities[label + 1],
-              (std::vector<std::string>{"TEXT", "22.000", "22.000", "Start_:_2,_CI_=_2"}));
+    // The label lines start at the net's left edge, one under the other,
+    // below the net: their boxes (bottom-left anchored) stay off the circle.
+    const auto textBox = [](const std::vector<std::string>& text) {
+        const double x = std::stod(text.at(1)), y = std::stod(text.at(2));
+        return std::vector<double>{x, y, x + std::stod(text.at(4)), y + std::stod(text.at(5))};
+    };
+    const std::vector<double> method = textBox(entities[label]);
+    ASSERT_EQ(entities[label + 1].size(), 6u);
+    EXPECT_EQ(entities[label + 1][3], "Start_:_2,_CI_=_2");
+    const std::vector<double> start = textBox(entities[label + 1]);
+    EXPECT_DOUBLE_EQ(method[0], 22.0);
+    EXPECT_DOUBLE_EQ(start[0], 22.0);
+    EXPECT_LE(start[3], method[1] + 1e-3) << "the second line under the first";
+    EXPECT_LT(method[3], 22.0 - 1.0) << "the first line under the rim";
 
-    // The legend: its box, then a swatch and a text per level.
+    // The legend: its box, then a swatch and a text per level, each text
+    // inside the box.
     std::size_t at = label + 2;
     ASSERT_LT(at, entities.size());
+    ASSERT_EQ(entities[at].size(), 6u);
     EXPECT_EQ(entities[at][0], "POLYLINE") << "the legend's box";
-    double y = 1.0;
+    const double left = std::stod(entities[at][2]), bottom = std::stod(entities[at][3]);
+    const double right = std::stod(entities[at][4]), top = std::stod(entities[at][5]);
+    EXPECT_GT(left, 422.0) << "beside the net";
     for (const kxCore::ContourInfo& level : levels) {
-        y -= 0.1;
         ASSERT_LT(at + 2, entities.size());
         EXPECT_EQ(entities[at + 1][0], "POLYLINE") << "the swatch";
-        char expected[64];
-        std::snprintf(expected, sizeof expected, "%.3f", 222 + 200 * (y + 0.01));
-        EXPECT_EQ(entities[at + 2],
-                  (std::vector<std::string>{"TEXT", "478.000", expected,
-                                            std::to_string(level.contourLevel()) + "_sig."}));
+        const std::vector<std::string>& text = entities[at + 2];
+        ASSERT_EQ(text.size(), 6u) << output;
+        EXPECT_EQ(text[0], "TEXT");
+        EXPECT_EQ(text[3], std::to_string(level.contourLevel()) + "_sig.");
+        const std::vector<double> box = textBox(text);
+        EXPECT_GE(box[0], left) << text[3];
+        EXPECT_GE(box[1], bottom) << text[3];
+        EXPECT_LE(box[2], right) << text[3];
+        EXPECT_LE(box[3], top) << text[3];
         at += 2;
     }
     // The frame circle over it all.
