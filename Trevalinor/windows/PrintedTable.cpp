@@ -26,7 +26,8 @@ std::size_t FittingLength(const owl::TDC& dc, const std::string& text, int width
     std::vector<std::size_t> ends;
     for (std::size_t i = 1; i <= text.size(); ++i)
         if (i == text.size() || StartsCharacter(text[i])) ends.push_back(i);
-    std::size_t low = 0, high = ends.size();  // ends[low - 1] fits, ends[high] does not
+    // The first low characters fit; more than high do not.
+    std::size_t low = 0, high = ends.size();
     while (low < high) {
         const std::size_t middle = (low + high + 1) / 2;
         if (dc.GetTextExtent(text.substr(0, ends[middle - 1])).cx <= width)
@@ -47,8 +48,9 @@ std::vector<std::string> WrapText(const owl::TDC& dc, std::string text, int widt
             break;
         }
         std::size_t cut = FittingLength(dc, text, width);
+        // At the last blank that ends a word, if there is one.
         const std::size_t blank = text.rfind(' ', cut);
-        if (blank != std::string::npos && blank > 0) cut = blank;
+        if (blank != std::string::npos && text.find_first_not_of(' ') < blank) cut = blank;
         std::string line = text.substr(0, cut);
         line.erase(line.find_last_not_of(' ') + 1);
         lines.push_back(std::move(line));
