@@ -26,6 +26,19 @@ int WindowPrintout::ScreenResolution() const {
     return resolution > 0 ? resolution : Usual_Screen_Resolution;
 }
 
+// A page's worth of screen pixels: the window prints at the size it shows.
+owl::TRect WindowPrintout::MapScreenPixels(owl::TDC& dc, const owl::TSize& pageSize) const {
+    const int screen = ScreenResolution();
+    const int printerX = std::max(1, dc.GetDeviceCaps(owl::LOGPIXELSX));
+    const int printerY = std::max(1, dc.GetDeviceCaps(owl::LOGPIXELSY));
+    const owl::TSize logical(std::max(1, pageSize.cx * screen / printerX),
+                             std::max(1, pageSize.cy * screen / printerY));
+    dc.SetMapMode(owl::MM_ANISOTROPIC);
+    dc.SetWindowExt(logical);
+    dc.SetViewportExt(pageSize);
+    return owl::TRect(0, 0, logical.cx, logical.cy);
+}
+
 void WindowPrintout::GetDialogInfo(int& minPage, int& maxPage, int& selFromPage, int& selToPage) {
     if (PrintedWindow && PrinterObject) {
         std::unique_ptr<owl::TDC> info = PrinterObject->CreateInfoDC();
@@ -80,18 +93,13 @@ TApxPrintout::TApxPrintout(owl::TPrinter* printer, const std::string& title,
                            TGenericMDIChild* window, bool scale)
     : WindowPrintout(title, window, printer, scale) {}
 
-// A page's worth of screen pixels: the window prints at the size it shows.
+owl::TRect DataPrintout::MapPage(owl::TDC& dc, const owl::TSize& pageSize) const {
+    return MapScreenPixels(dc, pageSize);
+}
+
 owl::TRect TApxPrintout::MapPage(owl::TDC& dc, const owl::TSize& pageSize) const {
     if (!ScaleToPage) return owl::TRect(0, 0, pageSize.cx, pageSize.cy);
-    const int screen = ScreenResolution();
-    const int printerX = std::max(1, dc.GetDeviceCaps(owl::LOGPIXELSX));
-    const int printerY = std::max(1, dc.GetDeviceCaps(owl::LOGPIXELSY));
-    const owl::TSize logical(std::max(1, pageSize.cx * screen / printerX),
-                             std::max(1, pageSize.cy * screen / printerY));
-    dc.SetMapMode(owl::MM_ANISOTROPIC);
-    dc.SetWindowExt(logical);
-    dc.SetViewportExt(pageSize);
-    return owl::TRect(0, 0, logical.cx, logical.cy);
+    return MapScreenPixels(dc, pageSize);
 }
 
 bool PrintAndReport(owl::TPrinter& printer, owl::TWindow* parent, owl::TPrintout& printout) {

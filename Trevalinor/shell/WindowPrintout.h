@@ -1,14 +1,17 @@
 #pragma once
 
-// The printouts of the program's windows. A window prints as it draws itself:
-// the printout maps the printer's context so that the window's drawing lands
-// on the page, asks the window how many pages that makes (GetPageCount, on
-// a context that measures like the printer's before the job) and has it draw
-// each (PaintPage). The window on screen is left as it is.
+// The printouts of the program's windows. The printout maps the printer's
+// context onto the page, asks the window how many pages it prints there
+// (GetPageCount, on a context that measures like the printer's before the
+// job) and has it draw each (PaintPage) in the page's logical units: the
+// plot window scales its plot to fill the page, the data window lays its
+// table out for the paper. The window on screen is left as it is.
 //
 //   GenericPrintout (DataPrintout "Data print", PlotPrintout "Plot print"):
 //       the windows' own Print; the window's client area is fitted to the
-//       page, keeping its proportions.
+//       page, keeping its proportions, but for a table, whose logical unit
+//       is a screen pixel's size on paper, so that it prints in the size of
+//       type it shows.
 //   TApxPrintout: the Print command; with scaling, the page is the window
 //       drawn at its size on the screen (a page's worth of screen pixels).
 //
@@ -39,6 +42,8 @@ protected:
     virtual owl::TRect MapPage(owl::TDC& dc, const owl::TSize& pageSize) const = 0;
     // The screen's pixels per inch, as the window is drawn there.
     int ScreenResolution() const;
+    // Maps dc so that a logical unit is a screen pixel's size on paper.
+    owl::TRect MapScreenPixels(owl::TDC& dc, const owl::TSize& pageSize) const;
 
     TGenericMDIChild* PrintedWindow;
     owl::TPrinter* PrinterObject;
@@ -62,6 +67,9 @@ protected:
 class DataPrintout : public GenericPrintout {
 public:
     using GenericPrintout::GenericPrintout;
+
+protected:
+    owl::TRect MapPage(owl::TDC& dc, const owl::TSize& pageSize) const override;
 };
 
 class PlotPrintout : public GenericPrintout {

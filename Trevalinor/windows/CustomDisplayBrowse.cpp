@@ -166,20 +166,24 @@ void TCustomDisplayBrowse::MeasureVirtualRows() {
     }
 }
 
+std::string TCustomDisplayBrowse::GetCellText(int row, int column) const {
+    std::string text;
+    if (row == -1) {
+        text = GetColumnText(column);
+        if (text.size() > Max_Heading_Read) text.resize(Max_Heading_Read);
+    } else if (row >= 0 && row < GetItemCount()) {
+        text = GetItemText(row, column);
+        if (text.size() > Max_Cell_Read) text.resize(Max_Cell_Read);
+    } else {
+        text = "Error";
+    }
+    return text;
+}
+
 int TCustomDisplayBrowse::GetRowText(std::string& buffer, std::size_t bufferSize, int row) const {
     const int columns = GetColumnCount();
     for (int c = 0; c < columns; ++c) {
-        std::string text;
-        if (row == -1) {
-            text = GetColumnText(c);
-            if (text.size() > Max_Heading_Read) text.resize(Max_Heading_Read);
-        } else if (row >= 0 && row < GetItemCount()) {
-            text = GetItemText(row, c);
-            if (text.size() > Max_Cell_Read) text.resize(Max_Cell_Read);
-        } else {
-            text = "Error";
-        }
-        AppendBounded(buffer, bufferSize, text);
+        AppendBounded(buffer, bufferSize, GetCellText(row, c));
         if (c + 1 < columns) AppendBounded(buffer, bufferSize, "\t");
     }
     return buffer.empty() ? -1 : static_cast<int>(buffer.size());

@@ -57,6 +57,8 @@ public:
     // size would. Unreadable headings read "Error!", unreadable cells
     // "Error". The buffer's length, or -1 when it is empty.
     int GetRowText(std::string& buffer, std::size_t bufferSize, int row) const;
+    // One cell's text as a row text reads it (row -1: the column's heading).
+    std::string GetCellText(int row, int column) const;
     // The width a heading (twice the text's) or cell (the text's plus 20)
     // needs; texts of fewer than 4 characters count as "XXXX".
     int GetTextWidth(const std::string& text, bool heading) const;

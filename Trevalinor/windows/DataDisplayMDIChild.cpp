@@ -8,6 +8,7 @@
 #include "Trevalinor/shell/client/ModalBracket.h"
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
+#include "Trevalinor/windows/PrintedTable.h"
 #include "ornShared/FloatToInt.h"
 #include "platform/owl/CommonDialogs.h"
 #include "platform/owl/Menu.h"

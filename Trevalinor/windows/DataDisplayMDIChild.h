@@ -15,8 +15,9 @@
 // into a data window, in the program's own format; a paste adds them (or
 // plain text from elsewhere) to this dataset. Dragging rows onto another
 // data window copies and pastes them. Printing
-// (DataDisplayMDIChildPrinting.cpp): the table over as many pages as it
-// takes, with the window's title and the headings on each.
+// (DataDisplayMDIChildPrinting.cpp): the table laid out for the paper
+// (PrintedTable) over as many pages as it takes, with the window's title and
+// the headings on each.
 //
 // Rows stand for data by id (DataTableRows): what a row shows, and what an
 // operation on a selected row acts on, is the datum whose id the row holds,
@@ -40,6 +41,7 @@
 #include "tlCore/data/SelectionManager.h"
 #include "tlCore/plots/DataDisplayColors.h"
 
+class PrintedTable;
 class TCustomDisplayBrowse;
 class TEnterDataDlg;
 
@@ -183,15 +185,15 @@ private:
     bool CopySelected();
     // Deletes the selected data, after asking when ask is set.
     void DeleteSelected(bool ask);
-    // The line height on dc and the rows a page of that size holds.
-    int PrintLineHeight(owl::TDC& dc) const;
-    int RowsPerPage(owl::TDC& dc, const owl::TRect& page) const;
+    // The table laid out for pages of page's size, in dc's selected font.
+    const PrintedTable& LayOutTable(owl::TDC& dc, const owl::TRect& page, bool afresh);
 
     kxCore::DatasetId Dataset;
     WinDataDisplayParams Display;
     kxCore::DataDisplayColors Colors;
     TCustomDisplayBrowse* Grid = nullptr;
     DataTableRows Rows;
+    std::unique_ptr<PrintedTable> PrintLayout;
 
     DECLARE_RESPONSE_TABLE(TDataDisplayMDIChild);
 };

@@ -1,23 +1,11 @@
-// The data window printed: its title and headings at the top of every page,
-// then as many rows as the page holds, each row on one page only.
-
-#include <algorithm>
+// The data window printed: the table laid out for the paper in the grid's
+// font (PrintedTable), with the window's title and the headings at the top
+// of every page.
 
 #include "Trevalinor/shell/WindowPrintout.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
-
-namespace {
-
-// The longest text of a row (or of the headings) that is printed.
-constexpr std::size_t Row_Text_Size = 1024;
-// Above the rows: two blank lines, the title and the headings.
-constexpr int Lines_Above_Rows = 4;
-constexpr int Bottom_Margin = 20;
-// When the font cannot tell.
-constexpr int Default_Line_Height = 10;
-
-}  // namespace
+#include "Trevalinor/windows/PrintedTable.h"
 
 bool TDataDisplayMDIChild::Print(owl::TPrinter* printer) {
     if (!printer) return false;
@@ -26,15 +14,20 @@ bool TDataDisplayMDIChild::Print(owl::TPrinter* printer) {
     return true;
 }
 
-int TDataDisplayMDIChild::PrintLineHeight(owl::TDC& dc) const {
-    owl::TTextMetric metrics;
-    if (!dc.GetTextMetrics(metrics) || metrics.tmHeight <= 0) return Default_Line_Height;
-    return metrics.tmHeight + metrics.tmExternalLeading;
-}
-
-int TDataDisplayMDIChild::RowsPerPage(owl::TDC& dc, const owl::TRect& page) const {
-    const int lines = std::max(0, page.Height() - Bottom_Margin) / PrintLineHeight(dc);
-    return lines - Lines_Above_Rows;
+// Laid out afresh when asked for the page count, which every job does first;
+// the pages then reuse the layout while the paper is the same.
+const PrintedTable& TDataDisplayMDIChild::LayOutTable(owl::TDC& dc, const owl::TRect& page,
+                                                      bool afresh) {
+    const owl::TSize size(page.Width(), page.Height());
+    const int rows = Grid->GetItemCount(), columns = Grid->GetColumnCount();
+    if (afresh || !PrintLayout || !(PrintLayout->PageSize() == size) ||
+        PrintLayout->Rows() != rows || PrintLayout->Columns() != columns) {
+        const TCustomDisplayBrowse* grid = Grid;
+        PrintLayout = std::make_unique<PrintedTable>(
+            dc, size, rows, columns,
+            [grid](int row, int column) { return grid->GetCellText(row, column); });
+    }
+    return *PrintLayout;
 }
 
 int TDataDisplayMDIChild::GetPageCount(owl::TDC& dc, const owl::TRect& page) {
@@ -43,43 +36,15 @@ int TDataDisplayMDIChild::GetPageCount(owl::TDC& dc, const owl::TRect& page) {
         return 0;
     }
     dc.SelectObject(owl::TFont(Grid->GetDisplayFont()));
-    const int perPage = RowsPerPage(dc, page);
+    const int pages = LayOutTable(dc, page, true).PageCount();
     dc.RestoreFont();
-    if (perPage <= 0) {
-        Notify("Printing error", "The print area is invalid or zero-sized.");
-        return 0;
-    }
-    return std::max(1, (Rows.Count() + perPage - 1) / perPage);
+    if (pages <= 0) Notify("Printing error", "The print area is invalid or zero-sized.");
+    return pages;
 }
 
-// The columns stand where they stand in the window.
 void TDataDisplayMDIChild::PaintPage(owl::TDC& dc, int page, owl::TRect& rect) {
     if (!Grid || page < 1) return;
     dc.SelectObject(owl::TFont(Grid->GetDisplayFont()));
-    const int lineHeight = PrintLineHeight(dc);
-    const int perPage = RowsPerPage(dc, rect);
-    if (perPage <= 0) return;
-    dc.SetTextColor(owl::TColor::Black);
-    dc.SetBkMode(owl::TRANSPARENT);
-    std::vector<int> stops;
-    int x = 0;
-    for (int column = 0; column + 1 < Grid->GetColumnCount(); ++column) {
-        x += Grid->GetColumnWidth(column);
-        stops.push_back(x);
-    }
-    std::string headings;
-    Grid->GetRowText(headings, Row_Text_Size, -1);
-    if (!headings.empty()) {
-        dc.TextOut(0, 2 * lineHeight, GetCaption());
-        dc.TabbedTextOut(0, 3 * lineHeight, headings, stops);
-    }
-    const int first = (page - 1) * perPage;
-    const int last = std::min(Rows.Count(), first + perPage);
-    std::string text;
-    for (int row = first; row < last; ++row) {
-        text.clear();
-        Grid->GetRowText(text, Row_Text_Size, row);
-        dc.TabbedTextOut(0, (Lines_Above_Rows + row - first) * lineHeight, text, stops);
-    }
+    LayOutTable(dc, rect, false).PaintPage(dc, page, GetCaption());
     dc.RestoreFont();
 }

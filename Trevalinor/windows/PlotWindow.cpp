@@ -1,6 +1,7 @@
 #include "Trevalinor/windows/PlotWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Trevalinor/dialogs/plotwindow/SelectByRegionDlg.h"
 #include "Trevalinor/resources/CommandIds.h"
@@ -35,6 +36,8 @@ constexpr int Legend_Allowance_Sized = 90;
 // The contour labels' two lines go under the net: the height they need beyond
 // the frame offset there, in the plot's 12-pixel font.
 constexpr int Contour_Labels_Allowance = 18;
+// Pixels around what a printout shows.
+constexpr int Printed_Margin = 6;
 
 owl::TColor toColor(const ornGraphics::RGBColor& c) {
     return owl::TColor(c.r(), c.g(), c.b());
@@ -346,6 +349,49 @@ void TPlotMDIChild::CmPlotOptions() {
 
 void TPlotMDIChild::CmPlotSize() {
     SendCommandToClient(CM_PLOTSIZE);
+}
+
+owl::TRect TPlotMDIChild::PrintedArea() {
+    const kxCore::PlotSize& size = GetPlotParams().getPlotSize();
+    owl::TRect area(ornShared::FloatToInt_Global(size.xOffset()),
+                    ornShared::FloatToInt_Global(size.yOffset()),
+                    ornShared::FloatToInt_Global(size.xOffset() + size.xSize()),
+                    ornShared::FloatToInt_Global(size.yOffset() + size.ySize()));
+    if (const std::unique_ptr<owl::TBitmap> picture = MakePicture()) {
+        const owl::TRect drawn = picture->GetDrawnBounds(
+            toColor(WindowPlot->plotParams().getPlotColors().getPlotBackgroundColor()));
+        if (!drawn.IsEmpty())
+            area =
+                owl::TRect(std::min(area.left, drawn.left), std::min(area.top, drawn.top),
+                           std::max(area.right, drawn.right), std::max(area.bottom, drawn.bottom));
+    }
+    // Room for lines and text that come out a little larger on paper.
+    return owl::TRect(area.left - Printed_Margin, area.top - Printed_Margin,
+                      area.right + Printed_Margin, area.bottom + Printed_Margin);
+}
+
+// The area mapped onto the page's device rectangle by one scale, centred.
+void TPlotMDIChild::PaintPage(owl::TDC& dc, int, owl::TRect& rect) {
+    if (!WindowPlot || rect.IsEmpty()) {
+        Paint(dc, false, rect);
+        return;
+    }
+    owl::TRect area = PrintedArea();
+    owl::TRect page = rect;
+    dc.LPtoDP(page);
+    const double scale = std::min(static_cast<double>(page.Width()) / area.Width(),
+                                  static_cast<double>(page.Height()) / area.Height());
+    const owl::TSize scaled(std::max(1, static_cast<int>(std::lround(area.Width() * scale))),
+                            std::max(1, static_cast<int>(std::lround(area.Height() * scale))));
+    const int saved = dc.SaveDC();
+    dc.SetMapMode(owl::MM_ANISOTROPIC);
+    dc.SetWindowOrg(area.TopLeft());
+    dc.SetWindowExt(area.Size());
+    dc.SetViewportOrg(owl::TPoint(page.left + (page.Width() - scaled.cx) / 2,
+                                  page.top + (page.Height() - scaled.cy) / 2));
+    dc.SetViewportExt(scaled);
+    Paint(dc, false, area);
+    dc.RestoreDC(saved);
 }
 
 // The plot fills the page; without a printer there is nothing to print on.

@@ -84,6 +84,8 @@ public:
     TWindowKind GetWindowKind() override;
 
     bool CanClose() override;
+    // The plot and its annotations, scaled to fill the page and centred.
+    void PaintPage(owl::TDC& dc, int page, owl::TRect& rect) override;
     // Only the end of a user's move or resize makes the plot follow the window.
     void EvSize(owl::uint sizeType, const owl::TSize& size) override;
     void EvExitSizeMove() override;
@@ -216,6 +218,9 @@ private:
     void EndAnnotationDrag();
     // The image with the visible annotations drawn in (PlotWindowExport.cpp).
     std::unique_ptr<owl::TBitmap> MakePicture();
+    // What a printout shows, in client coordinates: the plot's area and
+    // whatever is drawn beyond it (labels, legend, annotations).
+    owl::TRect PrintedArea();
 
     owl::TPoint DragStart;
 

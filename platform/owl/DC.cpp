@@ -192,14 +192,6 @@ QFont MakeFont(const TLogFont& lf) {
     return f;
 }
 
-TDCState DefaultState() {
-    TDCState s;
-    s.Pen = MakePen(TPen(TColor::Black));
-    s.Brush = QBrush(Qt::white);
-    s.Font = QApplication::font();
-    return s;
-}
-
 // The rectangle a device-context rectangle outlines: right and bottom outside.
 QRectF Outline(int l, int t, int r, int b) {
     return QRectF(l, t, r - l - 1, b - t - 1);
@@ -222,6 +214,44 @@ double Span(double start, double end) {
 }
 
 }  // namespace
+
+// The screen pixel a printed pen's width counts in.
+constexpr double Screen_Pixels_Per_Inch = 96.0;
+
+void TDCData::UseDevice(QPaintDevice* device) {
+    Device = device;
+    OnPrinter = device && device->devType() == QInternal::Printer;
+    PenPixel = OnPrinter ? device->logicalDpiX() / Screen_Pixels_Per_Inch : 0;
+    Initial = TDCState();
+    Initial.Pen = MakePen(TPen(TColor::Black));
+    Initial.Brush = QBrush(Qt::white);
+    Initial.Font = DeviceFont(QApplication::font());
+    S = Initial;
+}
+
+// Qt's font cache tells fonts apart by pixel size, not by device: a
+// printer's 12-pixel font, 0.72 points at 1200 dots per inch, would share
+// its engine with the screen's 12-pixel fonts and leave that point size on
+// it, and styles that draw in the point size of a font's engine (a combo
+// box's list) would then draw the screen's text unreadably small. Unhinted
+// text, which suits paper anyway, is a font of its own to that cache.
+QFont TDCData::DeviceFont(QFont font) const {
+    if (OnPrinter) font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// On a printer a pen's width is a number of screen pixels, each 1/96 inch,
+// never the device's thinnest line: so lines keep their screen thickness
+// however the page is mapped.
+QPen TDCData::MakePen(const TPen& pen) const {
+    QPen made = detail::MakePen(pen);
+    if (PenPixel > 0 && made.style() != Qt::NoPen) {
+        made.setCosmetic(true);
+        made.setWidthF(std::max(1, pen.Width) * PenPixel);
+    }
+    return made;
+}
+
 }  // namespace detail
 
 using detail::TDCData;
@@ -234,27 +264,21 @@ TDC::~TDC() {
 void TDC::BeginOn(QPaintDevice* device) {
     End();
     detail::EnsureApplication();
-    D->Device = device;
     D->Own = std::make_unique<QPainter>(device);
-    D->Initial = detail::DefaultState();
-    D->S = D->Initial;
+    D->UseDevice(device);
 }
 
 void TDC::BeginOn(QPainter& painter) {
     End();
     detail::EnsureApplication();
     D->Borrowed = &painter;
-    D->Device = painter.device();
-    D->Initial = detail::DefaultState();
-    D->S = D->Initial;
+    D->UseDevice(painter.device());
 }
 
 void TDC::MeasureOn(QPaintDevice* device) {
     End();
     detail::EnsureApplication();
-    D->Device = device;
-    D->Initial = detail::DefaultState();
-    D->S = D->Initial;
+    D->UseDevice(device);
 }
 
 void TDC::End() {
@@ -285,7 +309,7 @@ void TDC::SelectObject(const TPen& pen) {
     if (!made.HasPen || made.Pen.Color != pen.Color || made.Pen.Width != pen.Width ||
         made.Pen.Style != pen.Style) {
         made.Pen = pen;
-        made.QtPen = detail::MakePen(pen);
+        made.QtPen = D->MakePen(pen);
         made.HasPen = true;
     }
     // Only a different pen is copied in: a copy costs two atomic counts.
@@ -302,7 +326,7 @@ void TDC::SelectObject(const TBrush& brush) {
     if (!(D->S.Brush == made.QtBrush)) D->S.Brush = made.QtBrush;
 }
 void TDC::SelectObject(const TFont& font) {
-    D->S.Font = detail::MakeFont(font.GetObject());
+    D->S.Font = D->DeviceFont(detail::MakeFont(font.GetObject()));
 }
 
 void TDC::SelectStockObject(int index) {
@@ -323,10 +347,10 @@ void TDC::SelectStockObject(int index) {
             if (!(D->S.Brush == D->NoBrush)) D->S.Brush = D->NoBrush;
             break;
         case WHITE_PEN:
-            D->S.Pen = detail::MakePen(TPen(TColor::White));
+            D->S.Pen = D->MakePen(TPen(TColor::White));
             break;
         case BLACK_PEN:
-            D->S.Pen = detail::MakePen(TPen(TColor::Black));
+            D->S.Pen = D->MakePen(TPen(TColor::Black));
             break;
         case NULL_PEN:
             D->S.Pen = QPen(Qt::NoPen);
@@ -745,9 +769,7 @@ TClientDC::TClientDC(TWindow& window) : Window(window) {
     if (!ww) return;
     QPointer<detail::WindowWidget> w(ww);
     D->Source = [w]() -> QPainter* { return w ? w->BackingPainter() : nullptr; };
-    D->Device = &ww->Backing();
-    D->Initial = detail::DefaultState();
-    D->S = D->Initial;
+    D->UseDevice(&ww->Backing());
 }
 
 TClientDC::~TClientDC() {

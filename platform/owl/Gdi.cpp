@@ -1,6 +1,7 @@
 #include "platform/owl/Gdi.h"
 
 #include <QImage>
+#include <algorithm>
 
 #include "platform/owl/DC.h"
 #include "platform/owl/VectorState.h"
@@ -49,6 +50,24 @@ int TBitmap::Height() const {
 TColor TBitmap::GetPixel(int x, int y) const {
     detail::FlushWideLines();
     return Image->rect().contains(x, y) ? detail::FromQ(Image->pixelColor(x, y)) : TColor::Black;
+}
+TRect TBitmap::GetDrawnBounds(const TColor& background) const {
+    detail::FlushWideLines();
+    const QImage image = Image->convertToFormat(QImage::Format_RGB32);
+    const QRgb plain = detail::ToQ(background).rgb() & RGB_MASK;
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if ((line[x] & RGB_MASK) == plain) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return TRect();
+    return TRect(left, top, right + 1, bottom + 1);
 }
 QImage& TBitmap::GetImage() {
     detail::FlushWideLines();

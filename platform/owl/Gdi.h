@@ -9,6 +9,7 @@
 
 #include "platform/owl/Color.h"
 #include "platform/owl/Defs.h"
+#include "platform/owl/Geometry.h"
 
 class QImage;
 
@@ -75,6 +76,9 @@ public:
     int Width() const;
     int Height() const;
     TColor GetPixel(int x, int y) const;
+    // The smallest rectangle holding every pixel not of the background
+    // colour; empty when there is none.
+    TRect GetDrawnBounds(const TColor& background) const;
     QImage& GetImage();
     const QImage& GetImage() const;
 

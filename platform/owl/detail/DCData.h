@@ -53,6 +53,11 @@ struct TWidePen {
 
 struct TDCData {
     QPaintDevice* Device = nullptr;
+    // A printer: its fonts and pens are made for paper.
+    bool OnPrinter = false;
+    // Device pixels per pen pixel, when pens keep their screen thickness on
+    // the device whatever the mapping (a printer's); 0: pens as on screen.
+    double PenPixel = 0;
     std::unique_ptr<QPainter> Own;
     QPainter* Borrowed = nullptr;
     std::function<QPainter*()> Source;  // a painter found at each call (client contexts)
@@ -79,6 +84,12 @@ struct TDCData {
     const QPainter* ClipPainter = nullptr;
     QRegion AppliedClip;
     QTransform AppliedClipTransform;
+
+    // Draws on device from now on, with its initial pen, brush and font.
+    void UseDevice(QPaintDevice* device);
+    // The device's pen for a pen of the facade, and its form of a font.
+    QPen MakePen(const TPen& pen) const;
+    QFont DeviceFont(QFont font) const;
 
     QPainter* Painter() const {
         if (Source) return Source();

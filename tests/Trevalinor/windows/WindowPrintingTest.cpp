@@ -170,8 +170,7 @@ TEST_F(Printing, ADatasetPrintsOverAsManyPagesAsItsRowsTake) {
     EXPECT_EQ(status, 0) << output;
 }
 
-// The window's own printout fits the window to the page: fewer rows a page
-// than the screen-sized one, the same rule.
+// The window's own printout lays the table out as the Print command does.
 TEST_F(Printing, TheWindowsOwnPrintoutPrintsEveryRowOnce) {
     PlanesFile file(Strikes(300));
     TDataDisplayMDIChild* window = Open(file.Name());
