@@ -12,6 +12,7 @@
 #include "platform/owl/ModalHook.h"
 #include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 #include "platform/owl/detail/TWindowData.h"
 
 namespace owl {
@@ -168,6 +169,9 @@ bool TDialog::Create() {
         if (qobject_cast<QLabel*>(w)) w->installEventFilter(&detail::CtlColorFilter::Instance());
     }
     UpdateControlStates();
+    // Set-up may have shown or filled controls: the size is settled now.
+    if (GetHandle()->isWindow())
+        detail::PlaceDialog(GetHandle(), detail::TemplateSize(*tmpl, GetHandle()));
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         QPointer<QWidget> guard(GetHandle());
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, guard, [this, guard] {

@@ -10,6 +10,8 @@
 
 #include "platform/owl/ModalHook.h"
 #include "platform/owl/VectorState.h"
+#include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 #include "platform/owl/detail/Qt.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -137,6 +139,9 @@ THandle TPropertySheet::MakeWidget(THandle) {
         auto* slot = new QWidget();
         auto* slotLayout = new QVBoxLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
+        // Each page's room from the start: the sheet keeps its size as pages show.
+        if (const TDialogTemplate* tmpl = page->GetTemplate())
+            slot->setMinimumSize(detail::TemplateSize(*tmpl, d));
         tabs->addTab(slot, detail::ToQ(page->PageTitle));
         P->Slots.push_back(slot);
     }
@@ -192,6 +197,8 @@ bool TPropertySheet::Create() {
             TNotify n;
             Pages[start]->SetActive(n);
         }
+        // The pages' least sizes are their minimums: the sheet opens at its layout's least.
+        detail::PlaceDialog(GetHandle(), QSize());
     } catch (...) {
         Destroy(0);
         throw;

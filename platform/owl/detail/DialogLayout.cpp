@@ -15,6 +15,7 @@
 
 #include "platform/owl/detail/ControlWidgets.h"
 #include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 
 namespace owl::detail {
 namespace {
@@ -59,9 +60,7 @@ void Place(Container& box) {
 
 void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow* owner,
                        std::map<int, QPointer<QWidget>>& items) {
-    QFontMetrics fm(container->font());
-    const int bx = std::max(1, fm.averageCharWidth()), by = std::max(1, fm.height());
-    auto du = [&](int x, int y) { return QSize(x * bx / 4, y * by / 8); };
+    auto du = [container](int x, int y) { return DialogUnitsToPixels(container, x, y); };
 
     auto* top = new QVBoxLayout(container);
     auto* bodyGrid = new QGridLayout();
@@ -168,13 +167,25 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
         if (c.Style & WS_DISABLED) made[i]->setEnabled(false);
         if (c.Hidden) made[i]->setVisible(false);
     }
-    QSize least = du(tmpl.Width, tmpl.Height);
     const QSize margin = du(4, 4);
     const QSize reach = placed.isNull() ? QSize(0, 0)
                                         : QSize(placed.right() + 1 + margin.width(),
                                                 placed.bottom() + 1 + margin.height());
     container->setMinimumSize(container->minimumSizeHint().expandedTo(reach));
-    container->resize(container->sizeHint().expandedTo(least));
+    const QSize fitted = FittedDialogSize(container, TemplateSize(tmpl, container));
+    // A page is sized by its sheet, which leaves it no smaller than its least size.
+    if (!container->isWindow()) container->setMinimumSize(fitted);
+    container->resize(fitted);
+}
+
+QSize DialogUnitsToPixels(const QWidget* container, int x, int y) {
+    QFontMetrics fm(container->font());
+    const int bx = std::max(1, fm.averageCharWidth()), by = std::max(1, fm.height());
+    return QSize(x * bx / 4, y * by / 8);
+}
+
+QSize TemplateSize(const TDialogTemplate& tmpl, const QWidget* container) {
+    return DialogUnitsToPixels(container, tmpl.Width, tmpl.Height);
 }
 
 }  // namespace owl::detail

@@ -1,0 +1,21 @@
+#pragma once
+
+// Where and how large a dialog or property sheet opens: at the size its
+// template gives (more only where its layout needs it to show every control
+// whole), centred on its parent's window, and wholly on the screen.
+
+#include <QSize>
+
+class QWidget;
+
+namespace owl::detail {
+
+// The template's size, grown where the window's layout needs more room.
+QSize FittedDialogSize(const QWidget* window, const QSize& templateSize);
+
+// Sizes a top-level dialog (FittedDialogSize) and centres it on its parent's
+// window, or on the screen when it has none shown; then moves it, frame and
+// all, inside the screen's free area, shrinking it only when it is larger.
+void PlaceDialog(QWidget* window, const QSize& templateSize);
+
+}  // namespace owl::detail
