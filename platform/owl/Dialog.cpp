@@ -79,7 +79,8 @@ public:
             dialog = dynamic_cast<TDialog*>(OwnerOf(w));
         if (!dialog) return false;
         TColor background, text;
-        bool coloured = dialog->EvCtlColor(label, background, text);
+        // A disabled static is greyed as Qt greys any disabled control.
+        const bool coloured = label->isEnabled() && dialog->EvCtlColor(label, background, text);
         const bool wasColoured = label->property("owlColoured").toBool();
         if (coloured) {
             QPalette p = label->palette();
