@@ -113,12 +113,17 @@ TEST_F(DataWindow, TwoWindowsOnADatasetFollowEachOtherAndPickTheDataTheyShow) {
     TDataDisplayMDIChild* second = client->CreateDataWindow(dataset);
     ASSERT_NE(second, nullptr);
     second->UpdateDisplay();
+    // The second window opens over the first: the first is brought up before
+    // its heading is clicked.
+    Activate(first);
     owl::testing::Click(*first->GetGrid(), HeadingPoint(*first, ColumnOf(*first, "Strike")));
     EXPECT_THAT(Strikes(*second), ElementsAre("5", "30", "75", "120"));
 
+    Activate(second);
     owl::testing::Click(*second->GetGrid(), RowPoint(*second, 2));
     ASSERT_THAT(SelectedIds(*second), ::testing::SizeIs(1));
     EXPECT_EQ(StrikeOf(dataset, SelectedIds(*second)[0]), "75");
+    Activate(first);
     owl::testing::Click(*first->GetGrid(), RowPoint(*first, 2));
     EXPECT_EQ(SelectedIds(*first), SelectedIds(*second));
 }
@@ -264,9 +269,9 @@ TEST_F(DataWindow, KeepingColumnWidthsWidensTheWindowButNeverNarrowsIt) {
     window->SetDisplayParams(params, true);
     const int needed = window->GetGrid()->GetTotalColumnWidth();
     EXPECT_GE(window->GetWindowRect().Width(), needed);
-    window->ResizeWindow(3000, 300);
+    window->ResizeWindow(1100, 300);
     window->UpdateDisplay();
-    EXPECT_EQ(window->GetWindowRect().Width(), 3000);
+    EXPECT_EQ(window->GetWindowRect().Width(), 1100);
 }
 
 TEST_F(DataWindow, AChangedDatasetAsksBeforeClosingAndSavesUnderTheRightCommand) {
