@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "platform/owl/detail/ControlWidgets.h"
@@ -62,7 +63,11 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
                        std::map<int, QPointer<QWidget>>& items) {
     auto du = [container](int x, int y) { return DialogUnitsToPixels(container, x, y); };
 
-    auto* top = new QVBoxLayout(container);
+    // The rows and buttons go in the one cell of an outer grid, which a
+    // spacer for the controls placed by position may share.
+    auto* outer = new QGridLayout(container);
+    auto* top = new QVBoxLayout();
+    outer->addLayout(top, 0, 0);
     auto* bodyGrid = new QGridLayout();
     top->addLayout(bodyGrid, 1);
     std::vector<Container> boxes;
@@ -75,7 +80,7 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
     QPointer<QWidget> guard(container);
     std::vector<QWidget*> made;
     // Where the controls placed by position reach: the layout knows nothing
-    // of them, so the dialog is kept at least this large.
+    // of them, so a spacer keeps room for them.
     QRect placed;
 
     for (std::size_t i = 0; i < tmpl.Controls.size(); ++i) {
@@ -167,15 +172,18 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
         if (c.Style & WS_DISABLED) made[i]->setEnabled(false);
         if (c.Hidden) made[i]->setVisible(false);
     }
-    const QSize margin = du(4, 4);
-    const QSize reach = placed.isNull() ? QSize(0, 0)
-                                        : QSize(placed.right() + 1 + margin.width(),
-                                                placed.bottom() + 1 + margin.height());
-    container->setMinimumSize(container->minimumSizeHint().expandedTo(reach));
-    const QSize fitted = FittedDialogSize(container, TemplateSize(tmpl, container));
-    // A page is sized by its sheet, which leaves it no smaller than its least size.
-    if (!container->isWindow()) container->setMinimumSize(fitted);
-    container->resize(fitted);
+    if (!placed.isNull()) {
+        const QSize margin = du(4, 4);
+        int left = 0, above = 0, right = 0, below = 0;
+        outer->getContentsMargins(&left, &above, &right, &below);
+        outer->addItem(new QSpacerItem(placed.right() + 1 + margin.width() - left - right,
+                                       placed.bottom() + 1 + margin.height() - above - below,
+                                       QSizePolicy::Minimum, QSizePolicy::Minimum),
+                       0, 0);
+    }
+    // No fixed minimum: the layout's own follows the controls that set-up
+    // shows, hides or fills later.
+    container->resize(FittedDialogSize(container, TemplateSize(tmpl, container)));
 }
 
 QSize DialogUnitsToPixels(const QWidget* container, int x, int y) {

@@ -1,5 +1,7 @@
 #include "platform/owl/detail/DialogPlacement.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMargins>
@@ -35,9 +37,31 @@ QRect KeptInside(QRect r, const QRect& area) {
     return r;
 }
 
+// Sizes the window and centres its frame (estimated as frame) on centre,
+// wholly inside area: shrunk only when it is larger than the area.
+void SizeAndCentre(QWidget* window, QSize size, const QPoint& centre, const QRect& area,
+                   const QMargins& frame) {
+    const QSize room = area.size().shrunkBy(frame);
+    if (size.width() > room.width() || size.height() > room.height()) {
+        size = size.boundedTo(room);
+        // Cut rather than off the screen: the layout may not ask for more.
+        window->setMinimumSize(size);
+    }
+    window->resize(size);
+    QRect outer(QPoint(), size.grownBy(frame));
+    outer.moveCenter(centre);
+    window->move(KeptInside(outer, area).topLeft());
+}
+
 }  // namespace
 
-QSize FittedDialogSize(const QWidget* window, const QSize& templateSize) {
+QSize FittedDialogSize(QWidget* window, const QSize& templateSize) {
+    // Styles add their margins when they polish, and controls shown, hidden
+    // or filled since the layouts last ran have asked for a new layout: the
+    // size hints are final after both.
+    window->ensurePolished();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (QLayout* layout = window->layout()) layout->activate();
     QSize size =
         templateSize.expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     // Wrapped labels need more height the narrower they are.
@@ -54,14 +78,16 @@ void PlaceDialog(QWidget* window, const QSize& templateSize) {
     const QRect area = screen->availableGeometry();
     // The window system frames the dialog once it shows; until then the
     // parent's frame stands in for the dialog's.
-    const QMargins frame = parent ? FrameMargins(parent) : QMargins();
-    QSize size = FittedDialogSize(window, templateSize);
-    size = size.boundedTo(area.size().shrunkBy(frame));
-    window->setMinimumSize(window->minimumSize().boundedTo(size));
-    window->resize(size);
-    QRect outer(QPoint(), size.grownBy(frame));
-    outer.moveCenter(parent ? parent->frameGeometry().center() : area.center());
-    window->move(KeptInside(outer, area).topLeft());
+    SizeAndCentre(window, FittedDialogSize(window, templateSize),
+                  parent ? parent->frameGeometry().center() : area.center(), area,
+                  parent ? FrameMargins(parent) : QMargins());
+}
+
+void GrowDialogToFit(QWidget* window, const QPoint& centre) {
+    const QSize needed = FittedDialogSize(window, window->size());
+    QScreen* screen = ScreenFor(window, nullptr);
+    if (!screen || (needed == window->size() && window->frameGeometry().center() == centre)) return;
+    SizeAndCentre(window, needed, centre, screen->availableGeometry(), FrameMargins(window));
 }
 
 }  // namespace owl::detail

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/owl/Dialog.h"
 #include "platform/owl/FrameWindow.h"
@@ -45,6 +46,8 @@ struct Seen {
     QSize Size, Least, TemplateSize;
     int HeightForWidth = 0;
     bool Shown = false;
+    // Controls shown only in part (cut by the dialog or a group box).
+    std::vector<int> Cut;
 };
 
 Seen Look(owl::TWindow& window, const owl::TDialogTemplate* tmpl) {
@@ -58,6 +61,15 @@ Seen Look(owl::TWindow& window, const owl::TDialogTemplate* tmpl) {
     if (const QLayout* layout = w->layout(); layout && layout->hasHeightForWidth())
         seen.HeightForWidth = layout->totalHeightForWidth(seen.Size.width());
     if (tmpl) seen.TemplateSize = owl::detail::TemplateSize(*tmpl, w);
+    if (auto* dialog = dynamic_cast<owl::TDialog*>(&window)) {
+        for (int id : dialog->GetItemIds()) {
+            const QWidget* control = dialog->GetDlgItem(id);
+            if (control && control->isVisibleTo(w) && !control->rect().isEmpty() &&
+                control->visibleRegion().boundingRect() != control->rect()) {
+                seen.Cut.push_back(id);
+            }
+        }
+    }
     return seen;
 }
 
@@ -97,6 +109,11 @@ protected:
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         const QSize frame = seen.Frame.size() - seen.Size;
         const QSize least(seen.Least.width(), std::max(seen.Least.height(), seen.HeightForWidth));
+        const bool fits = least.width() + frame.width() <= screen.width() &&
+                          least.height() + frame.height() <= screen.height();
+        if (fits) {
+            EXPECT_EQ(seen.Cut, std::vector<int>()) << "controls cut off";
+        }
         if (least.width() + frame.width() <= screen.width()) {
             EXPECT_GE(seen.Size.width(), least.width());
             EXPECT_LE(seen.Size.width(), std::max(seen.TemplateSize.width(), least.width()));
@@ -163,7 +180,7 @@ TEST_F(DialogGeometry, EverySheetOpensCentredWhollyOnTheScreenWithRoomForEachPag
             SCOPED_TRACE(row.Name);
             programDialogs::ProgramSheet made = row.Make(frame.get());
             std::vector<Seen> sheetSeen;
-            std::vector<QSize> pageSizes, pageTemplates;
+            std::vector<QSize> pageSizes, pageShown, pageTemplates;
             owl::testing::Driver driver;
             owl::testing::DialogScript& script = driver.ExpectSheet(made.Sheet->GetCaption());
             for (std::size_t i = 0; i < made.Pages.size(); ++i) {
@@ -173,6 +190,8 @@ TEST_F(DialogGeometry, EverySheetOpensCentredWhollyOnTheScreenWithRoomForEachPag
                     const QWidget* area = page->GetHandle();
                     if (!area) return ADD_FAILURE() << "page not shown";
                     pageSizes.push_back(area->size());
+                    // The page shows whole within its sheet.
+                    pageShown.push_back(area->visibleRegion().boundingRect().size());
                     pageTemplates.push_back(owl::detail::TemplateSize(*page->GetTemplate(), area)
                                                 .expandedTo(area->minimumSizeHint()));
                 });
@@ -184,6 +203,9 @@ TEST_F(DialogGeometry, EverySheetOpensCentredWhollyOnTheScreenWithRoomForEachPag
                 SCOPED_TRACE("page " + std::to_string(i));
                 ExpectPlaced(sheetSeen[i], placement);
                 ExpectSized(sheetSeen[i]);
+                EXPECT_TRUE(pageShown[i] == pageSizes[i])
+                    << "shown " << pageShown[i].width() << "x" << pageShown[i].height() << " of "
+                    << pageSizes[i].width() << "x" << pageSizes[i].height();
                 // Each page has at least its template's room.
                 EXPECT_GE(pageSizes[i].width(), pageTemplates[i].width());
                 EXPECT_GE(pageSizes[i].height(), pageTemplates[i].height());

@@ -359,6 +359,15 @@ ProgramSheet MakeSheet(owl::TWindow* parent, const char* title,
     return made;
 }
 
+// The pages of the quick plot's sheet for a stereo plot.
+void PlotConfigurationPages(owl::TPropertySheet& sheet, ProgramSheet& s) {
+    s.Pages.push_back(std::make_unique<TPlotDataPage>(&PlotData, &sheet));
+    s.Pages.push_back(std::make_unique<TChooseStereoPlotOptPage>(
+        &What, &Flags, &Stereo, &sheet, 0, "Stereo Plot Options", StereoPlotOptIds::Dialog));
+    s.Pages.push_back(std::make_unique<TChoosePlotDisplayOptDlg>(
+        &Display, &sheet, 0, "Common Plot Options", PlotDisplayOptIds::Dialog));
+}
+
 }  // namespace
 
 const std::vector<SheetRow>& ProgramSheets() {
@@ -373,16 +382,16 @@ const std::vector<SheetRow>& ProgramSheets() {
                          std::make_unique<TChooseDataDispOrderDlg>(&ColumnLists, &sheet));
                  });
          }},
-        {"Plot Configuration",
+        {"Plot Configuration, first plot",
+         [](owl::TWindow* parent) {
+             return MakeSheet<owl::TPropertySheet>(parent, "Plot Configuration",
+                                                   PlotConfigurationPages);
+         }},
+        {"Plot Configuration, with plots to overlay",
          [](owl::TWindow* parent) {
              return MakeSheet<owl::TPropertySheet>(
                  parent, "Plot Configuration", [](owl::TPropertySheet& sheet, ProgramSheet& s) {
-                     s.Pages.push_back(std::make_unique<TPlotDataPage>(&PlotData, &sheet));
-                     s.Pages.push_back(std::make_unique<TChooseStereoPlotOptPage>(
-                         &What, &Flags, &Stereo, &sheet, 0, "Stereo Plot Options",
-                         StereoPlotOptIds::Dialog));
-                     s.Pages.push_back(std::make_unique<TChoosePlotDisplayOptDlg>(
-                         &Display, &sheet, 0, "Common Plot Options", PlotDisplayOptIds::Dialog));
+                     PlotConfigurationPages(sheet, s);
                      s.Pages.push_back(std::make_unique<TListPlotWindowsPage>(
                          &WindowNames, &ChosenNames, &ChosenIndexes, &sheet, "Plots to Overlay"));
                  });

@@ -40,8 +40,9 @@ struct SheetRow {
     std::function<ProgramSheet(owl::TWindow* parent)> Make;
 };
 
-// "Data Display Options", "Plot Configuration" (with the stereo page and
-// the overlay page) and "Plot Options" of a rose and of a tangent plot.
+// "Data Display Options", "Plot Configuration" (with the stereo page, and
+// without and with the overlay page) and "Plot Options" of a rose and of a
+// tangent plot.
 const std::vector<SheetRow>& ProgramSheets();
 
 }  // namespace programDialogs
