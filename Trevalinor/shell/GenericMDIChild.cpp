@@ -64,6 +64,8 @@ void TGenericMDIChild::ResizeWindow(int width, int height) {
     // coordinates already leave out.
     owl::TPoint origin = Client.ClientToScreen({0, 0});
     SetWindowPos(outer.left - origin.x, outer.top - origin.y, width, height, 0);
+    // A window that grows past the client's edge would be out of reach.
+    Client.KeepChildInside(*this);
 }
 
 void TGenericMDIChild::EvMDIActivate(owl::THandle activated, owl::THandle deactivated) {

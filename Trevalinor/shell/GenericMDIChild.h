@@ -47,7 +47,8 @@ public:
     // client's handler reads it through CaptureTarget); the handler has
     // finished on return.
     void SendCommandToClient(int id);
-    // The new outer size, keeping the window's place in the client.
+    // The new outer size, keeping the window's place in the client as far as
+    // the window stays wholly inside it.
     void ResizeWindow(int width, int height);
 
     TTalvioMDIClient& Client;

@@ -72,12 +72,22 @@ void TCustomDisplayBrowse::GetHeadingWidths(std::vector<int>& widths) const {
 }
 
 void TCustomDisplayBrowse::AutoSizeColumns() {
-    if (IsVirtual()) MeasureVirtualRows();
+    SizeColumns(true, Virtual_Sizing_Rows);
+}
+
+void TCustomDisplayBrowse::WidenColumns() {
+    SizeColumns(false, Virtual_Widening_Rows);
+}
+
+void TCustomDisplayBrowse::SizeColumns(bool narrow, int sampled) {
+    if (IsVirtual()) MeasureVirtualRows(sampled);
     std::vector<int> headings;
     GetHeadingWidths(headings);
     for (unsigned c = 0; c < ColumnCount; ++c) {
         const int widest = c < Widest.size() ? Widest[c] : 0;
-        SetColumnWidth(static_cast<int>(c), std::max(headings[c], widest));
+        int width = std::max(headings[c], widest);
+        if (!narrow) width = std::max(width, GetColumnWidth(static_cast<int>(c)));
+        SetColumnWidth(static_cast<int>(c), width);
     }
 }
 
@@ -151,10 +161,10 @@ void TCustomDisplayBrowse::ForgetWidest() {
 
 // Reads the virtual rows (a spread of them when there are many) so that the
 // longest text of each column is known, then measures that text alone.
-void TCustomDisplayBrowse::MeasureVirtualRows() {
+void TCustomDisplayBrowse::MeasureVirtualRows(int sampled) {
     const int rows = GetItemCount();
     if (VirtualText && ColumnCount > 0 && rows > 0) {
-        const int step = rows > Virtual_Sizing_Rows ? rows / Virtual_Sizing_Rows : 1;
+        const int step = rows > sampled ? rows / sampled : 1;
         for (int r = 0; r < rows; r += step) {
             for (unsigned c = 0; c < ColumnCount; ++c)
                 NoteVirtualCell(static_cast<int>(c), VirtualText(r, static_cast<int>(c)));

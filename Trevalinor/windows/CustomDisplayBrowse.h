@@ -12,8 +12,8 @@
 // window), which cost nothing until shown: a cell's text is asked for when
 // the cell is shown or read. Column widths come from the widest text the
 // control has been given since the rows were cleared, never from a scan of
-// kept rows; for virtual rows, AutoSizeColumns also reads a bounded sample of
-// the rows not yet shown.
+// kept rows; for virtual rows, AutoSizeColumns and WidenColumns also read a
+// bounded sample of the rows not yet shown.
 
 #include <cstddef>
 #include <memory>
@@ -30,8 +30,10 @@ public:
     using TCellText = owl::TListViewCtrl::TCellText;
     using TItemValue = owl::TListViewCtrl::TItemValue;
 
-    // At most this many virtual rows are read to size the columns.
+    // At most this many virtual rows are read to size the columns, and to
+    // widen them (which a window does after every refill, so it stays cheap).
     static constexpr int Virtual_Sizing_Rows = 20000;
+    static constexpr int Virtual_Widening_Rows = 1000;
 
     TCustomDisplayBrowse(owl::TWindow* parent, int id, int x, int y, int width, int height,
                          owl::TModule* module = nullptr);
@@ -65,6 +67,9 @@ public:
     void GetHeadingWidths(std::vector<int>& widths) const;
     // Each column as wide as the wider of its heading and its widest cell.
     void AutoSizeColumns();
+    // As AutoSizeColumns, but no column gets narrower than it is, and fewer
+    // virtual rows are read.
+    void WidenColumns();
     int GetTotalColumnWidth() const;
 
     void SelectAllRows(bool select);
@@ -100,7 +105,8 @@ private:
     // seen in its column; measured only when the columns are sized.
     void NoteVirtualCell(int column, const std::string& text) const;
     void ForgetWidest();
-    void MeasureVirtualRows();
+    void MeasureVirtualRows(int sampled);
+    void SizeColumns(bool narrow, int sampled);
 
     unsigned ColumnCount = 0;
     std::vector<int> Widest;

@@ -193,6 +193,11 @@ void TDataDisplayMDIChild::UpdateDisplay(const std::shared_ptr<kxCore::GeoData>&
     if (Display.getMaintainColumnWidths()) {
         Grid->AutoSizeColumns();
         FitWindowToColumns();
+    } else if (!datum) {
+        // No value is cut while the columns could show it: they widen to
+        // the widest, and only the user narrows them.
+        Grid->WidenColumns();
+        FitWindowToColumns();
     }
 }
 

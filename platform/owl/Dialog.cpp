@@ -12,6 +12,7 @@
 #include "platform/owl/ModalHook.h"
 #include "platform/owl/VectorState.h"
 #include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 #include "platform/owl/detail/TWindowData.h"
 
 namespace owl {
@@ -78,7 +79,8 @@ public:
             dialog = dynamic_cast<TDialog*>(OwnerOf(w));
         if (!dialog) return false;
         TColor background, text;
-        bool coloured = dialog->EvCtlColor(label, background, text);
+        // A disabled static is greyed as Qt greys any disabled control.
+        const bool coloured = label->isEnabled() && dialog->EvCtlColor(label, background, text);
         const bool wasColoured = label->property("owlColoured").toBool();
         if (coloured) {
             QPalette p = label->palette();
@@ -168,6 +170,9 @@ bool TDialog::Create() {
         if (qobject_cast<QLabel*>(w)) w->installEventFilter(&detail::CtlColorFilter::Instance());
     }
     UpdateControlStates();
+    // Set-up may have shown or filled controls: the size is settled now.
+    if (GetHandle()->isWindow())
+        detail::PlaceDialog(GetHandle(), detail::TemplateSize(*tmpl, GetHandle()));
     if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
         QPointer<QWidget> guard(GetHandle());
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, guard, [this, guard] {

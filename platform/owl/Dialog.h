@@ -66,10 +66,10 @@ public:
     // Moves the keyboard focus to the next control that takes it (the
     // previous one with forward false), wrapping round, as Tab does.
     void FocusNextControl(bool forward = true);
-    // Standing in for WM_CTLCOLOR: asked for a static control (with an id)
-    // each time it is drawn. A handler that colours it sets its background
-    // and caption colours and answers true; the base answers false (the
-    // system's colours).
+    // Standing in for WM_CTLCOLOR: asked for an enabled static control (with
+    // an id) each time it is drawn; a disabled one is drawn greyed. A handler
+    // that colours it sets its background and caption colours and answers
+    // true; the base answers false (the system's colours).
     virtual bool EvCtlColor(THandle control, TColor& background, TColor& text);
 
 protected:

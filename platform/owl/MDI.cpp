@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/owl/MDIChild.h"
 #include "platform/owl/MDIClient.h"
@@ -90,6 +91,39 @@ private:
     bool Changed = false;
 };
 
+// The step from one child to the next in a cascade: a title bar's height
+// and a little, so that each title stays in sight.
+int CascadeStep(const QMdiSubWindow* sub) {
+    return sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
+}
+
+// The area's size, when it is on screen and has one; an empty size says
+// that nothing can be fitted to it yet.
+QSize WorkArea(const QMdiArea* area) {
+    const QWidget* viewport = area->viewport();
+    return viewport->isVisible() ? viewport->size() : QSize();
+}
+
+// Shrinks a frame larger than the work area to it.
+void FitInside(QMdiSubWindow* sub, const QSize& area) {
+    if (area.isEmpty()) return;
+    const QSize size = sub->size().boundedTo(area);
+    if (size != sub->size()) sub->resize(size);
+}
+
+// Puts the frame at next, or at the left or top edge along an axis in which
+// it would not fit there, and steps next on past it.
+void PlaceAt(QMdiSubWindow* sub, const QSize& area, QPoint& next) {
+    FitInside(sub, area);
+    if (!area.isEmpty()) {
+        if (next.x() + sub->width() > area.width()) next.setX(0);
+        if (next.y() + sub->height() > area.height()) next.setY(0);
+    }
+    sub->move(next);
+    const int step = CascadeStep(sub);
+    next += QPoint(step, step);
+}
+
 }  // namespace detail
 
 DEFINE_RESPONSE_TABLE1(TMDIClient, TWindow)
@@ -136,26 +170,46 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
     return dynamic_cast<TMDIChild*>(detail::OwnerOf(area->currentSubWindow()));
 }
 
-// Each shown child keeps its size and steps down and right by a title bar's
-// height from the one before, starting again at the corner when the next
-// would leave the client. (Qt's own cascade shrinks a lone window to a bar.)
+// Each shown child keeps its size and steps down and right from the one
+// before, wholly inside the client. (Qt's own cascade shrinks a lone window
+// to a bar.) New children carry on from the last.
 void TMDIClient::CascadeChildren() {
     auto* area = dynamic_cast<QMdiArea*>(GetHandle());
     if (!area) return;
-    QWidget* viewport = area->viewport();
-    int step = 0;
+    const QSize work = detail::WorkArea(area);
     QPoint next(0, 0);
     for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
         if (!sub->isVisible() || sub->isMinimized()) continue;
         if (sub->isMaximized()) sub->showNormal();
-        if (step == 0)
-            step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub) + 4;
-        if (next.x() + step > viewport->width() || next.y() + step > viewport->height())
-            next = QPoint(0, 0);
-        sub->move(next);
+        detail::PlaceAt(sub, work, next);
         sub->raise();
-        next += QPoint(step, step);
     }
+    NextPlace = TPoint(next.x(), next.y());
+}
+
+void TMDIClient::PlaceNewChild(TMDIChild& child) {
+    auto* area = dynamic_cast<QMdiArea*>(GetHandle());
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.GetHandle());
+    if (!area || !sub || sub->isMaximized() || sub->isMinimized()) return;
+    bool alone = true;
+    for (QMdiSubWindow* other : area->subWindowList()) {
+        if (other != sub && other->isVisible()) alone = false;
+    }
+    QPoint next = alone ? QPoint(0, 0) : QPoint(NextPlace.x, NextPlace.y);
+    detail::PlaceAt(sub, detail::WorkArea(area), next);
+    NextPlace = TPoint(next.x(), next.y());
+}
+
+void TMDIClient::KeepChildInside(TMDIChild& child) {
+    auto* area = dynamic_cast<QMdiArea*>(GetHandle());
+    auto* sub = qobject_cast<QMdiSubWindow*>(child.GetHandle());
+    if (!area || !sub || sub->isMaximized() || sub->isMinimized()) return;
+    const QSize work = detail::WorkArea(area);
+    if (work.isEmpty()) return;
+    detail::FitInside(sub, work);
+    const int x = std::clamp(sub->x(), 0, work.width() - sub->width());
+    const int y = std::clamp(sub->y(), 0, work.height() - sub->height());
+    if (x != sub->x() || y != sub->y()) sub->move(x, y);
 }
 
 void TMDIClient::TileChildren() {
@@ -217,6 +271,13 @@ THandle TMDIChild::MakeWidget(THandle parentWidget) {
     if (auto* area = dynamic_cast<QMdiArea*>(parentWidget)) area->addSubWindow(sub);
     sub->resize(400, 300);
     return sub;
+}
+
+bool TMDIChild::Create() {
+    if (IsWindow()) return true;
+    TFrameWindow::Create();
+    Client.PlaceNewChild(*this);
+    return true;
 }
 
 void TMDIChild::SetupWindow() {

@@ -18,6 +18,8 @@ public:
               bool shrinkToClient = false, TModule* module = nullptr);
     ~TMDIChild() override;
 
+    // Makes the window (its set-up sizes it) and places it in the client.
+    bool Create() override;
     TMDIClient& GetMDIClient() const { return Client; }
     // Closes and deletes this child when CanClose allows; do not use it after.
     void CloseWindow(int retVal = 0) override;

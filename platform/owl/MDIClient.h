@@ -5,7 +5,12 @@
 // and the client deletes those still open when it goes. It answers the Tile
 // (24362) and Cascade (24361) commands itself, and WM_MDIACTIVATE with a
 // child's handle activates that child.
+//
+// Every child opens wholly inside the client: each new one a step down and
+// right from the one before, back at the left or top edge where the next
+// step would not fit, and shrunk only when the client is the smaller.
 
+#include "platform/owl/Geometry.h"
 #include "platform/owl/Window.h"
 
 namespace owl {
@@ -22,6 +27,9 @@ public:
     std::vector<TMDIChild*> GetMDIChildren() const;
     void CascadeChildren();
     void TileChildren();
+    // Moves a child that runs past the client's right or bottom edge back
+    // inside (shrinking it only when it is larger than the client).
+    void KeepChildInside(TMDIChild& child);
     bool CanClose() override;
 
 protected:
@@ -32,7 +40,12 @@ protected:
 
 private:
     friend class TMDIChild;
+    // Puts a new child at the next place of the cascade.
+    void PlaceNewChild(TMDIChild& child);
+
     TMDIChild* LastActive = nullptr;
+    // Where the next new child's frame goes, in client coordinates.
+    TPoint NextPlace;
     DECLARE_RESPONSE_TABLE(TMDIClient);
 };
 

@@ -1,15 +1,19 @@
 #include "platform/owl/PropertySheet.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/owl/ModalHook.h"
 #include "platform/owl/VectorState.h"
+#include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 #include "platform/owl/detail/Qt.h"
 #include "platform/owl/detail/TWindowData.h"
 
@@ -135,8 +139,18 @@ THandle TPropertySheet::MakeWidget(THandle) {
     P->Slots.clear();
     for (TPropertyPage* page : Pages) {
         auto* slot = new QWidget();
-        auto* slotLayout = new QVBoxLayout(slot);
+        // The page goes in the slot's one cell, over a spacer of its
+        // template's size: each page has that room from the start, so the
+        // sheet keeps its size as pages show, and more where its layout
+        // needs more.
+        auto* slotLayout = new QGridLayout(slot);
         slotLayout->setContentsMargins(0, 0, 0, 0);
+        if (const TDialogTemplate* tmpl = page->GetTemplate()) {
+            const QSize least = detail::TemplateSize(*tmpl, d);
+            slotLayout->addItem(new QSpacerItem(least.width(), least.height(), QSizePolicy::Minimum,
+                                                QSizePolicy::Minimum),
+                                0, 0);
+        }
         tabs->addTab(slot, detail::ToQ(page->PageTitle));
         P->Slots.push_back(slot);
     }
@@ -192,6 +206,8 @@ bool TPropertySheet::Create() {
             TNotify n;
             Pages[start]->SetActive(n);
         }
+        // The pages' least sizes are their minimums: the sheet opens at its layout's least.
+        detail::PlaceDialog(GetHandle(), QSize());
     } catch (...) {
         Destroy(0);
         throw;
@@ -204,7 +220,10 @@ void TPropertySheet::CreatePage(int index) {
     if (page->IsWindow()) return;
     page->Slot = P->Slots[index];
     page->Create();
-    page->Slot->layout()->addWidget(page->GetHandle());
+    static_cast<QGridLayout*>(page->Slot->layout())->addWidget(page->GetHandle(), 0, 0);
+    // Shown now rather than once the event loop runs, so that the sheet's
+    // layout counts the page when it is sized.
+    page->GetHandle()->show();
     page->Shown = true;
 }
 
@@ -220,11 +239,14 @@ bool TPropertySheet::SelectPage(int index) {
 void TPropertySheet::ShowPage(int index) {
     if (index == Current) return;
     TNotify n;
+    const QPoint centre = GetHandle()->frameGeometry().center();
     CreatePage(index);
     Current = index;
     P->Switching = true;
     P->Tabs->setCurrentIndex(index);
     P->Switching = false;
+    // A page may need more room than its template promised (known once it shows).
+    detail::GrowDialogToFit(GetHandle(), centre);
     Pages[index]->SetActive(n);
 }
 

@@ -5,6 +5,7 @@
 #include "Trevalinor/shell/client/TalvioMDIClient.h"
 
 #include "Trevalinor/resources/CommandIds.h"
+#include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/GenericMDIChild.h"
 #include "Trevalinor/shell/TalvioApp.h"
 #include "Trevalinor/windows/DataDisplayMDIChild.h"
@@ -33,6 +34,7 @@ TTalvioMDIClient::TTalvioMDIClient(const std::string& startFile, owl::TModule* m
 
 // The child windows go while the client is whole: each tells it as it goes.
 TTalvioMDIClient::~TTalvioMDIClient() {
+    Closing = true;
     DeleteChildren();
 }
 
@@ -141,6 +143,19 @@ void TTalvioMDIClient::ChildActivated(owl::THandle child) {
     if (active->GetDocumentId().bad()) MakeWindowCurrent(active);
     if (auto* plot = dynamic_cast<TPlotMDIChild*>(active); plot && plot->Plot())
         PlotState = plot->Plot()->plotState();
+    ShowSelectedCount();
+}
+
+// The status bar tells the active data window's selected count; with any
+// other window active (or none) it tells nothing.
+void TTalvioMDIClient::ShowSelectedCount() {
+    if (Closing) return;
+    TGenericMDIChild* active = GetActiveChild();
+    if (dynamic_cast<TDataDisplayMDIChild*>(active)) {
+        active->SendCommand(CM_UPDATESELCOUNT);
+    } else {
+        SetStatusText("");
+    }
 }
 
 kxCore::kxIEDataTypeOrder TTalvioMDIClient::ColumnOrder() {
@@ -171,6 +186,8 @@ void TTalvioMDIClient::RefreshDataWindows(const kxCore::DatasetId& dataset,
 
 void TTalvioMDIClient::ChildDestroyed(TGenericMDIChild& child) {
     if (Sender == &child) Sender = nullptr;
+    // The window going is no data window any longer: a count it left goes.
+    ShowSelectedCount();
     const auto pending =
         std::find_if(PendingRelease.begin(), PendingRelease.end(),
                      [&](const auto& entry) { return entry.first == child.GetDocumentId(); });

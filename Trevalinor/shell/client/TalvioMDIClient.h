@@ -136,6 +136,9 @@ public:
     virtual void ChildActivated(owl::THandle child);
     unsigned GetClipboardFormat() const { return ClipboardFormat; }
     void SetStatusText(const char* text);
+    // The active data window's selected count in the status bar; nothing
+    // there while another window (or none) is active.
+    void ShowSelectedCount();
     // Opens the file named on the command line, if any; the application
     // calls it once the main window shows, so its messages have a window.
     void OpenStartFile();
@@ -443,6 +446,8 @@ private:
 
     TGenericMDIChild* Sender = nullptr;
     int ModalDepth = 0;
+    // Set while the client goes: the main window's bars may be gone already.
+    bool Closing = false;
     // The datasets each closing window named (by its document id), released
     // once the window is gone.
     std::vector<std::pair<kxCore::DocumentId, std::vector<kxCore::DatasetId>>> PendingRelease;

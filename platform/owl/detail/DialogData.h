@@ -18,4 +18,10 @@ struct TDialogData {
 void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow* owner,
                        std::map<int, QPointer<QWidget>>& items);
 
+// Dialog units in container's font: a quarter of its average character
+// width across, an eighth of its line height down.
+QSize DialogUnitsToPixels(const QWidget* container, int x, int y);
+// The template's size in pixels.
+QSize TemplateSize(const TDialogTemplate& tmpl, const QWidget* container);
+
 }  // namespace owl::detail

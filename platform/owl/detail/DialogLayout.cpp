@@ -11,10 +11,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include "platform/owl/detail/ControlWidgets.h"
 #include "platform/owl/detail/DialogData.h"
+#include "platform/owl/detail/DialogPlacement.h"
 
 namespace owl::detail {
 namespace {
@@ -59,11 +61,13 @@ void Place(Container& box) {
 
 void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow* owner,
                        std::map<int, QPointer<QWidget>>& items) {
-    QFontMetrics fm(container->font());
-    const int bx = std::max(1, fm.averageCharWidth()), by = std::max(1, fm.height());
-    auto du = [&](int x, int y) { return QSize(x * bx / 4, y * by / 8); };
+    auto du = [container](int x, int y) { return DialogUnitsToPixels(container, x, y); };
 
-    auto* top = new QVBoxLayout(container);
+    // The rows and buttons go in the one cell of an outer grid, which a
+    // spacer for the controls placed by position may share.
+    auto* outer = new QGridLayout(container);
+    auto* top = new QVBoxLayout();
+    outer->addLayout(top, 0, 0);
     auto* bodyGrid = new QGridLayout();
     top->addLayout(bodyGrid, 1);
     std::vector<Container> boxes;
@@ -76,7 +80,7 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
     QPointer<QWidget> guard(container);
     std::vector<QWidget*> made;
     // Where the controls placed by position reach: the layout knows nothing
-    // of them, so the dialog is kept at least this large.
+    // of them, so a spacer keeps room for them.
     QRect placed;
 
     for (std::size_t i = 0; i < tmpl.Controls.size(); ++i) {
@@ -168,13 +172,28 @@ void BuildFromTemplate(const TDialogTemplate& tmpl, QWidget* container, TWindow*
         if (c.Style & WS_DISABLED) made[i]->setEnabled(false);
         if (c.Hidden) made[i]->setVisible(false);
     }
-    QSize least = du(tmpl.Width, tmpl.Height);
-    const QSize margin = du(4, 4);
-    const QSize reach = placed.isNull() ? QSize(0, 0)
-                                        : QSize(placed.right() + 1 + margin.width(),
-                                                placed.bottom() + 1 + margin.height());
-    container->setMinimumSize(container->minimumSizeHint().expandedTo(reach));
-    container->resize(container->sizeHint().expandedTo(least));
+    if (!placed.isNull()) {
+        const QSize margin = du(4, 4);
+        int left = 0, above = 0, right = 0, below = 0;
+        outer->getContentsMargins(&left, &above, &right, &below);
+        outer->addItem(new QSpacerItem(placed.right() + 1 + margin.width() - left - right,
+                                       placed.bottom() + 1 + margin.height() - above - below,
+                                       QSizePolicy::Minimum, QSizePolicy::Minimum),
+                       0, 0);
+    }
+    // No fixed minimum: the layout's own follows the controls that set-up
+    // shows, hides or fills later.
+    container->resize(FittedDialogSize(container, TemplateSize(tmpl, container)));
+}
+
+QSize DialogUnitsToPixels(const QWidget* container, int x, int y) {
+    QFontMetrics fm(container->font());
+    const int bx = std::max(1, fm.averageCharWidth()), by = std::max(1, fm.height());
+    return QSize(x * bx / 4, y * by / 8);
+}
+
+QSize TemplateSize(const TDialogTemplate& tmpl, const QWidget* container) {
+    return DialogUnitsToPixels(container, tmpl.Width, tmpl.Height);
 }
 
 }  // namespace owl::detail

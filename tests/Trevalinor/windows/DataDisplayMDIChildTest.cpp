@@ -5,12 +5,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTableView>
 #include <algorithm>
+#include <fstream>
 
 #include "Trevalinor/resources/CommandIds.h"
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/windows/CustomDisplayBrowse.h"
 #include "tests/Trevalinor/windows/DataWindowFixture.h"
+#include "tests/support/core/DataFileBuilder.h"
+#include "tests/support/graphics/TempFile.h"
 #include "tests/support/gui/Driver.h"
 #include "tests/support/gui/Mouse.h"
 #include "tlCore/data/Data.h"
@@ -113,12 +119,17 @@ TEST_F(DataWindow, TwoWindowsOnADatasetFollowEachOtherAndPickTheDataTheyShow) {
     TDataDisplayMDIChild* second = client->CreateDataWindow(dataset);
     ASSERT_NE(second, nullptr);
     second->UpdateDisplay();
+    // The second window opens over the first: the first is brought up before
+    // its heading is clicked.
+    Activate(first);
     owl::testing::Click(*first->GetGrid(), HeadingPoint(*first, ColumnOf(*first, "Strike")));
     EXPECT_THAT(Strikes(*second), ElementsAre("5", "30", "75", "120"));
 
+    Activate(second);
     owl::testing::Click(*second->GetGrid(), RowPoint(*second, 2));
     ASSERT_THAT(SelectedIds(*second), ::testing::SizeIs(1));
     EXPECT_EQ(StrikeOf(dataset, SelectedIds(*second)[0]), "75");
+    Activate(first);
     owl::testing::Click(*first->GetGrid(), RowPoint(*first, 2));
     EXPECT_EQ(SelectedIds(*first), SelectedIds(*second));
 }
@@ -264,9 +275,47 @@ TEST_F(DataWindow, KeepingColumnWidthsWidensTheWindowButNeverNarrowsIt) {
     window->SetDisplayParams(params, true);
     const int needed = window->GetGrid()->GetTotalColumnWidth();
     EXPECT_GE(window->GetWindowRect().Width(), needed);
-    window->ResizeWindow(3000, 300);
+    window->ResizeWindow(1100, 300);
     window->UpdateDisplay();
-    EXPECT_EQ(window->GetWindowRect().Width(), 3000);
+    EXPECT_EQ(window->GetWindowRect().Width(), 1100);
+}
+
+// Qt's item views cut a text (with an ellipsis) that does not fit its cell
+// less the style's text margin on each side.
+TEST_F(DataWindow, LocationValuesShowWholeInTheirColumns) {
+    std::vector<testSupport::DataFileRecord> planes;
+    const double locations[][4] = {{1200.5, 3400.25, 15, 250.5}, {1187.25, 3412.5, 16, 251.5}};
+    for (const auto& at : locations) {
+        testSupport::DataFileRecord plane =
+            testSupport::DataFileRecord::orientation(0, 30, 40, -1, -1);
+        plane.x = at[0];
+        plane.y = at[1];
+        plane.z = at[2];
+        plane.md = at[3];
+        planes.push_back(plane);
+    }
+    testSupport::TempFile file(".kxd");
+    std::ofstream(file.name(), std::ios::binary) << testSupport::dataFileBytes(planes);
+    TDataDisplayMDIChild* window = Open(file.name());
+    ASSERT_NE(window, nullptr);
+    EXPECT_THAT(ColumnTexts(*window, ColumnOf(*window, "XLoc")),
+                ElementsAre("1200.500", "1187.250"));
+    auto* view = static_cast<QTableView*>(window->GetGrid()->GetHandle());
+    const QFontMetrics metrics(view->font());
+    const int margins =
+        2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    for (const char* heading : {"XLoc", "YLoc", "ZLoc", "MD"}) {
+        SCOPED_TRACE(heading);
+        const int column = ColumnOf(*window, heading);
+        ASSERT_GE(column, 0);
+        for (const std::string& text : ColumnTexts(*window, column)) {
+            SCOPED_TRACE(text);
+            EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(text)) + margins,
+                      view->columnWidth(column));
+        }
+    }
+    // And the table shows every column in the window.
+    EXPECT_LE(window->GetGrid()->GetTotalColumnWidth(), view->viewport()->width());
 }
 
 TEST_F(DataWindow, AChangedDatasetAsksBeforeClosingAndSavesUnderTheRightCommand) {

@@ -160,6 +160,18 @@ TEST_F(Swatches, ASwatchShowsItsColourWithAReadableCaption) {
     EXPECT_EQ(plain->palette(), dlg.GetHandle()->palette());
 }
 
+TEST_F(Swatches, ADisabledSwatchIsGreyedAsAnyDisabledControl) {
+    const QColor dialogBackground =
+        dlg.GetHandle()->palette().color(QPalette::Disabled, QPalette::Window);
+    ASSERT_NE(dialogBackground, QColor(255, 255, 0));
+    dlg.Swatch->EnableWindow(false);
+    EXPECT_EQ(Corner(), dialogBackground);
+    EXPECT_EQ(dlg.Swatch->GetHandle()->palette(), dlg.GetHandle()->palette());
+    // Enabled again, it shows its colour again.
+    dlg.Swatch->EnableWindow(true);
+    EXPECT_EQ(Corner(), QColor(255, 255, 0));
+}
+
 TEST_F(Swatches, AClickOnASwatchReachesTheResponseTable) {
     owl::testing::Click(*dlg.Swatch, {5, 5});
     EXPECT_EQ(dlg.Clicks, 1);

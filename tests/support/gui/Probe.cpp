@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -65,6 +66,15 @@ std::vector<std::string> SelectedEntries(owl::TWindow& window, int id) {
             if (list->item(i)->isSelected()) entries.push_back(list->item(i)->text().toStdString());
     }
     return entries;
+}
+
+owl::TColor ShownColour(owl::TWindow& window, int id) {
+    QWidget* w = Find(window, id);
+    if (!w) return owl::TColor();
+    // The window is drawn first, as the screen would show it.
+    window.GetHandle()->grab();
+    const QColor c = w->grab().toImage().pixelColor(3, 3);
+    return owl::TColor(c.red(), c.green(), c.blue());
 }
 
 }  // namespace owl::testing

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/owl/Color.h"
+
 namespace owl {
 class TWindow;
 }
@@ -22,5 +24,8 @@ bool IsEnabled(owl::TWindow& window, int id);
 bool IsVisible(owl::TWindow& window, int id);
 std::vector<std::string> ListEntries(owl::TWindow& window, int id);
 std::vector<std::string> SelectedEntries(owl::TWindow& window, int id);
+// The colour a control shows just inside its top-left corner, as drawn now
+// (a colour swatch's colour, or its dialog's background where it shows none).
+owl::TColor ShownColour(owl::TWindow& window, int id);
 
 }  // namespace owl::testing

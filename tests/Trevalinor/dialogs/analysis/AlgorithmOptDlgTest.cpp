@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
+#include <QWidget>
 
 #include "Trevalinor/dialogs/analysis/ChooseBestFitOptDlg.h"
 #include "Trevalinor/dialogs/analysis/ChooseClusterOptDlg.h"
@@ -25,6 +27,7 @@ using owl::testing::ControlText;
 using owl::testing::IsEnabled;
 using owl::testing::IsVisible;
 using owl::testing::ListEntries;
+using owl::testing::ShownColour;
 
 // The cone settings of a Fisher set, for comparing two.
 std::vector<int> Cones(const FisherStatsParams& p) {
@@ -133,6 +136,28 @@ TEST_F(FisherOptDlg, ARowFollowsItsComputeAndFillBoxes) {
     EXPECT_FALSE(strokeAfter);
     EXPECT_FALSE(fillBoxAfter);
     EXPECT_TRUE(fillAfter);
+}
+
+// A swatch of a cone that is not computed is greyed as any disabled control
+// is, and shows its colour again once the cone is.
+TEST_F(FisherOptDlg, TheSwatchesOfAConeNotComputedAreGreyed) {
+    const int swatches[] = {Ids::Stroke99Swatch, Ids::Stroke95Swatch, Ids::Stroke63Swatch,
+                            Ids::StrokeCustomSwatch};
+    std::vector<owl::TColor> greyed;
+    owl::TColor background, computed;
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow& w) {
+            const QColor window =
+                w.GetHandle()->palette().color(QPalette::Disabled, QPalette::Window);
+            background = owl::TColor(window.red(), window.green(), window.blue());
+            for (int id : swatches) greyed.push_back(ShownColour(w, id));
+        })
+        .Check(Ids::Compute99)
+        .Do([&](owl::TWindow& w) { computed = ShownColour(w, Ids::Stroke99Swatch); })
+        .Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
+    EXPECT_EQ(greyed, std::vector<owl::TColor>(4, background));
+    EXPECT_EQ(computed, owl::TColor(0, 0, 255));
 }
 
 TEST_F(FisherOptDlg, AColourIsStoredWhenPickedAndSurvivesCancel) {

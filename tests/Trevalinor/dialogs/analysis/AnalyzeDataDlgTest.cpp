@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
+#include <QWidget>
+
 #include "Trevalinor/dialogs/analysis/AnalyzeDataDlg.h"
 #include "Trevalinor/resources/AlgorithmOptIds.h"
 #include "Trevalinor/resources/AnalysisResultIds.h"
@@ -31,6 +34,7 @@ using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
 using owl::testing::ListEntries;
+using owl::testing::ShownColour;
 
 // A parent that answers the plot-window chooser's command, as the client does.
 class ChooserParent : public owl::TWindow {
@@ -203,6 +207,25 @@ TEST_F(AnalyzeDataDlgTest, OtherTypesOpenOnFisher) {
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_EQ(shown, "Fisher axis");
     }
+}
+
+// The result colour is greyed, as any disabled control is, while the
+// results are not plotted.
+TEST_F(AnalyzeDataDlgTest, TheResultColourIsGreyedUnlessTheResultsArePlotted) {
+    owl::TColor background, greyed, plotted;
+    driver.ExpectDialog(Ids::Dialog)
+        .Do([&](owl::TWindow& w) {
+            const QColor window =
+                w.GetHandle()->palette().color(QPalette::Disabled, QPalette::Window);
+            background = owl::TColor(window.red(), window.green(), window.blue());
+            greyed = ShownColour(w, Style::ColorSwatch);
+        })
+        .Check(Results::PlotResults)
+        .Do([&](owl::TWindow& w) { plotted = ShownColour(w, Style::ColorSwatch); })
+        .Press(owl::IDCANCEL);
+    EXPECT_EQ(Run(), owl::IDCANCEL);
+    EXPECT_EQ(greyed, background);
+    EXPECT_EQ(plotted, owl::TColor(255, 0, 0));
 }
 
 TEST_F(AnalyzeDataDlgTest, LabelFileAndColourStayAfterCancel) {

@@ -132,6 +132,41 @@ TEST_F(OpenRoad, SelectAllAndInvertSelectionReportTheCountInTheStatusBar) {
     EXPECT_EQ(Active()->GetGrid()->GetSelIndexes(), (std::vector<int>{0, 1, 3}));
 }
 
+// The count is the active data window's: with a plot window active, or no
+// window at all, the status bar tells none.
+TEST_F(OpenRoad, TheStatusBarCountsOnlyWhileADataWindowIsActive) {
+    PlanesFile file({30, 120, 75, 5});
+    owl::testing::Driver driver;
+    Start(driver, file.Name());
+    TDataDisplayMDIChild* table = Active();
+    ASSERT_NE(table, nullptr);
+    frame->EvCommand(CM_SELECTALL);
+    EXPECT_EQ(StatusText(), "4 of 4 data selected");
+    driver.ExpectSheet("Plot Configuration").Press(owl::IDOK);
+    frame->EvCommand(CM_PLOTSTEREO);
+    ASSERT_NE(client->GetActiveChild(), table);
+    EXPECT_EQ(StatusText(), "");
+    client->ReceiveMessage(owl::WM_MDIACTIVATE, reinterpret_cast<owl::TParam1>(table->GetHandle()));
+    EXPECT_EQ(StatusText(), "4 of 4 data selected");
+    // The last data window closes; the plot window stays.
+    table->CloseWindow();
+    EXPECT_TRUE(Windows().empty());
+    EXPECT_EQ(StatusText(), "");
+}
+
+// The count goes with the last window.
+TEST_F(OpenRoad, ClosingTheLastDataWindowClearsTheCount) {
+    PlanesFile file({30, 120});
+    owl::testing::Driver driver;
+    Start(driver, file.Name());
+    ASSERT_NE(Active(), nullptr);
+    frame->EvCommand(CM_SELECTALL);
+    EXPECT_EQ(StatusText(), "2 of 2 data selected");
+    Active()->CloseWindow();
+    EXPECT_EQ(client->GetActiveChild(), nullptr);
+    EXPECT_EQ(StatusText(), "");
+}
+
 // A file that cannot be read says why and changes nothing else; one read in
 // part keeps what was read, in an untitled window, so that saving it asks
 // for a name instead of overwriting the whole file with the part.
