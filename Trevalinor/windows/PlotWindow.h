@@ -170,6 +170,7 @@ protected:
     void CeCancelFreehand(owl::TCommandEnabler& ce);
     void CeFinishFreehand(owl::TCommandEnabler& ce);
     void CeSelectByRegion(owl::TCommandEnabler& ce);
+    void CeInteractivePlot(owl::TCommandEnabler& ce);
     // Annotations (PlotWindowAnnotations.cpp).
     void CmAddAnnotation();
     void CmModifyAnnotation();
@@ -203,6 +204,9 @@ private:
     ornGraphics::WinPort* PlotWinPort() const;
 
     // Interaction (PlotWindowInteraction.cpp).
+    // Points are placed only where the plot takes overlays, and never in the
+    // middle of a graphical selection.
+    bool CanStartInteractivePlot() const;
     void DrawInteractiveMarker(const owl::TPoint& point);
     void AddInteractiveData(bool withDialog);
     void DrawFreehandOutline(owl::TDC& dc) const;

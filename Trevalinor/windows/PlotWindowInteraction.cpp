@@ -83,10 +83,7 @@ void TPlotMDIChild::EvLButtonDown(owl::uint modKeys, const owl::TPoint& point) {
         DrawInteractiveMarker(point);
         return;
     }
-    // A point is placed only where the plot takes overlays, and never in the
-    // middle of a graphical selection.
-    if ((modKeys & owl::MK_SHIFT) && WindowPlot && WindowPlot->canOverlay() && !FreehandActive &&
-        !RegionActive) {
+    if ((modKeys & owl::MK_SHIFT) && CanStartInteractivePlot()) {
         PlacingPoint = true;
         CmInteractivePlot();
         DrawInteractiveMarker(point);
@@ -226,6 +223,14 @@ void TPlotMDIChild::CmInteractivePlot() {
     }
     if (!CreateDrawingDC())
         Notify("Interactive plot", "An error occurred rendering drawing region");
+}
+
+bool TPlotMDIChild::CanStartInteractivePlot() const {
+    return WindowPlot && WindowPlot->canOverlay() && !FreehandActive && !RegionActive;
+}
+
+void TPlotMDIChild::CeInteractivePlot(owl::TCommandEnabler& ce) {
+    ce.Enable(CanStartInteractivePlot());
 }
 
 void TPlotMDIChild::DrawInteractiveMarker(const owl::TPoint& point) {

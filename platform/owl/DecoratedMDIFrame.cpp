@@ -110,6 +110,7 @@ bool TMenu::HasItem(int id) const {
 bool TMenu::EnableMenuItem(int id, uint flags) {
     QAction* a = FindAction(Frame, id);
     if (!a) return false;
+    Frame.FrameData->StatesSetByCode.insert(id);
     a->setEnabled(!(flags & (MF_GRAYED | MF_DISABLED)));
     return true;
 }
@@ -123,9 +124,14 @@ bool TMenu::ModifyMenu(int id, uint flags, int newId, const std::string& text) {
     QAction* a = FindAction(Frame, id);
     if (!a) return false;
     a->setText(detail::ToQ(text));
-    if (flags & (MF_GRAYED | MF_DISABLED)) a->setEnabled(false);
+    std::set<int>& setByCode = Frame.FrameData->StatesSetByCode;
+    if (flags & (MF_GRAYED | MF_DISABLED)) {
+        a->setEnabled(false);
+        setByCode.insert(id);
+    }
     if (newId != id) {
         Frame.FrameData->Actions.erase(id);
+        if (setByCode.erase(id)) setByCode.insert(newId);
         QAction* replacement = detail::FrameAction(Frame, newId);
         replacement->setText(a->text());
         replacement->setData(newId);
@@ -163,6 +169,7 @@ bool TMenu::DeleteMenu(int id) {
     QAction* a = FindAction(Frame, id);
     if (!a) return false;
     Frame.FrameData->Actions.erase(id);
+    Frame.FrameData->StatesSetByCode.erase(id);
     delete a;
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/owl/Application.h"
 #include "platform/owl/MDIChild.h"
@@ -140,10 +141,10 @@ bool TFrameWindow::EvCommandEnable(TCommandEnabler& ce) {
     for (TEventHandler* h : chain) {
         if (h->DispatchEnable(ce)) return true;
     }
-    for (TEventHandler* h : chain) {
-        if (h->HasCommand(ce.GetId())) return false;  // handled: keep the state code gave
-    }
-    ce.Enable(false);
+    const bool handled = std::any_of(chain.begin(), chain.end(),
+                                     [&ce](TEventHandler* h) { return h->HasCommand(ce.GetId()); });
+    if (handled && FrameData->StatesSetByCode.count(ce.GetId())) return false;
+    ce.Enable(handled);
     return true;
 }
 

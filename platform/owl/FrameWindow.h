@@ -6,8 +6,9 @@
 // client: the active child's client window, the active child, the client),
 // the frame, the application; the first response table that has the command
 // runs it. Command states follow the same chain: the first enabler found
-// decides; with none, a command that no table handles is greyed and a
-// handled one keeps the state code last gave it.
+// decides; with none, a handled command is enabled and one that no table
+// handles is greyed, except that a handled command whose state code sets
+// through the menu (TMenu::EnableMenuItem) keeps the state code last gave it.
 
 #include <memory>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/owl/FrameWindow.h"
 #include "platform/owl/Menu.h"
@@ -17,6 +18,9 @@ struct TFrameData {
     QPointer<QWidget> ClientArea;              // where the client window lives
     std::map<int, QPointer<QAction>> Actions;  // one per command id, shared by menu and bars
     std::unique_ptr<TMenu> Menu;
+    // Commands whose state code sets through TMenu (EnableMenuItem): while a
+    // table handles them and none has an enabler, the idle pass keeps it.
+    std::set<int> StatesSetByCode;
     bool TrackMenuSelection = false;
 };
 

@@ -154,6 +154,22 @@ TEST_F(CommandRouting, AHandledCommandWithoutEnablerKeepsTheStateCodeGaveIt) {
     EXPECT_FALSE(menu->IsItemEnabled(CmNobody));
 }
 
+// An idle pass without the window that handles a command greys it; once that
+// window is back, the next pass enables it again.
+TEST_F(CommandRouting, AHandledCommandWithoutEnablerIsEnabledAgainWhenItsWindowReturns) {
+    first->CloseWindow();
+    second->CloseWindow();
+    frame->UpdateCommandStates();
+    EXPECT_FALSE(frame->GetMenu()->IsItemEnabled(CmChildOnly));
+    auto* third = new TestChild(*client, "third", true);
+    third->Create();
+    Activate(third);
+    frame->UpdateCommandStates();
+    EXPECT_TRUE(frame->GetMenu()->IsItemEnabled(CmChildOnly));
+    EXPECT_TRUE(frame->GetMenu()->IsItemEnabled(CmNoEnabler));
+    EXPECT_FALSE(frame->GetMenu()->IsItemEnabled(CmNobody));
+}
+
 TEST_F(CommandRouting, ACommandSentToTheFrameHasRunWhenSendReturns) {
     EXPECT_TRUE(frame->SendCommand(CmClientOnly));
     EXPECT_EQ(calls, (std::vector<std::string>{"client"}));
