@@ -84,6 +84,7 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
             add("OK", QMessageBox::AcceptRole, IDOK);
             break;
     }
+    if ((type & MB_DEFBUTTON2) && buttons.size() > 1) box.setDefaultButton(buttons[1].first);
     box.exec();
     for (auto& [button, result] : buttons) {
         if (box.clickedButton() == button) return result;
@@ -175,11 +176,11 @@ void SettleName(TOpenSaveDialog::TData& data, bool save) {
 }
 
 // Asked for the settled name, in the words of the platform's own file
-// dialog; No leaves the file alone.
+// dialog; No, the default, leaves the file alone.
 bool ConfirmReplace(TWindow* parent, const std::string& fileName) {
     const std::string name = detail::FromQ(QFileInfo(detail::ToQ(fileName)).fileName());
     return MessageBox(parent, name + " already exists.\nDo you want to replace it?", "Save As",
-                      MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 // "Text files (*.txt) " with "*.txt" shows as "Text files (*.txt)"; a

@@ -202,7 +202,7 @@ TEST(FileDialogs, ANameTypedWithAnExtensionOfTheListKeepsItAndItsFormat) {
         FileFormatList formats;
         SetupFileDialog(data, c.kind, false, formats);
         owl::testing::Driver driver;
-        // The data list's first entry names its own extension: start one further.
+        // Under an entry other than the name's: the data list starts with the data file.
         driver.ExpectFileSave(c.typed, c.kind == FileKindData ? 2 : 1);
         ASSERT_EQ(owl::TFileSaveDialog(nullptr, data).Execute(), owl::IDOK);
         VerifyFileDialogName(data, c.kind);

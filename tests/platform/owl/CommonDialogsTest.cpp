@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <fstream>
 
@@ -103,7 +105,8 @@ TEST_F(OverwriteQuestion, IsAskedForTheSettledName) {
         EXPECT_EQ(driver.Messages()[0].Caption, "Save As");
         EXPECT_EQ(driver.Messages()[0].Text,
                   "plot.png already exists.\nDo you want to replace it?");
-        EXPECT_EQ(driver.Messages()[0].Type, owl::MB_YESNO | owl::MB_ICONEXCLAMATION);
+        EXPECT_EQ(driver.Messages()[0].Type,
+                  owl::MB_YESNO | owl::MB_ICONEXCLAMATION | owl::MB_DEFBUTTON2);
         EXPECT_EQ(data.FileName, Path("plot.png"));
     }
 }
@@ -187,6 +190,22 @@ TEST(RealSaveDialog, ReturnsTheNameTypedUnderTheFilterPicked) {
     EXPECT_FALSE(qtAsks);
     EXPECT_EQ(data.FileName, dir.filePath("plot.bmp").toStdString());
     EXPECT_EQ(data.FilterIndex, 1);
+}
+
+// Enter in the replace question keeps the file: No is its default button.
+TEST(RealMessageBox, TheSecondButtonCanBeTheDefault) {
+    QString defaultText;
+    owl::testing::RealModalScope realBox;
+    owl::testing::OnNextModal<QMessageBox>([&](QMessageBox* box) {
+        QPushButton* chosen = box->defaultButton();
+        ASSERT_NE(chosen, nullptr);
+        defaultText = chosen->text();
+        chosen->click();
+    });
+    EXPECT_EQ(owl::MessageBox(nullptr, "a.png already exists.", "Save As",
+                              owl::MB_YESNO | owl::MB_ICONEXCLAMATION | owl::MB_DEFBUTTON2),
+              owl::IDNO);
+    EXPECT_EQ(defaultText, "&No");
 }
 
 TEST(RealColorDialog, StartsFromTheColourAndKeepsTheCustomColours) {

@@ -34,6 +34,9 @@ using Rows = std::vector<std::vector<std::string>>;
 // Filter entries of the data save dialog, counted from 1.
 constexpr int Data_File_Filter = 1, Column_Text_Filter = 2;
 
+// Two faults with a slip sense, as the exchange formats write them.
+const char* const Fault_Text = "120\t60\t210\t60\tRev\n120\t60\t210\t60\tNorm\n30\t40\t\t\t\n";
+
 class Saving : public textEntryTest::ClientWindowTest {
 protected:
     // Every cell of the window's table, row by row.
@@ -69,6 +72,13 @@ protected:
         driver.ExpectMessage(owl::IDOK);
         EXPECT_TRUE(client->OpenFile(fileName, true).good());
         return ActiveDataWindow();
+    }
+    // Fault_Text opened as column text.
+    TDataDisplayMDIChild* OpenFaults() {
+        testSupport::TempFile text(".txt");
+        std::ofstream(text.name(), std::ios::binary) << Fault_Text;
+        return OpenColumnText(text.name(), {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend,
+                                            kxCore::IE_Plunge, kxCore::IE_Slip});
     }
     // Replaces a file that is there (Yes to the question).
     void SaveAs(const std::string& fileName, int filter = Data_File_Filter) {
@@ -189,18 +199,12 @@ TEST_F(Saving, ColumnTextInAnyLayoutSavedAsADataFileOpensAgainTheSame) {
     }
 }
 
-// Two faults with a slip sense, as the exchange formats write them.
-const char* const Fault_Text = "120\t60\t210\t60\tRev\n120\t60\t210\t60\tNorm\n30\t40\t\t\t\n";
 const std::string FaultKin_Block = "\n 0  0    0\n\n\n0 0 0 0 0 0\n\n\n\n";
 
 // The exports write the faults; the dataset keeps its file and its unsaved
 // changes, so closing still asks and Save still writes the data file.
 TEST_F(Saving, FaultExportsLeaveTheDatasetsFileAndChangesAlone) {
-    testSupport::TempFile text(".txt");
-    std::ofstream(text.name(), std::ios::binary) << Fault_Text;
-    TDataDisplayMDIChild* window = OpenColumnText(
-        text.name(),
-        {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend, kxCore::IE_Plunge, kxCore::IE_Slip});
+    TDataDisplayMDIChild* window = OpenFaults();
     ASSERT_NE(window, nullptr);
     testSupport::TempFile data(".kxd");
     SaveAs(data.name());
@@ -252,11 +256,7 @@ TEST_F(Saving, FaultExportsLeaveTheDatasetsFileAndChangesAlone) {
 // list is a data file. Save As and the exports ask before they replace a
 // file, naming the file that will be written; No writes nothing.
 TEST_F(Saving, SaveAsAndExportsAskBeforeReplacingAFile) {
-    testSupport::TempFile text(".txt");
-    std::ofstream(text.name(), std::ios::binary) << Fault_Text;
-    TDataDisplayMDIChild* window = OpenColumnText(
-        text.name(),
-        {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend, kxCore::IE_Plunge, kxCore::IE_Slip});
+    TDataDisplayMDIChild* window = OpenFaults();
     ASSERT_NE(window, nullptr);
     testSupport::TempFile data(".kxd");
     std::filesystem::remove(data.path());
