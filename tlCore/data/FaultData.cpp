@@ -55,13 +55,11 @@ void FaultData::takeSlipDirections(unsigned short flags) {
     record->setSlipInStrikeDirection((flags & GDFlags::SlipInStrikeDirection) != 0);
 }
 
-// A copy equals its source: the source's slip and directions were settled
+// A copy equals its source. The source's slip and directions were settled
 // when its values were set (a code without a label dropped, the directions
-// worked out or taken from a data file's flags), and settling them again
-// would change what the file kept. The record's own copy works the slip flag
-// out of the code afresh and leaves the directions out, so the copy takes
-// the source's flags whole; a merged or pasted fault then holds what the
-// fault it came from holds.
+// worked out or taken from a data file's flags); the record's own copy would
+// work the slip flag out of the code again and leave the directions out, so
+// the copy takes the source's flags whole.
 FaultData::FaultData(const FaultData& other) : GeoDataKind(other) {
     finishRecords(GDTypes::GDType_Fault);
     CompositeDataStruct* record = data();
