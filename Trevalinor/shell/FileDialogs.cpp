@@ -58,11 +58,13 @@ void VerifyFileDialogName(owl::TOpenSaveDialog::TData& data, int kind) {
         files.verifyGraphicsFilename(name, data.FilterIndex - 1);
     } else if (kind == FileKindBrute3 || kind == FileKindText) {
         // Their own filters: the graphics list would give "faults.flt" an ".ai".
+        // A name with an extension of the list names its type itself.
+        const std::string typed = ornShared::ornFileUtils::getExtension(name);
+        const bool known = typed == ".txt" || (kind == FileKindBrute3 && typed == ".flt");
         const bool flt = kind == FileKindBrute3 && data.FilterIndex == 1;
         const bool txt = kind == FileKindText ? data.FilterIndex == 1 : data.FilterIndex == 2;
         const char* extension = flt ? ".flt" : txt ? ".txt" : nullptr;
-        if (extension && ornShared::ornFileUtils::getExtension(name) != extension)
-            name += extension;
+        if (extension && !known) name += extension;
     }
     // The name is kept whole: the record holds a string, not a 260-character buffer.
     if (name != data.FileName) data.FileName = name;

@@ -33,8 +33,8 @@ void SetupFileDialog(owl::TOpenSaveDialog::TData& data, int kind, bool open,
                      FileFormatList& formats);
 
 // After a save dialog returned IDOK: appends the extension of the format of
-// filter entry FilterIndex when the name lacks it (data formats for kinds 1
-// and 2, graphics formats for the others).
+// filter entry FilterIndex unless the name has the extension of a format of
+// the list (data formats for kinds 1 and 2, graphics formats for the plots).
 void VerifyFileDialogName(owl::TOpenSaveDialog::TData& data, int kind);
 
 // The format behind the filter entry FilterIndex a file dialog ended on; all

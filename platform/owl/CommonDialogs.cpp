@@ -84,6 +84,7 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
             add("OK", QMessageBox::AcceptRole, IDOK);
             break;
     }
+    if ((type & MB_DEFBUTTON2) && buttons.size() > 1) box.setDefaultButton(buttons[1].first);
     box.exec();
     for (auto& [button, result] : buttons) {
         if (box.clickedButton() == button) return result;
@@ -114,30 +115,72 @@ std::vector<std::pair<std::string, std::string>> TOpenSaveDialog::TData::FilterE
 
 namespace {
 
-// The extension a name typed without one gets: that of the chosen filter when
-// it names one ("*.png"), as the Windows dialogs do, else the default
-// extension. Empty when the record has no default extension (none is added).
-std::string ExtensionFor(const TOpenSaveDialog::TData& data) {
-    if (data.DefExt.empty()) return std::string();
+// The one extension the pattern of filter entry index (from 1) names
+// ("*.png"); empty for a pattern of several or of any ("*.*"), and for no entry.
+std::string EntryExtension(const TOpenSaveDialog::TData& data, int index) {
     const auto entries = data.FilterEntries();
-    if (data.FilterIndex >= 1 && data.FilterIndex <= int(entries.size())) {
-        const std::string& pattern = entries[std::size_t(data.FilterIndex - 1)].second;
-        if (pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
-            pattern.find_first_of("*?; ", 2) == std::string::npos)
-            return pattern.substr(2);
-    }
-    return data.DefExt;
+    if (index < 1 || index > int(entries.size())) return std::string();
+    const std::string& pattern = entries[std::size_t(index - 1)].second;
+    if (pattern.size() > 2 && pattern.compare(0, 2, "*.") == 0 &&
+        pattern.find_first_of("*?; ", 2) == std::string::npos)
+        return pattern.substr(2);
+    return std::string();
 }
 
-// An open dialog takes an existing file as it is named, extension or not.
-void AddDefaultExtension(TOpenSaveDialog::TData& data, bool save) {
-    const std::string extension = ExtensionFor(data);
-    if (extension.empty() || data.FileName.empty()) return;
-    QFileInfo info(detail::ToQ(data.FileName));
-    if (!save && info.exists()) return;
-    if (info.suffix().isEmpty() && !data.FileName.ends_with('.')) {
-        data.FileName += "." + extension;
+// The extension a name typed without one gets: that of the chosen filter when
+// it names one, as the Windows dialogs do, else the default extension. Empty
+// when the record has no default extension (none is added).
+std::string ExtensionFor(const TOpenSaveDialog::TData& data) {
+    if (data.DefExt.empty()) return std::string();
+    const std::string own = EntryExtension(data, data.FilterIndex);
+    return own.empty() ? data.DefExt : own;
+}
+
+bool SameExtension(const std::string& extension, const QString& suffix) {
+    return !extension.empty() && detail::ToQ(extension).compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
+// The first filter entry (from 1) that names the extension; 0 for none.
+int EntryNaming(const TOpenSaveDialog::TData& data, const QString& suffix) {
+    const int count = int(data.FilterEntries().size());
+    for (int index = 1; index <= count; ++index) {
+        if (SameExtension(EntryExtension(data, index), suffix)) return index;
     }
+    return 0;
+}
+
+// The name a dialog answers with, settled before anyone is asked about it.
+// An open dialog takes an existing file as it is named, extension or not.
+// A saved name whose extension one of the dialog's types names keeps it, and
+// the chosen type follows the name; under a type without an extension of its
+// own ("*.*") any name is kept. Any other name gets the chosen type's
+// extension: an extension no type names is part of the name.
+void SettleName(TOpenSaveDialog::TData& data, bool save) {
+    if (data.FileName.empty()) return;
+    const QFileInfo info(detail::ToQ(data.FileName));
+    const QString suffix = info.suffix();
+    // "plot." has no extension, and asks for none where that is possible.
+    const bool bare = data.FileName.ends_with('.');
+    if (!save) {
+        if (bare || info.exists() || !suffix.isEmpty()) return;
+    } else if (bare || !suffix.isEmpty()) {
+        if (const int named = bare ? 0 : EntryNaming(data, suffix)) {
+            if (!SameExtension(EntryExtension(data, data.FilterIndex), suffix))
+                data.FilterIndex = named;
+            return;
+        }
+        if (EntryExtension(data, data.FilterIndex).empty()) return;
+    }
+    const std::string extension = ExtensionFor(data);
+    if (!extension.empty()) data.FileName += "." + extension;
+}
+
+// Asked for the settled name, in the words of the platform's own file
+// dialog; No, the default, leaves the file alone.
+bool ConfirmReplace(TWindow* parent, const std::string& fileName) {
+    const std::string name = detail::FromQ(QFileInfo(detail::ToQ(fileName)).fileName());
+    return MessageBox(parent, name + " already exists.\nDo you want to replace it?", "Save As",
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
 // "Text files (*.txt) " with "*.txt" shows as "Text files (*.txt)"; a
@@ -149,51 +192,43 @@ QString NameFilter(const std::string& description, const std::string& pattern) {
     return d.endsWith("(" + p + ")") ? d : d + " (" + p + ")";
 }
 
+// The dialog once (or the modal hook): the name as the user gave it.
+int AskForName(TWindow* parent, TOpenSaveDialog::TData& data, bool save) {
+    if (TModalHook* hook = TModalHook::Current()) return hook->FileDialog(data, save);
+    detail::EnsureApplication();
+    QFileDialog dialog(OwnerWidget(parent));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& [desc, pattern] : data.FilterEntries()) filters << NameFilter(desc, pattern);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        int index = std::clamp(data.FilterIndex, 1, int(filters.size())) - 1;
+        dialog.selectNameFilter(filters[index]);
+    }
+    if (!data.InitialDir.empty()) dialog.setDirectory(detail::ToQ(data.InitialDir));
+    if (!data.FileName.empty()) dialog.selectFile(detail::ToQ(data.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+    data.FileName = detail::FromQ(dialog.selectedFiles().front());
+    data.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return IDOK;
+}
+
 }  // namespace
 
+// The overwrite question is the facade's own, asked once the name is
+// settled, so that it names the file that will be written; No shows the
+// dialog again for another name, as the platform dialogs stay open.
 int TOpenSaveDialog::Execute() {
-    int result = IDCANCEL;
-    if (TModalHook* hook = TModalHook::Current()) {
-        result = hook->FileDialog(Data, Save);
-    } else {
-        detail::EnsureApplication();
-        QFileDialog dialog(OwnerWidget(Parent));
-        dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-        dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-        if (!(Data.Flags & OFN_OVERWRITEPROMPT))
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        QStringList filters;
-        for (const auto& [desc, pattern] : Data.FilterEntries())
-            filters << NameFilter(desc, pattern);
-        if (!filters.isEmpty()) {
-            dialog.setNameFilters(filters);
-            int index = std::clamp(Data.FilterIndex, 1, int(filters.size())) - 1;
-            dialog.selectNameFilter(filters[index]);
-        }
-        // The dialog adds the extension itself, so that its overwrite prompt
-        // asks about the name that will be written.
-        if (Save) {
-            auto follow = [&](const QString& filter) {
-                TOpenSaveDialog::TData chosen = Data;
-                chosen.FilterIndex = int(filters.indexOf(filter)) + 1;
-                dialog.setDefaultSuffix(detail::ToQ(ExtensionFor(chosen)));
-            };
-            if (!filters.isEmpty())
-                follow(dialog.selectedNameFilter());
-            else
-                dialog.setDefaultSuffix(detail::ToQ(Data.DefExt));
-            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow);
-        }
-        if (!Data.InitialDir.empty()) dialog.setDirectory(detail::ToQ(Data.InitialDir));
-        if (!Data.FileName.empty()) dialog.selectFile(detail::ToQ(Data.FileName));
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-            Data.FileName = detail::FromQ(dialog.selectedFiles().front());
-            Data.FilterIndex = int(filters.indexOf(dialog.selectedNameFilter())) + 1;
-            result = IDOK;
-        }
+    for (;;) {
+        const int result = AskForName(Parent, Data, Save);
+        if (result != IDOK) return result;
+        SettleName(Data, Save);
+        if (!Save || !(Data.Flags & OFN_OVERWRITEPROMPT) ||
+            !QFileInfo::exists(detail::ToQ(Data.FileName)) || ConfirmReplace(Parent, Data.FileName))
+            return IDOK;
     }
-    if (result == IDOK) AddDefaultExtension(Data, Save);
-    return result;
 }
 
 int TChooseColorDialog::Execute() {

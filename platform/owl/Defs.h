@@ -46,6 +46,8 @@ constexpr uint MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 
 constexpr uint MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONEXCLAMATION = 0x30,
                MB_ICONINFORMATION = 0x40;
 constexpr uint MB_TYPEMASK = 0xF, MB_ICONMASK = 0xF0;
+// The second button (No, Cancel) is the default, taken by Enter.
+constexpr uint MB_DEFBUTTON2 = 0x100;
 
 // Show states.
 constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWMINIMIZED = 2, SW_SHOWMAXIMIZED = 3,

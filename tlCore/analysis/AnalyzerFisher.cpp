@@ -161,7 +161,10 @@ void Analyzer::computeFisher(const FisherStatsParams& params) {
         const double cosine = meanDirection.dotProduct(unitDirection(*datum));
         sumOfSquares += cosine * cosine;
     }
-    const double variance = acosDegrees(sumOfSquares / (W - 1.0));
+    // The mean squared cosine to the mean axis: 1 for data on that axis, the
+    // smaller the wider they spread. Over W - 1 it would pass 1 for almost
+    // any data, and read as no spread at all.
+    const double variance = acosDegrees(sumOfSquares / W);
     const double dispersion = std::sqrt(variance);
 
     const double q = (W - R) / R;

@@ -55,19 +55,16 @@ void FaultData::takeSlipDirections(unsigned short flags) {
     record->setSlipInStrikeDirection((flags & GDFlags::SlipInStrikeDirection) != 0);
 }
 
-// A copy equals its source: the source's slip label and directions were
-// settled when its values were set (worked out, or taken from a data file's
-// flags), and working them out again would change what the file kept. The
-// record's own copy leaves the directions out, so they are taken over here.
+// A copy equals its source. The source's slip and directions were settled
+// when its values were set (a code without a label dropped, the directions
+// worked out or taken from a data file's flags); the record's own copy would
+// work the slip flag out of the code again and leave the directions out, so
+// the copy takes the source's flags whole.
 FaultData::FaultData(const FaultData& other) : GeoDataKind(other) {
     finishRecords(GDTypes::GDType_Fault);
     CompositeDataStruct* record = data();
     const CompositeDataStruct* source = other.data();
-    if (record && source) {
-        record->setCCWSlip(source->hasCCWSlip());
-        record->setCWSlip(source->hasCWSlip());
-        record->setSlipInStrikeDirection(source->hasSlipInStrikeDirection());
-    }
+    if (record && source) record->setFlags(source->getFlags());
 }
 
 void FaultData::finishValues() {

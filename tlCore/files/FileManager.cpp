@@ -75,8 +75,9 @@ void FileManager::initStatics() {
                       ShaleBin_Format, Stereonet_Format, All_Files_Format};
     m_dataOutputFormats = {Data_Format,     Custom_Format,    Brute3_Format,   FaultKin_Format,
                            ShaleBin_Format, Stereonet_Format, All_Files_Format};
-    m_graphicsOutputFormats = {Ai_Format,  Bmp_Format, Dxf_Format, Eps_Format, Jpg_Format,
-                               Wmf_Format, Pdf_Format, Png_Format, Tif_Format};
+    // Only what a plot can be written as: no metafile writer exists.
+    m_graphicsOutputFormats = {Ai_Format,  Bmp_Format, Dxf_Format, Eps_Format,
+                               Jpg_Format, Pdf_Format, Png_Format, Tif_Format};
 }
 
 File_Format FileManager::determineFileFormat(const std::string& name) const {
@@ -142,7 +143,10 @@ void FileManager::verifyFilename(const FormatList& list, std::string& name, int 
     if (format == All_Files_Format) return;
     std::string extension;
     if (!m_extensions.get(format, extension)) return;
-    if (ornShared::ornFileUtils::getExtension(name) != extension) name += extension;
+    const File_Format named = determineFileFormat(name);
+    if (named != All_Files_Format && std::find(list.begin(), list.end(), named) != list.end())
+        return;
+    name += extension;
 }
 
 void FileManager::verifyDataFilename(std::string& name, int filterIndex) const {

@@ -43,7 +43,8 @@ public:
     void getFileTypes(const FormatList& formats, std::string& filter) const;
 
     // Append the extension of the format chosen in a save dialog (an index into the data
-    // or graphics output list) unless the name already ends with it.
+    // or graphics output list) unless the name already ends with the extension of a format
+    // of that list: the name typed then names its format itself.
     void verifyDataFilename(std::string& name, int filterIndex) const;
     void verifyGraphicsFilename(std::string& name, int filterIndex) const;
 

@@ -18,9 +18,8 @@ void kxFileParser::parseBinaryHeader(std::istream& in, FileHeader& header, AttrL
                                      StationList& stations, unsigned int& flags) {
     m_binaryInput.reset();
     header.setTag(std::string());
-    // Copying no item writes no byte at all; that file reads back as no data.
-    if (in.good() && in.peek() == std::istream::traits_type::eof()) return;
-
+    // Even a data file without data starts with its tag: an empty file has
+    // none and is refused like any other file without one.
     header.read(in);
     switch (header.getVersion()) {
         case FileHeader::Version_Unknown:

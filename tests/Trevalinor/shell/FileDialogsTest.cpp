@@ -30,14 +30,13 @@ const std::vector<std::string> PlotEntries{"Adobe Illustrator Files (*.ai)",
                                            "Autocad DXF Files (*.dxf)",
                                            "Encapsulated Postscript Files (*.eps)",
                                            "JPEG Files (*.jpg)",
-                                           "Windows Metafiles (*.wmf)",
                                            "PDF Files (*.pdf)",
                                            "PNG Files (*.png)",
                                            "Tiff Files (*.tif)"};
+// Only the formats a plot is written in: no metafile.
 const std::vector<File_Format> PlotFormats{
-    kxCore::Ai_Format,  kxCore::Bmp_Format, kxCore::Dxf_Format,
-    kxCore::Eps_Format, kxCore::Jpg_Format, kxCore::Wmf_Format,
-    kxCore::Pdf_Format, kxCore::Png_Format, kxCore::Tif_Format};
+    kxCore::Ai_Format,  kxCore::Bmp_Format, kxCore::Dxf_Format, kxCore::Eps_Format,
+    kxCore::Jpg_Format, kxCore::Pdf_Format, kxCore::Png_Format, kxCore::Tif_Format};
 
 struct SetupCase {
     const char* what;
@@ -150,20 +149,25 @@ const std::string LongName = "/d/" + std::string(300, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerifyFileDialogNames,
-    ::testing::Values(VerifyCase{"DataGetsKxd", 2, 1, "/d/set", "/d/set.kxd"},
-                      VerifyCase{"DataKeepsKxd", 2, 1, "/d/set.KXD", "/d/set.KXD"},
-                      VerifyCase{"CustomTextKeepsItsName", 2, 2, "/d/set.txt", "/d/set.txt"},
-                      VerifyCase{"PlotGetsPng", 5, 8, "/d/plot", "/d/plot.png"},
-                      VerifyCase{"PlotKeepsPng", 4, 8, "/d/plot.png", "/d/plot.png"},
-                      VerifyCase{"IndexZero", 5, 0, "/d/plot", "/d/plot"},
-                      VerifyCase{"IndexPastTheList", 5, 10, "/d/plot", "/d/plot"},
-                      VerifyCase{"Brute3GetsFlt", 7, 1, "/d/faults", "/d/faults.flt"},
-                      VerifyCase{"Brute3KeepsFlt", 7, 1, "/d/Brute3.flt", "/d/Brute3.flt"},
-                      VerifyCase{"Brute3AsText", 7, 2, "/d/faults", "/d/faults.txt"},
-                      VerifyCase{"TextKeepsTxt", 8, 1, "/d/FaultKinExport.txt",
-                                 "/d/FaultKinExport.txt"},
-                      VerifyCase{"Empty", 2, 1, "", ""},
-                      VerifyCase{"LongNameKeptWhole", 2, 1, LongName, LongName + ".kxd"}),
+    ::testing::Values(
+        VerifyCase{"DataGetsKxd", 2, 1, "/d/set", "/d/set.kxd"},
+        VerifyCase{"DataKeepsKxd", 2, 1, "/d/set.KXD", "/d/set.KXD"},
+        VerifyCase{"CustomTextKeepsItsName", 2, 2, "/d/set.txt", "/d/set.txt"},
+        VerifyCase{"DataUnknownGetsKxd", 2, 1, "/d/set.txt", "/d/set.txt.kxd"},
+        VerifyCase{"PlotGetsPng", 5, 7, "/d/plot", "/d/plot.png"},
+        VerifyCase{"PlotKeepsPng", 4, 7, "/d/plot.png", "/d/plot.png"},
+        VerifyCase{"PlotKeepsPngUnderIllustrator", 5, 1, "/d/typed.png", "/d/typed.png"},
+        VerifyCase{"PlotUnknownGetsAi", 5, 1, "/d/typed.wmf", "/d/typed.wmf.ai"},
+        VerifyCase{"IndexZero", 5, 0, "/d/plot", "/d/plot"},
+        VerifyCase{"IndexPastTheList", 5, 10, "/d/plot", "/d/plot"},
+        VerifyCase{"Brute3GetsFlt", 7, 1, "/d/faults", "/d/faults.flt"},
+        VerifyCase{"Brute3KeepsFlt", 7, 1, "/d/Brute3.flt", "/d/Brute3.flt"},
+        VerifyCase{"Brute3AsText", 7, 2, "/d/faults", "/d/faults.txt"},
+        VerifyCase{"Brute3KeepsTxt", 7, 1, "/d/faults.txt", "/d/faults.txt"},
+        VerifyCase{"TextUnknownGetsTxt", 8, 1, "/d/faults.flt", "/d/faults.flt.txt"},
+        VerifyCase{"TextKeepsTxt", 8, 1, "/d/FaultKinExport.txt", "/d/FaultKinExport.txt"},
+        VerifyCase{"Empty", 2, 1, "", ""},
+        VerifyCase{"LongNameKeptWhole", 2, 1, LongName, LongName + ".kxd"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // The callers' whole road: set up, run the save dialog, check the name, map
@@ -173,13 +177,38 @@ TEST(FileDialogs, APlotSavedAsPngGetsOneExtensionAndItsFormat) {
     FileFormatList formats;
     SetupFileDialog(data, FileKindStereoPlot, false, formats);
     owl::testing::Driver driver;
-    driver.ExpectFileSave("/d/plot", 8);
+    driver.ExpectFileSave("/d/plot", 7);
     ASSERT_EQ(owl::TFileSaveDialog(nullptr, data).Execute(), owl::IDOK);
     VerifyFileDialogName(data, FileKindStereoPlot);
     EXPECT_EQ(data.FileName, "/d/plot.png");
     EXPECT_EQ(formats[std::size_t(data.FilterIndex - 1)].first, kxCore::Png_Format);
     ASSERT_EQ(driver.FileDialogs().size(), 1u);
     EXPECT_EQ(driver.FileDialogs()[0].Flags, SaveFlags);
+}
+
+// The list left at its first entry: a name typed with an extension of the
+// list keeps it, and its format is the one the road ends on.
+TEST(FileDialogs, ANameTypedWithAnExtensionOfTheListKeepsItAndItsFormat) {
+    const struct {
+        int kind;
+        const char* typed;
+        File_Format format;
+    } cases[] = {{FileKindStereoPlot, "/d/typed.png", kxCore::Png_Format},
+                 {FileKindData, "/d/typed.kxd", kxCore::Data_Format},
+                 {FileKindBrute3, "/d/typed.txt", kxCore::Custom_Format}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        owl::TOpenSaveDialog::TData data;
+        FileFormatList formats;
+        SetupFileDialog(data, c.kind, false, formats);
+        owl::testing::Driver driver;
+        // Under an entry other than the name's: the data list starts with the data file.
+        driver.ExpectFileSave(c.typed, c.kind == FileKindData ? 2 : 1);
+        ASSERT_EQ(owl::TFileSaveDialog(nullptr, data).Execute(), owl::IDOK);
+        VerifyFileDialogName(data, c.kind);
+        EXPECT_EQ(data.FileName, c.typed);
+        EXPECT_EQ(ChosenFormat(data, formats), c.format);
+    }
 }
 
 TEST(FileDialogs, ABrute3ExportKeepsItsProposedName) {

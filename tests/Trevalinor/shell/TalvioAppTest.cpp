@@ -339,20 +339,35 @@ TEST_F(TalvioAppTest, ARecentFileThatHasGoneIsReportedAndRemoved) {
     EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
 }
 
+// A file without the data file's tag (an empty one too) is no data file:
+// the reader's message, no dataset, no window and no entry in the list.
 TEST_F(TalvioAppTest, AFileThatFailsToOpenIsNotAddedToTheRecentFiles) {
-    TestApp app;
-    app.InitMainWindow();
-    app.GetMainWindow()->Create();
-    auto& client = dynamic_cast<TTalvioMDIClient&>(*app.GetMainWindow()->GetClientWindow());
-    testSupport::TempFile broken(".kxd");
-    std::ofstream(broken.name(), std::ios::binary) << "not a data file at all";
-    owl::testing::Driver driver;
-    driver.ExpectMessage(owl::IDOK);
-    EXPECT_TRUE(client.OpenFile(broken.name(), true).bad());
-    ASSERT_EQ(driver.Messages().size(), 1u);
-    EXPECT_EQ(driver.Messages()[0].Caption, "Open file error");
-    EXPECT_TRUE(app.GetFiles().empty());
-    EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"empty", ""},
+                 {"text", "not a data file at all"},
+                 {"half a tag length", std::string("\x0b\x00", 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp app;
+        app.InitMainWindow();
+        app.GetMainWindow()->Create();
+        auto& client = dynamic_cast<TTalvioMDIClient&>(*app.GetMainWindow()->GetClientWindow());
+        testSupport::TempFile broken(".kxd");
+        std::ofstream(broken.name(), std::ios::binary) << c.bytes;
+        owl::testing::Driver driver;
+        driver.ExpectMessage(owl::IDOK);
+        EXPECT_TRUE(client.OpenFile(broken.name(), true).bad());
+        ASSERT_EQ(driver.Messages().size(), 1u);
+        EXPECT_EQ(driver.Messages()[0].Caption, "Open file error");
+        EXPECT_EQ(driver.Messages()[0].Text, "Error opening input file\nUnsupported file format");
+        EXPECT_TRUE(app.GetFiles().empty());
+        EXPECT_EQ(kxCore::DataManager::instance().getDatasetCount(), 0u);
+        int windows = 0;
+        client.ForEach([&](owl::TWindow&) { ++windows; });
+        EXPECT_EQ(windows, 0);
+    }
 }
 
 }  // namespace

@@ -303,7 +303,7 @@ TEST_F(PlotExport, SaveAsFromTheMenuWritesTheFormatOfTheName) {
         int Command;
         const char* Name;
         int Filter;  // the entry of the save dialog's list
-    } saves[] = {{CM_SAVEAS, "menu.png", 8}, {CM_SAVE, "menu.dxf", 3}};
+    } saves[] = {{CM_SAVEAS, "menu.png", 7}, {CM_SAVE, "menu.dxf", 3}};
     for (const auto& save : saves) {
         SCOPED_TRACE(save.Name);
         window->Changed = true;
@@ -327,6 +327,65 @@ TEST_F(PlotExport, SaveAsFromTheMenuWritesTheFormatOfTheName) {
     EXPECT_NE(drawing.find("Cluster A"), std::string::npos);
 }
 
+// The type list left at its first entry (Illustrator): a name typed with an
+// extension of the list keeps it and its format, any other name gets the
+// entry's. The question about an existing file names the file that will be
+// written; No writes nothing and leaves the dialog to choose again.
+TEST_F(PlotExport, SaveAsWritesTheNameTypedAndAsksBeforeReplacingIt) {
+    TPlotMDIChild* window = PlottedStereoWindow();
+    constexpr int Illustrator = 1;
+    const struct {
+        const char* typed;
+        const char* written;
+        const char* start;  // of the file: a PNG picture or an Illustrator drawing
+    } names[] = {{"typed.png", "typed.png", "\x89PNG"},
+                 {"typed", "typed.ai", "%!PS-Adobe"},
+                 {"typed.foo", "typed.foo.ai", "%!PS-Adobe"}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.typed);
+        const std::size_t shown = driver.Messages().size();
+        driver.ExpectFileSave(OutPath(n.typed), Illustrator);
+        driver.ExpectMessage(owl::IDOK);
+        frame->EvCommand(CM_SAVEAS);
+        ASSERT_EQ(driver.Messages().size(), shown + 1);
+        EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + OutPath(n.written));
+        std::ifstream written(OutPath(n.written), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(written)), {});
+        EXPECT_EQ(bytes.rfind(n.start, 0), 0u);
+    }
+    EXPECT_EQ(Files(Out), (QStringList{"typed.ai", "typed.foo.ai", "typed.png"}));
+
+    // Again, answering No: nothing is written, and the dialog shows again.
+    std::ifstream in(OutPath("typed.png"), std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), {});
+    window->Changed = true;
+    const std::size_t shown = driver.Messages().size();
+    driver.ExpectFileSave(OutPath("typed.png"), Illustrator);
+    driver.ExpectMessage(owl::IDNO);
+    driver.ExpectFileCancel();
+    frame->EvCommand(CM_SAVEAS);
+    ASSERT_EQ(driver.Messages().size(), shown + 1);
+    EXPECT_EQ(driver.Messages().back().Caption, "Save As");
+    EXPECT_EQ(driver.Messages().back().Text,
+              "typed.png already exists.\nDo you want to replace it?");
+    std::ifstream after(OutPath("typed.png"), std::ios::binary);
+    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), {}) == before);
+    EXPECT_EQ(Files(Out), (QStringList{"typed.ai", "typed.foo.ai", "typed.png"}));
+    EXPECT_TRUE(window->Changed);
+
+    // A name made by adding the extension is asked about as well; Yes writes it.
+    driver.ExpectFileSave(OutPath("typed"), Illustrator);
+    driver.ExpectMessage(owl::IDYES);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_SAVEAS);
+    ASSERT_EQ(driver.Messages().size(), shown + 3);
+    EXPECT_EQ(driver.Messages()[shown + 1].Text,
+              "typed.ai already exists.\nDo you want to replace it?");
+    EXPECT_EQ(driver.Messages()[shown + 2].Text,
+              "Plot saved successfully:\n" + OutPath("typed.ai"));
+    EXPECT_FALSE(window->Changed);
+}
+
 // A failed export from the menu, end to end: on a full disk the
 // user is told, the window stays changed, and no file is left, neither the
 // picture nor the scratch bitmap in the program's scratch folder.
@@ -338,7 +397,7 @@ TEST_F(PlotExport, SaveAsOntoAFullDiskSaysSoAndKeepsTheWindowChanged) {
     for (const char* name : {"full.png", "full.ai"}) {
         SCOPED_TRACE(name);
         window->Changed = false;
-        driver.ExpectFileSave(OutPath(name), std::string(name) == "full.png" ? 8 : 1);
+        driver.ExpectFileSave(OutPath(name), std::string(name) == "full.png" ? 7 : 1);
         driver.ExpectMessage(owl::IDOK);
         if (std::string(name) == "full.png") driver.ExpectMessage(owl::IDOK);  // the write error
         {
@@ -391,7 +450,7 @@ TEST_F(PlotExport, CopyPrintAndSaveWhileTheConeIsOpenLeaveTheConeOut) {
     EXPECT_NE(output.find("Cluster A"), std::string::npos) << output;
 
     window->Changed = true;
-    driver.ExpectFileSave(OutPath("cone.png"), 8);
+    driver.ExpectFileSave(OutPath("cone.png"), 7);
     driver.ExpectMessage(owl::IDOK);
     frame->EvCommand(CM_SAVEAS);
     EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + OutPath("cone.png"));

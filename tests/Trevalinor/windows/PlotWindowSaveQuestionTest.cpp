@@ -35,7 +35,7 @@ TEST_F(PlotWindowTest, YesSavesThePlotAndTheWindowCloses) {
     const std::string file = folder.filePath("faults.png").toStdString();
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDYES);
-    driver.ExpectFileSave(file, 8);
+    driver.ExpectFileSave(file, 7);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_TRUE(window->CanClose());
     EXPECT_EQ(driver.Messages().back().Text, "Plot saved successfully:\n" + file);

@@ -279,6 +279,7 @@ TEST_F(TextEntry, AFileThatCannotBeImportedIsReportedAndTheTextStays) {
 
 TEST_F(TextEntry, ExportWritesTheBufferAndAFailedExportLeavesItAsTyped) {
     testSupport::TempFile file(".txt");
+    std::filesystem::remove(file.path());
     const std::string nowhere = file.name() + "-folder/out.txt";
     std::string after;
     EXPECT_EQ(Run(

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <list>
@@ -96,8 +97,8 @@ const char* const B2_Text =
     " --As line (azimuth, plunge): (144, 57)\n"
     " --As plane (strike, dip): (234, 33)\n"
     "Fisher K Value: 108.91\n"
-    "Angular variance (degrees): 0.00\n"
-    "Angular dispersion (degrees): 0.00\n"
+    "Angular variance (degrees): 10.73\n"
+    "Angular dispersion (degrees): 3.28\n"
     "Angular standard deviation (degrees): 7.62\n"
     "Alpha-95 cone size (degrees): 2.73\n";
 
@@ -216,6 +217,49 @@ TEST(FisherStatistics, TwoIdenticalLines) {
             EXPECT_EQ(dynamic_cast<const kxCore::kxConfidenceConeDecoration&>(*decoration).angle(),
                       0);
         }
+    }
+}
+
+// The angular variance is acos of the mean squared cosine between the data
+// and their mean axis, the dispersion its square root. Each case states by
+// hand the angles between its data and their mean (the data lie symmetric
+// about it), from which the figures follow: 0 only for coinciding data,
+// growing with the spread.
+TEST(FisherStatistics, AngularVarianceGrowsWithTheSpread) {
+    const struct {
+        const char* what;
+        AnalyzeParams::DataList data;
+        bool planes;
+        std::vector<double> anglesToMean;
+    } cases[] = {
+        {"coinciding planes", {plane(30, 40), plane(30, 40), plane(30, 40)}, true, {0, 0, 0}},
+        // Poles 270/60 and 270/20: 40 degrees apart in one vertical plane.
+        {"two planes 40 degrees apart", {plane(0, 30), plane(0, 70)}, true, {20, 20}},
+        // Lines in the vertical east-west plane at 10, 50, 90, 130 and 170
+        // degrees from east: the mean is vertical.
+        {"a wide girdle",
+         {line(90, 10), line(90, 50), line(0, 90), line(270, 50), line(270, 10)},
+         false,
+         {80, 40, 0, 40, 80}},
+    };
+    const double radians = std::acos(-1.0) / 180.0;
+    double previous = -1.0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Request request(c.data);
+        if (c.planes) request.params.types().planes(true);
+        request.run();
+        ASSERT_FALSE(request.results.isError()) << request.results.getError();
+        double meanSquare = 0.0;
+        for (double angle : c.anglesToMean) meanSquare += std::pow(std::cos(angle * radians), 2);
+        meanSquare /= static_cast<double>(c.anglesToMean.size());
+        const double variance = std::acos(std::min(meanSquare, 1.0)) / radians;
+        // The report prints two decimals.
+        EXPECT_NEAR(request.reported("Angular variance (degrees): "), variance, 0.0051);
+        EXPECT_NEAR(request.reported("Angular dispersion (degrees): "), std::sqrt(variance),
+                    0.0051);
+        EXPECT_GT(variance, previous);
+        previous = variance;
     }
 }
 

@@ -251,9 +251,10 @@ TEST_F(DataImportTest, UnreadableRecordStopsTheImportWithoutAReportEntry) {
     EXPECT_FALSE(kxCore::ErrorManager::instance().errorsOccurred());
 }
 
-TEST_F(DataImportTest, EmptyStreamIsAnEmptyDataset) {
+// An empty file holds no tag: it is no data file, and adds nothing.
+TEST_F(DataImportTest, EmptyStreamIsNoDataFile) {
     Data data = dataFixtures::dataset();
-    EXPECT_EQ(import(data, std::string()), 1);
+    EXPECT_EQ(import(data, std::string()), Error_Code::Unsupported_Format);
     EXPECT_EQ(data.size(), 0u);
 }
 

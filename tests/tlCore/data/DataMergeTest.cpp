@@ -263,3 +263,124 @@ TEST_F(DataMergeTest, AStationMissingFromTheTargetIsAddedForTheCopy) {
     EXPECT_NE(target.getSpecificData(0u)->data()->getStation(),
               target.getStationIndexFromId("Other"));
 }
+
+namespace {
+
+// Everything a data window or a save shows of an item, station and labels by
+// name, so that two datasets' numbering does not count.
+std::string describe(const Data& data, const GeoData& item) {
+    DataStruct v;
+    item.get(v);
+    kxCore::TokenStruct t;
+    item.get(t);
+    std::ostringstream out;
+    out << "type " << v.getGDType() << " flags 0x" << std::hex << v.getGDFlags() << std::dec
+        << " angles " << v.getStrike() << ' ' << v.getDip() << ' ' << v.getRake() << ' '
+        << v.getTrend() << ' ' << v.getPlunge() << " slip " << int(v.getSlipType()) << " at "
+        << v.getX() << ' ' << v.getY() << ' ' << v.getZ() << " md " << v.md() << " magnitude "
+        << v.magnitude() << " texts '" << t.measType() << "' '" << t.strike() << "' '" << t.dip()
+        << "' '" << t.rake() << "' '" << t.trend() << "' '" << t.plunge() << "' '" << t.slip()
+        << "' comment '" << (t.hasComment() ? *t.getComment() : "") << "' station '"
+        << stationOf(data, item) << "' labels";
+    for (const std::string& label : labelsOf(data, item)) out << " '" << label << "'";
+    return out.str();
+}
+
+struct SettleCase {
+    const char* what;
+    kxCore::FileHeader::Version version;
+    testSupport::DataFileRecord record;
+};
+
+testSupport::DataFileRecord withSlip(testSupport::DataFileRecord record, unsigned char slip,
+                                     unsigned short flags) {
+    record.slip = slip;
+    record.tokens[6] = "Norm";
+    record.flags = flags;
+    record.dataFlags = flags;
+    return record;
+}
+
+// One record for each step in which reading a data file settles what an item
+// holds, beyond the values the file states.
+std::vector<SettleCase> settleCases() {
+    using testSupport::DataFileRecord;
+    using V = kxCore::FileHeader::Version;
+    using F = kxCore::GDFlags;
+    constexpr unsigned char Norm = kxCore::GDSlipTypes::GDSlipType_NormalSlip;
+    const DataFileRecord fault = DataFileRecord::orientation(3, 0, 60, 180, 60);
+    std::vector<SettleCase> cases = {
+        {"slip code without a label", V::Version_Trevlin_1_3,
+         withSlip(fault, 10, F::SlipSet | F::CWSlip)},
+        // Slip plunge 4096 and a code without a label: the record of the fuzzed files.
+        {"slip line and code that cannot be used", V::Version_Trevlin_1_3,
+         withSlip(DataFileRecord::orientation(3, 0, 60, 180, 4096), 10, F::SlipSet)},
+        {"slip line that cannot be used", V::Version_Trevlin_1_3,
+         withSlip(DataFileRecord::orientation(3, 0, 60, 180, 4096), Norm, F::SlipSet)},
+        {"stored directions without a slip line", V::Version_Trevlin_1_3,
+         withSlip(DataFileRecord::orientation(3, 0, 60, -1, -1), Norm, F::SlipSet | F::CWSlip)},
+        {"stored directions the angles would not give", V::Version_Trevlin_1_3,
+         withSlip(fault, Norm, F::SlipSet | F::CCWSlip | F::SlipInStrikeDirection)},
+        {"directions worked out when none are stored", V::Version_Trevlin_1_3,
+         withSlip(fault, Norm, F::SlipSet)},
+        {"old layout works the directions out", V::Version_Kestrix_3_0,
+         withSlip(fault, Norm, F::CCWSlip)},
+        {"special datum keeps its type", V::Version_Trevlin_1_3,
+         DataFileRecord::orientation(13, -1, -1, 40, 50)},
+    };
+    // The old layouts keep the comment length where the directions are now.
+    DataFileRecord commented = DataFileRecord::orientation(0, 10, 20, -1, -1);
+    commented.flags = DataFileRecord::commentFlags(V::Version_Kestrix_2_0, 15);
+    commented.dataFlags = commented.flags;
+    commented.comment = "fifteen chars..";
+    cases.push_back({"old layout's comment bits", V::Version_Kestrix_2_0, commented});
+    // A comment field whose text ends early: the size follows the text.
+    DataFileRecord shortComment = DataFileRecord::orientation(1, -1, -1, 30, 40);
+    shortComment.flags = DataFileRecord::commentFlags(V::Version_Trevlin_1_3, 10);
+    shortComment.comment = std::string("abc") + std::string(7, '\0');
+    cases.push_back({"comment shorter than its field", V::Version_Trevlin_1_3, shortComment});
+    // Old files store "no station" and "no coordinate" as -1.
+    DataFileRecord old = DataFileRecord::orientation(1, -1, -1, 30, 40);
+    old.station = 0xFFFF;
+    old.flags = F::Station;
+    old.dataFlags = F::Station;
+    old.x = -1.0;
+    cases.push_back({"old layout's -1 for none", V::Version_Kestrix_3_0, old});
+    return cases;
+}
+
+}  // namespace
+
+// Insert reads a data file into a dataset of its own and merges that into
+// the target; an item inserted into a dataset that already has attributes
+// and stations holds what the same file shows when opened alone.
+TEST_F(DataMergeTest, AnInsertedFileHoldsWhatItHoldsOpenedAlone) {
+    kxCore::kxIEColumnOptions options;
+    options.initBinary();
+    for (const SettleCase& c : settleCases()) {
+        SCOPED_TRACE(c.what);
+        testSupport::DataFileBuilder file(c.version);
+        file.emptyHeader().record(c.record);
+
+        Data opened = dataset(3);
+        std::istringstream alone(file.bytes());
+        ASSERT_EQ(opened.addData(options, kxCore::kxIEDataTypeOrder(), alone), 1);
+        ASSERT_EQ(opened.size(), 1u);
+        const std::string expected = describe(opened, *opened.getDataList().front());
+
+        // Through the program's Insert: the opened dataset merged.
+        Data merged = dataset(2);
+        addAt(merged, plane(1, 1), "North", {"Soft"});
+        ASSERT_EQ(merged.addData(opened), 1);
+        ASSERT_EQ(merged.size(), 2u);
+        EXPECT_EQ(describe(merged, *merged.getDataList().back()), expected);
+
+        // Through a read into a dataset that has names already.
+        Data read = dataset(4);
+        addAt(read, plane(1, 1), "North", {"Soft"});
+        std::istringstream in(file.bytes());
+        ASSERT_EQ(read.addData(options, kxCore::kxIEDataTypeOrder(), in), 1);
+        ASSERT_EQ(read.size(), 2u);
+        EXPECT_EQ(describe(read, *read.getDataList().back()), expected);
+    }
+}

@@ -169,8 +169,15 @@ TEST(BinaryInputTest, HeaderCutShortFailsWithFileReading) {
     }
 }
 
-TEST(BinaryInputTest, EmptyStreamIsAFileWithoutData) {
-    const Parsed parsed = parse(std::string());
+// A file without a whole tag is no data file, an empty one included; a file
+// of the tag and header alone is one without data.
+TEST(BinaryInputTest, AFileWithoutItsTagIsRefusedOneWithoutRecordsHasNoData) {
+    const std::string header = file(FileHeader::Version_Trevlin_1_3).bytes();
+    for (const std::string& bytes : {std::string(), header.substr(0, 2), header.substr(0, 6)}) {
+        EXPECT_EQ(parse(bytes).headerCode, Error_Code::Unsupported_Format) << bytes.size();
+        EXPECT_EQ(parse(bytes).size(), 0u);
+    }
+    const Parsed parsed = parse(header);
     EXPECT_EQ(parsed.headerCode, 1);
     EXPECT_EQ(parsed.size(), 0u);
     EXPECT_EQ(parsed.endCode, Error_Code::End_Of_Input);

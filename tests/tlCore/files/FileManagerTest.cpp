@@ -132,7 +132,8 @@ TEST_F(FileManagerTest, TextFilesAreAllButTheBinaryFormats) {
 }
 
 TEST_F(FileManagerTest, ValidGraphicsFormatsAreTheGraphicsOutputList) {
-    const std::vector<int> graphics = {3, 9, 10, 11, 12, 13, 14, 15, 16};
+    // The metafile (9) has no writer.
+    const std::vector<int> graphics = {3, 10, 11, 12, 13, 14, 15, 16};
     for (int value = -1; value <= 19; ++value) {
         const bool expected = std::find(graphics.begin(), graphics.end(), value) != graphics.end();
         EXPECT_EQ(manager().isValidGraphicsFormat(static_cast<File_Format>(value)), expected)
@@ -196,13 +197,12 @@ TEST_F(FileManagerTest, PlotWindowSavesTheGraphicsFormatsEachWithItsOwnPattern) 
               "Autocad DXF Files (*.dxf)|*.dxf|"
               "Encapsulated Postscript Files (*.eps)|*.eps|"
               "JPEG Files (*.jpg)|*.jpg|"
-              "Windows Metafiles (*.wmf)|*.wmf|"
               "PDF Files (*.pdf)|*.pdf|"
               "PNG Files (*.png)|*.png|"
               "Tiff Files (*.tif)|*.tif");
-    ASSERT_EQ(formats.size(), 9u);
+    ASSERT_EQ(formats.size(), 8u);
     const std::vector<std::string> parts = splitFilter(filter);
-    ASSERT_EQ(parts.size(), 18u);
+    ASSERT_EQ(parts.size(), 16u);
     for (std::size_t i = 0; i < formats.size(); ++i) {
         // The pattern names a file of exactly the format the entry stands for.
         EXPECT_EQ(manager().determineFileFormat("plot" + parts[2 * i + 1].substr(1)),
@@ -262,8 +262,8 @@ TEST_F(FileManagerTest, VerifyDataFilenameAddsTheChosenExtensionOnlyWhenMissing)
 }
 
 TEST_F(FileManagerTest, VerifyGraphicsFilenameFollowsTheGraphicsList) {
-    const std::vector<std::string> extensions = {".ai",  ".bmp", ".dxf", ".eps", ".jpg",
-                                                 ".wmf", ".pdf", ".png", ".tif"};
+    const std::vector<std::string> extensions = {".ai",  ".bmp", ".dxf", ".eps",
+                                                 ".jpg", ".pdf", ".png", ".tif"};
     for (int index = 0; index < static_cast<int>(extensions.size()); ++index) {
         std::string name = "plot";
         manager().verifyGraphicsFilename(name, index);
@@ -272,14 +272,35 @@ TEST_F(FileManagerTest, VerifyGraphicsFilenameFollowsTheGraphicsList) {
         EXPECT_EQ(name, "plot" + extensions[static_cast<std::size_t>(index)]);
     }
     std::string upper = "plot.PNG";
-    manager().verifyGraphicsFilename(upper, 7);
+    manager().verifyGraphicsFilename(upper, 6);
     EXPECT_EQ(upper, "plot.PNG");
-    std::string other = "plot.png";
-    manager().verifyGraphicsFilename(other, 0);
-    EXPECT_EQ(other, "plot.png.ai");
     std::string outside = "plot";
-    manager().verifyGraphicsFilename(outside, 9);
+    manager().verifyGraphicsFilename(outside, 8);
     EXPECT_EQ(outside, "plot");
+}
+
+// A name that names a format of the list keeps it, whichever entry was
+// chosen; any other name gets the chosen entry's extension.
+TEST_F(FileManagerTest, ANameWithAnExtensionOfTheListKeepsIt) {
+    const struct {
+        const char* name;
+        int index;  // in the graphics list: ai, bmp, dxf, eps, jpg, pdf, png, tif
+        const char* expected;
+    } cases[] = {{"typed.png", 0, "typed.png"},     {"typed.PDF", 0, "typed.PDF"},
+                 {"typed.tif", 4, "typed.tif"},     {"typed.wmf", 0, "typed.wmf.ai"},
+                 {"typed.kxd", 1, "typed.kxd.bmp"}, {"typed.png.", 2, "typed.png..dxf"}};
+    for (const auto& c : cases) {
+        std::string name = c.name;
+        manager().verifyGraphicsFilename(name, c.index);
+        EXPECT_EQ(name, c.expected) << c.name;
+    }
+    // In the data list only the data file has an extension of its own.
+    std::string data = "set.kxd";
+    manager().verifyDataFilename(data, 1);
+    EXPECT_EQ(data, "set.kxd");
+    std::string picture = "set.png";
+    manager().verifyDataFilename(picture, 0);
+    EXPECT_EQ(picture, "set.png.kxd");
 }
 
 TEST_F(FileManagerTest, TempPathIsEmptyUntilSet) {

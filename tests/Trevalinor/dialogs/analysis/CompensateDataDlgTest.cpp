@@ -337,6 +337,7 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
         .Click(Ids::Save)
         .Press(owl::IDOK);
     driver.ExpectFileSave(out.name());
+    driver.ExpectMessage(owl::IDYES);  // replace the file that is there
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_TRUE(saveEnabled);

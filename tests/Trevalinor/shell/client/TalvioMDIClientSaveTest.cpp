@@ -34,6 +34,9 @@ using Rows = std::vector<std::vector<std::string>>;
 // Filter entries of the data save dialog, counted from 1.
 constexpr int Data_File_Filter = 1, Column_Text_Filter = 2;
 
+// Two faults with a slip sense, as the exchange formats write them.
+const char* const Fault_Text = "120\t60\t210\t60\tRev\n120\t60\t210\t60\tNorm\n30\t40\t\t\t\n";
+
 class Saving : public textEntryTest::ClientWindowTest {
 protected:
     // Every cell of the window's table, row by row.
@@ -70,14 +73,24 @@ protected:
         EXPECT_TRUE(client->OpenFile(fileName, true).good());
         return ActiveDataWindow();
     }
+    // Fault_Text opened as column text.
+    TDataDisplayMDIChild* OpenFaults() {
+        testSupport::TempFile text(".txt");
+        std::ofstream(text.name(), std::ios::binary) << Fault_Text;
+        return OpenColumnText(text.name(), {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend,
+                                            kxCore::IE_Plunge, kxCore::IE_Slip});
+    }
+    // Replaces a file that is there (Yes to the question).
     void SaveAs(const std::string& fileName, int filter = Data_File_Filter) {
         owl::testing::Driver driver;
         driver.ExpectFileSave(fileName, filter);
+        const bool replacing = std::filesystem::exists(fileName);
+        if (replacing) driver.ExpectMessage(owl::IDYES);
         driver.ExpectMessage(owl::IDOK);
         frame->EvCommand(CM_SAVEAS);
-        ASSERT_EQ(driver.Messages().size(), 1u);
-        EXPECT_EQ(driver.Messages()[0].Caption, "Save Data");
-        EXPECT_EQ(driver.Messages()[0].Text, "Dataset written successfully :\n" + fileName);
+        ASSERT_EQ(driver.Messages().size(), replacing ? 2u : 1u);
+        EXPECT_EQ(driver.Messages().back().Caption, "Save Data");
+        EXPECT_EQ(driver.Messages().back().Text, "Dataset written successfully :\n" + fileName);
     }
     // Inserts a data file into the active window's dataset.
     void Insert(const std::string& fileName) {
@@ -113,6 +126,7 @@ TEST_F(Saving, ADatasetTypedInSavedClosedAndReopenedIsTheSame) {
     const Rows before = TableOf(*typed);
 
     testSupport::TempFile file(".kxd");
+    std::filesystem::remove(file.path());
     // Save on an untitled window asks for a name.
     driver.ExpectFileSave(file.name(), Data_File_Filter);
     driver.ExpectMessage(owl::IDOK);
@@ -185,18 +199,12 @@ TEST_F(Saving, ColumnTextInAnyLayoutSavedAsADataFileOpensAgainTheSame) {
     }
 }
 
-// Two faults with a slip sense, as the exchange formats write them.
-const char* const Fault_Text = "120\t60\t210\t60\tRev\n120\t60\t210\t60\tNorm\n30\t40\t\t\t\n";
 const std::string FaultKin_Block = "\n 0  0    0\n\n\n0 0 0 0 0 0\n\n\n\n";
 
 // The exports write the faults; the dataset keeps its file and its unsaved
 // changes, so closing still asks and Save still writes the data file.
 TEST_F(Saving, FaultExportsLeaveTheDatasetsFileAndChangesAlone) {
-    testSupport::TempFile text(".txt");
-    std::ofstream(text.name(), std::ios::binary) << Fault_Text;
-    TDataDisplayMDIChild* window = OpenColumnText(
-        text.name(),
-        {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend, kxCore::IE_Plunge, kxCore::IE_Slip});
+    TDataDisplayMDIChild* window = OpenFaults();
     ASSERT_NE(window, nullptr);
     testSupport::TempFile data(".kxd");
     SaveAs(data.name());
@@ -206,6 +214,8 @@ TEST_F(Saving, FaultExportsLeaveTheDatasetsFileAndChangesAlone) {
     EXPECT_TRUE(frame->IsCommandEnabled(CM_EXPORTBRUTE3));
 
     testSupport::TempFile brute3(".flt"), faultKin(".txt");
+    std::filesystem::remove(brute3.path());
+    std::filesystem::remove(faultKin.path());
     owl::testing::Driver driver;
     driver.ExpectMessage(owl::IDOK);  // verify the slip values
     driver.ExpectFileSave(brute3.name());
@@ -240,6 +250,61 @@ TEST_F(Saving, FaultExportsLeaveTheDatasetsFileAndChangesAlone) {
     driver.ExpectMessage(owl::IDNO);
     window->CloseWindow();
     EXPECT_EQ(driver.Messages().back().Caption, "Dataset has changed");
+}
+
+// A name typed with the data file's extension under another entry of the
+// list is a data file. Save As and the exports ask before they replace a
+// file, naming the file that will be written; No writes nothing.
+TEST_F(Saving, SaveAsAndExportsAskBeforeReplacingAFile) {
+    TDataDisplayMDIChild* window = OpenFaults();
+    ASSERT_NE(window, nullptr);
+    testSupport::TempFile data(".kxd");
+    std::filesystem::remove(data.path());
+    owl::testing::Driver driver;
+    driver.ExpectFileSave(data.name(), Column_Text_Filter);
+    driver.ExpectMessage(owl::IDOK);
+    frame->EvCommand(CM_SAVEAS);
+    ASSERT_EQ(driver.Messages().size(), 1u);
+    EXPECT_EQ(driver.Messages()[0].Text, "Dataset written successfully :\n" + data.name());
+    EXPECT_EQ(DatasetFile(*window), data.name());
+    const std::string saved = Bytes(data.name());
+    EXPECT_EQ(saved.substr(4, 11), "Trevlin_1.3");
+
+    const std::string question = " already exists.\nDo you want to replace it?";
+    const std::string stem = data.path().stem().string();
+    // Typed whole, or given its extension by the dialog: the same question.
+    for (const std::string& typed : {data.name(), (data.path().parent_path() / stem).string()}) {
+        SCOPED_TRACE(typed);
+        const std::size_t shown = driver.Messages().size();
+        driver.ExpectFileSave(typed, Data_File_Filter);
+        driver.ExpectMessage(owl::IDNO);
+        driver.ExpectFileCancel();
+        frame->EvCommand(CM_SAVEAS);
+        ASSERT_EQ(driver.Messages().size(), shown + 1);
+        EXPECT_EQ(driver.Messages().back().Caption, "Save As");
+        EXPECT_EQ(driver.Messages().back().Text, stem + ".kxd" + question);
+        EXPECT_TRUE(Bytes(data.name()) == saved);
+    }
+
+    testSupport::TempFile brute3(".flt"), faultKin(".txt");
+    std::ofstream(brute3.name(), std::ios::binary) << "older faults\n";
+    std::ofstream(faultKin.name(), std::ios::binary) << "older moments\n";
+    const std::size_t shown = driver.Messages().size();
+    driver.ExpectMessage(owl::IDOK);  // verify the slip values
+    driver.ExpectFileSave(brute3.name());
+    driver.ExpectMessage(owl::IDNO);
+    driver.ExpectFileCancel();
+    frame->EvCommand(CM_EXPORTBRUTE3);
+    driver.ExpectMessage(owl::IDOK);  // hand-edit the file
+    driver.ExpectFileSave(faultKin.name());
+    driver.ExpectMessage(owl::IDNO);
+    driver.ExpectFileCancel();
+    frame->EvCommand(CM_EXPORTFAULTKIN);
+    ASSERT_EQ(driver.Messages().size(), shown + 4);
+    EXPECT_EQ(driver.Messages()[shown + 1].Text, brute3.path().filename().string() + question);
+    EXPECT_EQ(driver.Messages()[shown + 3].Text, faultKin.path().filename().string() + question);
+    EXPECT_EQ(Bytes(brute3.name()), "older faults\n");
+    EXPECT_EQ(Bytes(faultKin.name()), "older moments\n");
 }
 
 // Column text chosen in Save As is described in the export's format dialog;
@@ -407,6 +472,7 @@ TEST_F(Saving, ANewDatasetEnteredByTheFormIsSavedAndOpensAgainTheSame) {
     const Rows entered = TableOf(*window);
 
     testSupport::TempFile file(".kxd");
+    std::filesystem::remove(file.path());
     driver.ExpectFileSave(file.name(), Data_File_Filter);
     driver.ExpectMessage(owl::IDOK);
     frame->EvCommand(CM_SAVE);
