@@ -58,14 +58,14 @@ void TGenericMDIChild::SendCommandToClient(int id) {
     Client.ReceiveCommandFrom(*this, id);
 }
 
-void TGenericMDIChild::ResizeWindow(int width, int height) {
+void TGenericMDIChild::ResizeWindow(int width, int height, bool scrollsOwnContent) {
     owl::TRect outer = GetWindowRect();
     // Child windows are placed in the client's area, whose border the
     // coordinates already leave out.
     owl::TPoint origin = Client.ClientToScreen({0, 0});
     SetWindowPos(outer.left - origin.x, outer.top - origin.y, width, height, 0);
     // A window that grows past the client's edge would be out of reach.
-    Client.KeepChildInside(*this);
+    Client.KeepChildInside(*this, scrollsOwnContent);
 }
 
 void TGenericMDIChild::EvMDIActivate(owl::THandle activated, owl::THandle deactivated) {

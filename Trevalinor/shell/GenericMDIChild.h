@@ -48,8 +48,10 @@ public:
     // finished on return.
     void SendCommandToClient(int id);
     // The new outer size, keeping the window's place in the client as far as
-    // the window stays wholly inside it.
-    void ResizeWindow(int width, int height);
+    // the window stays wholly inside it. A window larger than the client is
+    // shrunk to it, unless it cannot scroll its own content: then the client
+    // scrolls to it.
+    void ResizeWindow(int width, int height, bool scrollsOwnContent = true);
 
     TTalvioMDIClient& Client;
     kxCore::DocumentId DocId;

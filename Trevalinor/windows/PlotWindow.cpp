@@ -222,7 +222,9 @@ void TPlotMDIChild::SetPlotSize(int width, int height) {
     LegendFitted = LegendAllowance(Legend_Allowance_Set) != 0;
     const int outerHeight = height + static_cast<int>(kxPlotDefaults::Default_Plot_Window_Delta_Y) +
                             Frame_Extra_Y + LabelsAllowance;
-    ResizeWindow(outerWidth, outerHeight);
+    // The plot has no scroll bars: a plot larger than the client is reached
+    // by scrolling the client.
+    ResizeWindow(outerWidth, outerHeight, false);
     const owl::TRect outer = GetWindowRect();
     LastWindowSize = owl::TSize(outer.Width(), outer.Height());
     CreateImageBuffers(true);

@@ -143,6 +143,10 @@ THandle TMDIClient::MakeWidget(THandle parentWidget) {
     auto* area = new detail::MdiArea(parentWidget);
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     area->setBackground(QColor(171, 171, 171));
+    // A child asked to be larger than the area (a plot of a large size) is
+    // reached by scrolling the area.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* w) {
         TMDIChild* now = dynamic_cast<TMDIChild*>(detail::OwnerOf(w));
         TMDIChild* before = LastActive;
@@ -200,15 +204,15 @@ void TMDIClient::PlaceNewChild(TMDIChild& child) {
     NextPlace = TPoint(next.x(), next.y());
 }
 
-void TMDIClient::KeepChildInside(TMDIChild& child) {
+void TMDIClient::KeepChildInside(TMDIChild& child, bool shrinkToFit) {
     auto* area = dynamic_cast<QMdiArea*>(GetHandle());
     auto* sub = qobject_cast<QMdiSubWindow*>(child.GetHandle());
     if (!area || !sub || sub->isMaximized() || sub->isMinimized()) return;
     const QSize work = detail::WorkArea(area);
     if (work.isEmpty()) return;
-    detail::FitInside(sub, work);
-    const int x = std::clamp(sub->x(), 0, work.width() - sub->width());
-    const int y = std::clamp(sub->y(), 0, work.height() - sub->height());
+    if (shrinkToFit) detail::FitInside(sub, work);
+    const int x = std::clamp(sub->x(), 0, std::max(0, work.width() - sub->width()));
+    const int y = std::clamp(sub->y(), 0, std::max(0, work.height() - sub->height()));
     if (x != sub->x() || y != sub->y()) sub->move(x, y);
 }
 

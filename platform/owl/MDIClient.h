@@ -28,8 +28,10 @@ public:
     void CascadeChildren();
     void TileChildren();
     // Moves a child that runs past the client's right or bottom edge back
-    // inside (shrinking it only when it is larger than the client).
-    void KeepChildInside(TMDIChild& child);
+    // inside. One larger than the client is shrunk to it, or, for a child
+    // that cannot scroll its own content, keeps its size at the client's top
+    // or left edge while the client scrolls to the rest.
+    void KeepChildInside(TMDIChild& child, bool shrinkToFit = true);
     bool CanClose() override;
 
 protected:

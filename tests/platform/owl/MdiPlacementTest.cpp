@@ -1,12 +1,15 @@
 // Where MDI children open: each new one a step down and right from the one
 // before, wholly inside the client, back at the top (or left) where the next
 // step would not fit, and shrunk only when the client is the smaller; the
-// same for Cascade, and for a child that grows later.
+// same for Cascade. A child that grows later is moved back inside, or, grown
+// past the client, kept at its size and reached by scrolling.
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <memory>
 #include <vector>
 
@@ -97,6 +100,19 @@ TEST_F(MdiPlacement, AWindowThatGrowsPastTheEdgeIsMovedBackInside) {
     client->KeepChildInside(*last);
     EXPECT_EQ(sub->size(), QSize(900, 590));
     EXPECT_TRUE(WorkArea().contains(sub->geometry()));
+}
+
+TEST_F(MdiPlacement, AWindowThatCannotScrollKeepsItsSizePastTheAreaAndTheAreaScrollsToIt) {
+    Open(QSize(300, 200));
+    QMdiSubWindow* sub = Open(QSize(300, 200));
+    sub->resize(1200, 900);
+    client->KeepChildInside(*last, false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sub->size(), QSize(1200, 900));
+    EXPECT_EQ(sub->pos(), QPoint(0, 0));
+    EXPECT_TRUE(Area()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(Area()->verticalScrollBar()->isVisible());
+    EXPECT_GE(Area()->verticalScrollBar()->maximum(), 900 - WorkArea().height());
 }
 
 }  // namespace
