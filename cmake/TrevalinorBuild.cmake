@@ -21,10 +21,9 @@ endif()
 # source's batch follows from a hash of its own path and the batch count, a
 # power of two: a new file joins one batch and moves no other, and as a target
 # grows its batches only split, so two files that built apart never meet later.
-# A source that cannot share a batch compiles on its own: one that declares a
-# namespace alias at file scope (the dialogs' `namespace Ids = ...`), and those
-# listed in cmake/UnityAlone.txt (a name in the unnamed namespace that another
-# source of its batch declares too).
+# A source listed in cmake/UnityAlone.txt compiles on its own. Sources that
+# share a batch share one scope: names in their unnamed namespaces, and their
+# namespace aliases (a name may stand for one namespace only), must differ.
 option(TREVALINOR_UNITY "Compile sources in batches (unity build)" ON)
 # A target's batch count is its number of sources over this, rounded up to a
 # power of two: batches hold between half of it and all of it on average.
@@ -58,10 +57,7 @@ function(trevalinor_unity_now target)
     if(path IN_LIST TREVALINOR_UNITY_ALONE)
       continue()
     endif()
-    file(STRINGS ${PROJECT_SOURCE_DIR}/${path} aliases REGEX "^namespace [A-Za-z0-9_]+ = ")
-    if(NOT aliases)
-      list(APPEND batched ${source})
-    endif()
+    list(APPEND batched ${source})
   endforeach()
   math(EXPR wanted "(${count} + ${TREVALINOR_UNITY_BATCH_SIZE} - 1) / ${TREVALINOR_UNITY_BATCH_SIZE}")
   set(batches 1)

@@ -5,7 +5,7 @@
 
 namespace {
 using owl::TControlKind;
-const bool registered = owl::RegisterDialogTemplate(
+const bool aboutDialogRegistered = owl::RegisterDialogTemplate(
     {IDD_ABOUT,
      "About Trevalinor",
      200,

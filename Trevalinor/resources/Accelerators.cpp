@@ -6,7 +6,7 @@
 #include "platform/owl/Resources.h"
 
 namespace {
-const bool registered = owl::RegisterAccelerators({IDA_MAIN,
+const bool acceleratorsRegistered = owl::RegisterAccelerators({IDA_MAIN,
                                                    {{"Ctrl+C", CM_COPY},
                                                     {"Ctrl+Y", CM_REDO},
                                                     {"Ctrl+Z", CM_UNDO},

@@ -6,26 +6,28 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = AdvIEOptIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool advIEOptDialogRegistered = owl::RegisterDialogTemplate(
+    {AdvIEOptIds::Dialog,
      "Choose Advanced Import/Export Options",
      200,
      170,
-     {{Ids::ImportGroup, TControlKind::GroupBox, "Import options"},
-      {Ids::AttributesNotLinked, TControlKind::AutoCheckBox,
+     {{AdvIEOptIds::ImportGroup, TControlKind::GroupBox, "Import options"},
+      {AdvIEOptIds::AttributesNotLinked, TControlKind::AutoCheckBox,
        "Import attributes but don't link to data"},
-      {Ids::SkipLeadingWhiteSpace, TControlKind::AutoCheckBox, "Skip leading white space"},
-      {Ids::QueryNewAttribute, TControlKind::AutoCheckBox, "Query on new attribute"},
-      {Ids::ExportGroup, TControlKind::GroupBox, "Export options"},
-      {Ids::ExportRhr, TControlKind::AutoCheckBox, "Export data to file using RHR", 0, true},
-      {Ids::RakeAsEntered, TControlKind::AutoRadioButton, "Export rake as entered", owl::WS_GROUP},
-      {Ids::RakeRhr, TControlKind::AutoRadioButton, "Export rake as RHR"},
-      {Ids::TrendPlungeWithRake, TControlKind::AutoCheckBox, "Export trend and plunge with rake",
+      {AdvIEOptIds::SkipLeadingWhiteSpace, TControlKind::AutoCheckBox, "Skip leading white space"},
+      {AdvIEOptIds::QueryNewAttribute, TControlKind::AutoCheckBox, "Query on new attribute"},
+      {AdvIEOptIds::ExportGroup, TControlKind::GroupBox, "Export options"},
+      {AdvIEOptIds::ExportRhr, TControlKind::AutoCheckBox, "Export data to file using RHR", 0,
+       true},
+      {AdvIEOptIds::RakeAsEntered, TControlKind::AutoRadioButton, "Export rake as entered",
        owl::WS_GROUP},
-      {Ids::ExportAttributes, TControlKind::AutoCheckBox, "Export attributes"},
-      {Ids::ExportAsList, TControlKind::AutoRadioButton, "Export as list", owl::WS_GROUP},
-      {Ids::ExportUnderHeadings, TControlKind::AutoRadioButton, "Export under column headings"},
+      {AdvIEOptIds::RakeRhr, TControlKind::AutoRadioButton, "Export rake as RHR"},
+      {AdvIEOptIds::TrendPlungeWithRake, TControlKind::AutoCheckBox,
+       "Export trend and plunge with rake", owl::WS_GROUP},
+      {AdvIEOptIds::ExportAttributes, TControlKind::AutoCheckBox, "Export attributes"},
+      {AdvIEOptIds::ExportAsList, TControlKind::AutoRadioButton, "Export as list", owl::WS_GROUP},
+      {AdvIEOptIds::ExportUnderHeadings, TControlKind::AutoRadioButton,
+       "Export under column headings"},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

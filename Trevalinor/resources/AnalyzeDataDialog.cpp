@@ -11,20 +11,21 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
-namespace Ids = AnalyzeDataIds;
 namespace Results = AnalysisResultIds;
 constexpr int ComboWidth = 56;
 
 std::vector<owl::TControlTemplate> Controls() {
-    std::vector<owl::TControlTemplate> rows = {{Ids::DatasetName, TControlKind::Static, ""}};
+    std::vector<owl::TControlTemplate> rows = {
+        {AnalyzeDataIds::DatasetName, TControlKind::Static, ""}};
     AppendRows(rows, AnalyzeWhichDataRows(-1, "Choose which data to analyze",
                                           "Analyze selected data", "Analyze the entire dataset"));
-    AppendRows(
-        rows,
-        {{-1, TControlKind::GroupBox, "Choose analysis algorithm", 0, false, SameRow},
-         {Ids::Algorithm, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false, 0, 0, 0, 90},
-         {Ids::Options, TControlKind::PushButton, "Options...", 0, false, InBody | SameRow},
-         {Ids::Hint, TControlKind::Static, "Hint: hit Options for more options ..."}});
+    AppendRows(rows, {{-1, TControlKind::GroupBox, "Choose analysis algorithm", 0, false, SameRow},
+                      {AnalyzeDataIds::Algorithm, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST,
+                       false, 0, 0, 0, 90},
+                      {AnalyzeDataIds::Options, TControlKind::PushButton, "Options...", 0, false,
+                       InBody | SameRow},
+                      {AnalyzeDataIds::Hint, TControlKind::Static,
+                       "Hint: hit Options for more options ..."}});
     AppendRows(rows, AnalyzeDataTypeRows(-1, "Choose data types to analyze",
                                          {"Analyze faults", "Analyze lines", "Analyze planes",
                                           "Analyze lineations on faults", "Analyze special data"}));
@@ -44,12 +45,12 @@ std::vector<owl::TControlTemplate> Controls() {
           SameRow, 0, 0, ComboWidth},
          {GenericPlotOptIds::SizeCombo, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, false,
           SameRow, 0, 0, ComboWidth / 2},
-         {Ids::Unused, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, true},
+         {AnalyzeDataIds::Unused, TControlKind::ComboBox, "", owl::CBS_DROPDOWNLIST, true},
          {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
          {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
     return rows;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Analyze Data", 293, 146, Controls()});
+const bool analyzeDataDialogRegistered =
+    owl::RegisterDialogTemplate({AnalyzeDataIds::Dialog, "Analyze Data", 293, 146, Controls()});
 }  // namespace

@@ -4,7 +4,6 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = AnalyzeDataTypeIds;
 }  // namespace
 
 std::vector<owl::TControlTemplate> AnalyzeWhichDataRows(int groupId, const char* title,
@@ -13,16 +12,17 @@ std::vector<owl::TControlTemplate> AnalyzeWhichDataRows(int groupId, const char*
     const owl::uint32 state = disabled ? owl::WS_DISABLED : 0;
     return {
         {groupId, TControlKind::GroupBox, title, 0, hidden},
-        {Ids::SelectedData, TControlKind::AutoRadioButton, selected, owl::WS_GROUP | state, hidden},
-        {Ids::EntireDataset, TControlKind::AutoRadioButton, entire, state, hidden}};
+        {AnalyzeDataTypeIds::SelectedData, TControlKind::AutoRadioButton, selected,
+         owl::WS_GROUP | state, hidden},
+        {AnalyzeDataTypeIds::EntireDataset, TControlKind::AutoRadioButton, entire, state, hidden}};
 }
 
 std::vector<owl::TControlTemplate> AnalyzeDataTypeRows(int groupId, const char* title,
                                                        const std::array<const char*, 5>& captions) {
     return {{groupId, TControlKind::GroupBox, title},
-            {Ids::Faults, TControlKind::AutoCheckBox, captions[0]},
-            {Ids::Lines, TControlKind::AutoCheckBox, captions[1]},
-            {Ids::Planes, TControlKind::AutoCheckBox, captions[2]},
-            {Ids::Lineations, TControlKind::AutoCheckBox, captions[3]},
-            {Ids::Special, TControlKind::AutoCheckBox, captions[4]}};
+            {AnalyzeDataTypeIds::Faults, TControlKind::AutoCheckBox, captions[0]},
+            {AnalyzeDataTypeIds::Lines, TControlKind::AutoCheckBox, captions[1]},
+            {AnalyzeDataTypeIds::Planes, TControlKind::AutoCheckBox, captions[2]},
+            {AnalyzeDataTypeIds::Lineations, TControlKind::AutoCheckBox, captions[3]},
+            {AnalyzeDataTypeIds::Special, TControlKind::AutoCheckBox, captions[4]}};
 }

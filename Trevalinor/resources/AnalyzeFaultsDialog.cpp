@@ -12,7 +12,6 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
-namespace Ids = AnalyzeFaultsIds;
 namespace Styles = PlotColorsSymbolsIds;
 namespace Results = AnalysisResultIds;
 constexpr int ComboWidth = 56;
@@ -23,24 +22,28 @@ owl::TControlTemplate Combo(int id, int width, bool hidden = false) {
 
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> rows = {
-        {Ids::DataGroup, TControlKind::GroupBox, "Choose data to analyze"},
-        {Ids::AllData, TControlKind::AutoRadioButton, "All data", owl::WS_GROUP},
-        {Ids::SelectedData, TControlKind::AutoRadioButton, "Selected data"},
-        {Ids::SlipGroup, TControlKind::GroupBox, "Choose fault types", 0, false, SameRow},
-        {Ids::Normal, TControlKind::AutoCheckBox, "Normal"},
-        {Ids::LeftLateral, TControlKind::AutoCheckBox, "Left lateral", 0, false, SameRow},
-        {Ids::Reverse, TControlKind::AutoCheckBox, "Reverse"},
-        {Ids::RightLateral, TControlKind::AutoCheckBox, "Right lateral", 0, false, SameRow},
-        {Ids::StyleGroup, TControlKind::GroupBox, "Choose colors/symbols/sizes"},
-        {Ids::PAxis, TControlKind::AutoCheckBox, "P Axis"},
+        {AnalyzeFaultsIds::DataGroup, TControlKind::GroupBox, "Choose data to analyze"},
+        {AnalyzeFaultsIds::AllData, TControlKind::AutoRadioButton, "All data", owl::WS_GROUP},
+        {AnalyzeFaultsIds::SelectedData, TControlKind::AutoRadioButton, "Selected data"},
+        {AnalyzeFaultsIds::SlipGroup, TControlKind::GroupBox, "Choose fault types", 0, false,
+         SameRow},
+        {AnalyzeFaultsIds::Normal, TControlKind::AutoCheckBox, "Normal"},
+        {AnalyzeFaultsIds::LeftLateral, TControlKind::AutoCheckBox, "Left lateral", 0, false,
+         SameRow},
+        {AnalyzeFaultsIds::Reverse, TControlKind::AutoCheckBox, "Reverse"},
+        {AnalyzeFaultsIds::RightLateral, TControlKind::AutoCheckBox, "Right lateral", 0, false,
+         SameRow},
+        {AnalyzeFaultsIds::StyleGroup, TControlKind::GroupBox, "Choose colors/symbols/sizes"},
+        {AnalyzeFaultsIds::PAxis, TControlKind::AutoCheckBox, "P Axis"},
         SwatchRow(Styles::FaultSwatch, "Color", SameRow),
         Combo(Styles::FaultSymbol, ComboWidth),
         Combo(Styles::FaultSize, ComboWidth / 2),
-        {Ids::TAxis, TControlKind::AutoCheckBox, "T Axis"},
+        {AnalyzeFaultsIds::TAxis, TControlKind::AutoCheckBox, "T Axis"},
         SwatchRow(Styles::LineSwatch, "Color", SameRow),
         Combo(Styles::LineSymbol, ComboWidth),
         Combo(Styles::LineSize, ComboWidth / 2),
-        {Ids::ExportGroup, TControlKind::GroupBox, "Choose export options", 0, false, SameRow},
+        {AnalyzeFaultsIds::ExportGroup, TControlKind::GroupBox, "Choose export options", 0, false,
+         SameRow},
         {Results::PlotResults, TControlKind::AutoCheckBox, "Plot results"},
         {Results::ChoosePlot, TControlKind::PushButton, "Choose...", 0, false, InBody | SameRow},
         {Results::ExportResults, TControlKind::AutoCheckBox, "Export results"},
@@ -48,7 +51,7 @@ std::vector<owl::TControlTemplate> Controls() {
         {Results::AddResults, TControlKind::AutoCheckBox, "Display results"},
         {Results::Comment, TControlKind::PushButton, "Choose...", owl::WS_DISABLED, true,
          InBody | SameRow},
-        {Ids::DefaultOptions, TControlKind::PushButton, "Default options"},
+        {AnalyzeFaultsIds::DefaultOptions, TControlKind::PushButton, "Default options"},
         {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
         {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}};
     // The base's other swatches and combos, out of sight.
@@ -63,6 +66,6 @@ std::vector<owl::TControlTemplate> Controls() {
     return rows;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Analyze Faults", 251, 125, Controls()});
+const bool analyzeFaultsDialogRegistered =
+    owl::RegisterDialogTemplate({AnalyzeFaultsIds::Dialog, "Analyze Faults", 251, 125, Controls()});
 }  // namespace

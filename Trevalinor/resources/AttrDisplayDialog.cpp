@@ -7,17 +7,16 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::EndGroup;
-namespace Ids = AttrDisplayIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool attrDisplayDialogRegistered = owl::RegisterDialogTemplate(
+    {AttrDisplayIds::Dialog,
      "Select Attributes/Groups",
      160,
      170,
-     {{Ids::AttributesBox, TControlKind::GroupBox, "Select by attribute"},
-      {Ids::Attributes, TControlKind::ListBox, "", owl::LBS_SORT | owl::LBS_EXTENDEDSEL},
-      {Ids::GroupsBox, TControlKind::GroupBox, "Select by attribute group"},
-      {Ids::Groups, TControlKind::ListBox, "", owl::LBS_SORT},
-      {Ids::Note, TControlKind::Static, "", 0, false, EndGroup},
+     {{AttrDisplayIds::AttributesBox, TControlKind::GroupBox, "Select by attribute"},
+      {AttrDisplayIds::Attributes, TControlKind::ListBox, "", owl::LBS_SORT | owl::LBS_EXTENDEDSEL},
+      {AttrDisplayIds::GroupsBox, TControlKind::GroupBox, "Select by attribute group"},
+      {AttrDisplayIds::Groups, TControlKind::ListBox, "", owl::LBS_SORT},
+      {AttrDisplayIds::Note, TControlKind::Static, "", 0, false, EndGroup},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

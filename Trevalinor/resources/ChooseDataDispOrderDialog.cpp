@@ -7,28 +7,32 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::Absolute;
-namespace Ids = ChooseDataDispOrderIds;
 constexpr owl::uint32 List = owl::LBS_NOTIFY;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool chooseDataDispOrderDialogRegistered = owl::RegisterDialogTemplate(
+    {ChooseDataDispOrderIds::Dialog,
      "Choose Data Display Headings",
      262,
      164,
-     {{Ids::StandardLabel, TControlKind::Static, "Standard choices:", 0, false, Absolute, 7, 5, 90,
-       9},
-      {Ids::StandardChoices, TControlKind::ListBox, "", List | owl::LBS_SORT, false, Absolute, 7,
-       15, 90, 82},
-      {Ids::GroupLabel, TControlKind::Static, "Attr group choices:", 0, false, Absolute, 7, 102, 90,
-       9},
-      {Ids::GroupChoices, TControlKind::ListBox, "", List | owl::LBS_SORT, false, Absolute, 7, 112,
-       90, 45},
-      {Ids::Add, TControlKind::PushButton, "-------->>", 0, false, Absolute, 106, 35, 50, 14},
-      {Ids::Remove, TControlKind::PushButton, "<<--------", 0, false, Absolute, 106, 55, 50, 14},
-      {Ids::Up, TControlKind::PushButton, "Up", 0, false, Absolute, 106, 95, 50, 14},
-      {Ids::Down, TControlKind::PushButton, "Down", 0, false, Absolute, 106, 115, 50, 14},
-      {Ids::HeadingsLabel, TControlKind::Static, "Column headings:", 0, false, Absolute, 165, 5, 90,
-       9},
-      {Ids::Headings, TControlKind::ListBox, "", List, false, Absolute, 165, 15, 90, 142},
+     {{ChooseDataDispOrderIds::StandardLabel, TControlKind::Static, "Standard choices:", 0, false,
+       Absolute, 7, 5, 90, 9},
+      {ChooseDataDispOrderIds::StandardChoices, TControlKind::ListBox, "", List | owl::LBS_SORT,
+       false, Absolute, 7, 15, 90, 82},
+      {ChooseDataDispOrderIds::GroupLabel, TControlKind::Static, "Attr group choices:", 0, false,
+       Absolute, 7, 102, 90, 9},
+      {ChooseDataDispOrderIds::GroupChoices, TControlKind::ListBox, "", List | owl::LBS_SORT, false,
+       Absolute, 7, 112, 90, 45},
+      {ChooseDataDispOrderIds::Add, TControlKind::PushButton, "-------->>", 0, false, Absolute, 106,
+       35, 50, 14},
+      {ChooseDataDispOrderIds::Remove, TControlKind::PushButton, "<<--------", 0, false, Absolute,
+       106, 55, 50, 14},
+      {ChooseDataDispOrderIds::Up, TControlKind::PushButton, "Up", 0, false, Absolute, 106, 95, 50,
+       14},
+      {ChooseDataDispOrderIds::Down, TControlKind::PushButton, "Down", 0, false, Absolute, 106, 115,
+       50, 14},
+      {ChooseDataDispOrderIds::HeadingsLabel, TControlKind::Static, "Column headings:", 0, false,
+       Absolute, 165, 5, 90, 9},
+      {ChooseDataDispOrderIds::Headings, TControlKind::ListBox, "", List, false, Absolute, 165, 15,
+       90, 142},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON, true},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel", 0, true}}});
 }  // namespace

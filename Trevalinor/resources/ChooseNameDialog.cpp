@@ -5,15 +5,14 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = ChooseNameIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool chooseNameDialogRegistered = owl::RegisterDialogTemplate(
+    {ChooseNameIds::Dialog,
      "Change Plot/Dataset Name",
      161,
      71,
-     {{Ids::OldName, TControlKind::Static, "Old dataset name here"},
-      {Ids::Prompt, TControlKind::Static, "Please enter the new  name:"},
-      {Ids::NameEdit, TControlKind::Edit, "", owl::ES_AUTOHSCROLL},
+     {{ChooseNameIds::OldName, TControlKind::Static, "Old dataset name here"},
+      {ChooseNameIds::Prompt, TControlKind::Static, "Please enter the new  name:"},
+      {ChooseNameIds::NameEdit, TControlKind::Edit, "", owl::ES_AUTOHSCROLL},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

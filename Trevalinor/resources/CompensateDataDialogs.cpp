@@ -9,35 +9,35 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
-namespace Ids = CompensateDataIds;
 
 std::vector<owl::TControlTemplate> CompensationControls() {
     std::vector<owl::TControlTemplate> rows =
-        CompensationRows(Ids::Group, "Choose compensation options");
+        CompensationRows(CompensateDataIds::Group, "Choose compensation options");
     AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
                       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
     return rows;
 }
 
-const bool registered =
+const bool compensateDataDialogsRegistered =
+    owl::RegisterDialogTemplate({CompensateDataIds::Dialog, "Orientation Bias Compensation", 168,
+                                 191, CompensationControls()}) &&
     owl::RegisterDialogTemplate(
-        {Ids::Dialog, "Orientation Bias Compensation", 168, 191, CompensationControls()}) &&
-    owl::RegisterDialogTemplate(
-        {Ids::AddDialog,
+        {CompensateDataIds::AddDialog,
          "Orientation Bias (Terzaghi) Correction",
          163,
          140,
-         {{Ids::AddGroup, TControlKind::GroupBox, "Choose compensation options"},
-          {Ids::LabelPrompt, TControlKind::Static, "TypeHere:"},
-          {Ids::Labels, TControlKind::ComboBox, "", owl::CBS_DROPDOWN},
+         {{CompensateDataIds::AddGroup, TControlKind::GroupBox, "Choose compensation options"},
+          {CompensateDataIds::LabelPrompt, TControlKind::Static, "TypeHere:"},
+          {CompensateDataIds::Labels, TControlKind::ComboBox, "", owl::CBS_DROPDOWN},
           {-1, TControlKind::Static, "Azimuth:"},
-          {Ids::Azimuth, TControlKind::Edit},
+          {CompensateDataIds::Azimuth, TControlKind::Edit},
           {-1, TControlKind::Static, "Plunge:"},
-          {Ids::Plunge, TControlKind::Edit},
-          {Ids::AddMaxAngleLabel, TControlKind::Static, "Max compensation angle:"},
-          {Ids::MaxAngleSlider, TControlKind::Slider},
-          {Ids::MaxAngle, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0, 0, 20},
-          {Ids::AddHint, TControlKind::Static,
+          {CompensateDataIds::Plunge, TControlKind::Edit},
+          {CompensateDataIds::AddMaxAngleLabel, TControlKind::Static, "Max compensation angle:"},
+          {CompensateDataIds::MaxAngleSlider, TControlKind::Slider},
+          {CompensateDataIds::MaxAngle, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0,
+           0, 20},
+          {CompensateDataIds::AddHint, TControlKind::Static,
            "Enter azimuth and plunge of sampling orientation (scanline or borehole) as you "
            "would any other orientation (e.g., n10w 12e, 145 10sw, 235 45)",
            0, false, owl::TLayout::EndGroup},

@@ -9,7 +9,7 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
 namespace Create = CreateDataAttrIds;
-const bool registered = owl::RegisterDialogTemplate(
+const bool createDataAttrDialogRegistered = owl::RegisterDialogTemplate(
     {Create::Dialog,
      "Create New Attribute",
      152,

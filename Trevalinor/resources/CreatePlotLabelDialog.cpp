@@ -11,21 +11,20 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
 namespace Name = ChooseNameIds;
-namespace Ids = CreatePlotLabelIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool createPlotLabelDialogRegistered = owl::RegisterDialogTemplate(
+    {CreatePlotLabelIds::Dialog,
      "Create Plot Annotation",
      147,
      86,
      {{Name::OldName, TControlKind::Static, "Old dataset name here", 0, true},
       {Name::Prompt, TControlKind::Static, "Annotation text:"},
       {Name::NameEdit, TControlKind::Edit, "", owl::ES_AUTOHSCROLL},
-      SwatchRow(Ids::TextSwatch, "Color", SameRow),
-      {Ids::TopLine, TControlKind::Static, ""},
-      {Ids::ShowBox, TControlKind::AutoCheckBox, "Show box behind text"},
-      SwatchRow(Ids::FillSwatch, "Fill Color"),
-      SwatchRow(Ids::FrameSwatch, "Frame Color", SameRow),
-      {Ids::BottomLine, TControlKind::Static, ""},
+      SwatchRow(CreatePlotLabelIds::TextSwatch, "Color", SameRow),
+      {CreatePlotLabelIds::TopLine, TControlKind::Static, ""},
+      {CreatePlotLabelIds::ShowBox, TControlKind::AutoCheckBox, "Show box behind text"},
+      SwatchRow(CreatePlotLabelIds::FillSwatch, "Fill Color"),
+      SwatchRow(CreatePlotLabelIds::FrameSwatch, "Frame Color", SameRow),
+      {CreatePlotLabelIds::BottomLine, TControlKind::Static, ""},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

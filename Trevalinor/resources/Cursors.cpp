@@ -15,7 +15,7 @@ const char* const DragData =
     R"(<path d="M15 21h15M15 25h15M20 17v13" stroke="#2b6cb0"/>)"
     R"(</svg>)";
 
-const bool registered = owl::RegisterCursor(
+const bool cursorsRegistered = owl::RegisterCursor(
     IDC_DRAGDATA, reinterpret_cast<const unsigned char*>(DragData), std::strlen(DragData), 1, 1);
 
 }  // namespace

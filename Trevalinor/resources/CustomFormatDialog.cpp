@@ -10,52 +10,62 @@ using owl::TLayout::Absolute;
 using owl::TLayout::EndGroup;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
-namespace Ids = CustomFormatIds;
 constexpr owl::uint32 List = owl::CBS_DROPDOWNLIST;
 
 // The kind of column n (0 to 11), six columns to a row; the last two are
 // hidden.
 owl::TControlTemplate ColumnCombo(int n) {
-    return {
-        Ids::Columns[n], TControlKind::ComboBox, "", List, n >= 10, n % 6 ? SameRow : 0u, 0, 0, 60};
+    return {CustomFormatIds::Columns[n],
+            TControlKind::ComboBox,
+            "",
+            List,
+            n >= 10,
+            n % 6 ? SameRow : 0u,
+            0,
+            0,
+            60};
 }
 
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> controls = {
-        {Ids::SourceName, TControlKind::Static, ""},
-        {Ids::Preview, TControlKind::Custom, "", 0, false, 0, 0, 0, 460, 110},
+        {CustomFormatIds::SourceName, TControlKind::Static, ""},
+        {CustomFormatIds::Preview, TControlKind::Custom, "", 0, false, 0, 0, 0, 460, 110},
         // Over the grid's place, shown only when the preview fails.
-        {Ids::PreviewError, TControlKind::Edit, "", owl::ES_MULTILINE | owl::ES_READONLY, true,
-         Absolute, 10, 24, 300, 24},
-        {Ids::ColumnsGroup, TControlKind::GroupBox, "Data type of each column"}};
-    for (int n = 0; n < Ids::ColumnCount; ++n) controls.push_back(ColumnCombo(n));
+        {CustomFormatIds::PreviewError, TControlKind::Edit, "",
+         owl::ES_MULTILINE | owl::ES_READONLY, true, Absolute, 10, 24, 300, 24},
+        {CustomFormatIds::ColumnsGroup, TControlKind::GroupBox, "Data type of each column"}};
+    for (int n = 0; n < CustomFormatIds::ColumnCount; ++n) controls.push_back(ColumnCombo(n));
     const std::vector<owl::TControlTemplate> rest = {
-        {Ids::DelimitersGroup, TControlKind::GroupBox, "Column delimeters"},
-        {Ids::Tab, TControlKind::AutoCheckBox, "Tab"},
-        {Ids::Space, TControlKind::AutoCheckBox, "Space", 0, false, SameRow},
-        {Ids::Comma, TControlKind::AutoCheckBox, "Comma", 0, false, SameRow},
-        {Ids::Colon, TControlKind::AutoCheckBox, "Colon", 0, false, SameRow},
-        {Ids::Semicolon, TControlKind::AutoCheckBox, "Semicolon", 0, false, SameRow},
-        {Ids::Period, TControlKind::AutoCheckBox, "Period", 0, false, SameRow},
-        {Ids::ExportDelimiter, TControlKind::ComboBox, "", List, true, SameRow, 0, 0, 50},
-        {Ids::OptionsGroup, TControlKind::GroupBox, "Options", 0, false, SameRow},
-        {Ids::MergeDelimiters, TControlKind::AutoCheckBox, "Treat multiple delimeters as one"},
-        {Ids::SkipWhiteSpace, TControlKind::AutoCheckBox, "Skip white spaces"},
-        {Ids::QueryNewAttribute, TControlKind::AutoCheckBox, "Query on new attribute"},
-        {Ids::SuppressErrors, TControlKind::AutoCheckBox, "Suppress error reporting"},
-        {Ids::ExportRhr, TControlKind::AutoCheckBox, "Export using RHR", 0, true},
-        {Ids::ExportAttributes, TControlKind::AutoCheckBox, "Export all attributes", 0, true},
-        {Ids::ExportAsList, TControlKind::AutoRadioButton, "Export as list", owl::WS_GROUP, true},
-        {Ids::ExportUnderHeadings, TControlKind::AutoRadioButton, "Export under column headings", 0,
+        {CustomFormatIds::DelimitersGroup, TControlKind::GroupBox, "Column delimeters"},
+        {CustomFormatIds::Tab, TControlKind::AutoCheckBox, "Tab"},
+        {CustomFormatIds::Space, TControlKind::AutoCheckBox, "Space", 0, false, SameRow},
+        {CustomFormatIds::Comma, TControlKind::AutoCheckBox, "Comma", 0, false, SameRow},
+        {CustomFormatIds::Colon, TControlKind::AutoCheckBox, "Colon", 0, false, SameRow},
+        {CustomFormatIds::Semicolon, TControlKind::AutoCheckBox, "Semicolon", 0, false, SameRow},
+        {CustomFormatIds::Period, TControlKind::AutoCheckBox, "Period", 0, false, SameRow},
+        {CustomFormatIds::ExportDelimiter, TControlKind::ComboBox, "", List, true, SameRow, 0, 0,
+         50},
+        {CustomFormatIds::OptionsGroup, TControlKind::GroupBox, "Options", 0, false, SameRow},
+        {CustomFormatIds::MergeDelimiters, TControlKind::AutoCheckBox,
+         "Treat multiple delimeters as one"},
+        {CustomFormatIds::SkipWhiteSpace, TControlKind::AutoCheckBox, "Skip white spaces"},
+        {CustomFormatIds::QueryNewAttribute, TControlKind::AutoCheckBox, "Query on new attribute"},
+        {CustomFormatIds::SuppressErrors, TControlKind::AutoCheckBox, "Suppress error reporting"},
+        {CustomFormatIds::ExportRhr, TControlKind::AutoCheckBox, "Export using RHR", 0, true},
+        {CustomFormatIds::ExportAttributes, TControlKind::AutoCheckBox, "Export all attributes", 0,
          true},
-        {Ids::AdvancedOptions, TControlKind::PushButton, "Choose advanced options...", 0, true,
-         InBody | EndGroup},
+        {CustomFormatIds::ExportAsList, TControlKind::AutoRadioButton, "Export as list",
+         owl::WS_GROUP, true},
+        {CustomFormatIds::ExportUnderHeadings, TControlKind::AutoRadioButton,
+         "Export under column headings", 0, true},
+        {CustomFormatIds::AdvancedOptions, TControlKind::PushButton, "Choose advanced options...",
+         0, true, InBody | EndGroup},
         {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
         {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}};
     controls.insert(controls.end(), rest.begin(), rest.end());
     return controls;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Define Custom Format", 475, 250, Controls()});
+const bool customFormatDialogRegistered = owl::RegisterDialogTemplate(
+    {CustomFormatIds::Dialog, "Define Custom Format", 475, 250, Controls()});
 }  // namespace

@@ -9,20 +9,19 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
-namespace Ids = ErrorReportIds;
 constexpr owl::uint32 BufferStyle =
     owl::ES_MULTILINE | owl::ES_WANTRETURN | owl::ES_AUTOVSCROLL | owl::ES_AUTOHSCROLL;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool errorReportDialogRegistered = owl::RegisterDialogTemplate(
+    {ErrorReportIds::Dialog,
      "Error Report",
      313,
      172,
-     {{Ids::FileLabel, TControlKind::Static, "Error report for file:"},
-      {Ids::FileName, TControlKind::Static, "", 0, false, SameRow, 0, 0, 200},
-      {Ids::CountLabel, TControlKind::Static, "Total errors reported:"},
-      {Ids::ErrorCount, TControlKind::Static, "", 0, false, SameRow, 0, 0, 40},
+     {{ErrorReportIds::FileLabel, TControlKind::Static, "Error report for file:"},
+      {ErrorReportIds::FileName, TControlKind::Static, "", 0, false, SameRow, 0, 0, 200},
+      {ErrorReportIds::CountLabel, TControlKind::Static, "Total errors reported:"},
+      {ErrorReportIds::ErrorCount, TControlKind::Static, "", 0, false, SameRow, 0, 0, 40},
       {TextEntryIds::Buffer, TControlKind::Edit, "", BufferStyle, false, 0, 0, 0, 300, 100},
-      {Ids::Note, TControlKind::Static, "(Lines beginning with '%' will be ignored.)",
+      {ErrorReportIds::Note, TControlKind::Static, "(Lines beginning with '%' will be ignored.)",
        owl::SS_CENTER},
       {TextEntryIds::Export, TControlKind::PushButton, "Export...", 0, false, InBody},
       {TextEntryIds::SetFormat, TControlKind::PushButton, "Set format...", 0, false,

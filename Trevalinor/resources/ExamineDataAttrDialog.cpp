@@ -11,7 +11,7 @@ using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
 namespace Examine = ExamineDataAttrIds;
 constexpr int Label = -1;
-const bool registered = owl::RegisterDialogTemplate(
+const bool examineDataAttrDialogRegistered = owl::RegisterDialogTemplate(
     {Examine::Dialog,
      "Examine Attributes",
      163,

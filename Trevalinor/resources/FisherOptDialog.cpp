@@ -8,7 +8,6 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
-namespace Ids = FisherOptIds;
 
 // One cone: its compute box, then its stroke swatch, fill box and fill swatch.
 void AppendCone(std::vector<owl::TControlTemplate>& rows, int compute, const char* caption,
@@ -22,26 +21,28 @@ void AppendCone(std::vector<owl::TControlTemplate>& rows, int compute, const cha
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> rows = {
         {-1, TControlKind::GroupBox, "Choose Fisher options"}};
-    AppendCone(rows, Ids::Compute99, "Compute Alpha-99", Ids::Stroke99Swatch, Ids::Fill99,
-               Ids::Fill99Swatch);
-    AppendCone(rows, Ids::Compute95, "Compute Alpha-95", Ids::Stroke95Swatch, Ids::Fill95,
-               Ids::Fill95Swatch);
-    AppendCone(rows, Ids::Compute63, "Compute Alpha-63", Ids::Stroke63Swatch, Ids::Fill63,
-               Ids::Fill63Swatch);
-    AppendRows(rows, {{Ids::ComputeCustom, TControlKind::AutoCheckBox, "Compute custom alpha"},
-                      {Ids::AlphaLabel, TControlKind::Static, "Alpha value:"},
-                      {Ids::AlphaValue, TControlKind::Edit, "", 0, false, 0, 0, 0, 30}});
-    AppendRows(rows, {SwatchRow(Ids::StrokeCustomSwatch, "Stroke"),
-                      {Ids::FillCustom, TControlKind::AutoCheckBox, "Fill area", 0, false, SameRow},
-                      SwatchRow(Ids::FillCustomSwatch, "Fill", SameRow),
-                      {Ids::AxialData, TControlKind::AutoCheckBox, "Treat data as axes"}});
+    AppendCone(rows, FisherOptIds::Compute99, "Compute Alpha-99", FisherOptIds::Stroke99Swatch,
+               FisherOptIds::Fill99, FisherOptIds::Fill99Swatch);
+    AppendCone(rows, FisherOptIds::Compute95, "Compute Alpha-95", FisherOptIds::Stroke95Swatch,
+               FisherOptIds::Fill95, FisherOptIds::Fill95Swatch);
+    AppendCone(rows, FisherOptIds::Compute63, "Compute Alpha-63", FisherOptIds::Stroke63Swatch,
+               FisherOptIds::Fill63, FisherOptIds::Fill63Swatch);
     AppendRows(rows,
-               CompensationRows(Ids::CompensationGroup, "Choose compensation options", SameRow));
+               {{FisherOptIds::ComputeCustom, TControlKind::AutoCheckBox, "Compute custom alpha"},
+                {FisherOptIds::AlphaLabel, TControlKind::Static, "Alpha value:"},
+                {FisherOptIds::AlphaValue, TControlKind::Edit, "", 0, false, 0, 0, 0, 30}});
+    AppendRows(rows, {SwatchRow(FisherOptIds::StrokeCustomSwatch, "Stroke"),
+                      {FisherOptIds::FillCustom, TControlKind::AutoCheckBox, "Fill area", 0, false,
+                       SameRow},
+                      SwatchRow(FisherOptIds::FillCustomSwatch, "Fill", SameRow),
+                      {FisherOptIds::AxialData, TControlKind::AutoCheckBox, "Treat data as axes"}});
+    AppendRows(rows, CompensationRows(FisherOptIds::CompensationGroup,
+                                      "Choose compensation options", SameRow));
     AppendRows(rows, {{owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
                       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}});
     return rows;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Fisher Analysis Options", 285, 191, Controls()});
+const bool fisherOptDialogRegistered = owl::RegisterDialogTemplate(
+    {FisherOptIds::Dialog, "Fisher Analysis Options", 285, 191, Controls()});
 }  // namespace

@@ -177,6 +177,6 @@ bool RegisterGlyphs() {
     return Register(IDI_TREVALINOR, ProgramIcon, true);
 }
 
-const bool registered = RegisterGlyphs();
+const bool glyphsRegistered = RegisterGlyphs();
 
 }  // namespace

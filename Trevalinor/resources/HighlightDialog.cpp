@@ -7,19 +7,19 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = HighlightIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool highlightDialogRegistered = owl::RegisterDialogTemplate(
+    {HighlightIds::Dialog,
      "Highlight Selected Data ",
      190,
      100,
-     {{Ids::ActionGroup, TControlKind::GroupBox, "Choose what to do with selected data"},
-      {Ids::NewDataset, TControlKind::AutoRadioButton, "Create new dataset"},
-      {Ids::Highlight, TControlKind::AutoRadioButton, "Highlight selected data in displays"},
-      {Ids::WindowsGroup, TControlKind::GroupBox, "Choose which display windows"},
-      {Ids::AllWindows, TControlKind::AutoRadioButton, "Highlight in all display windows"},
-      {Ids::SelectedWindows, TControlKind::AutoRadioButton, "Highlight in selected windows ",
-       owl::WS_DISABLED},
+     {{HighlightIds::ActionGroup, TControlKind::GroupBox, "Choose what to do with selected data"},
+      {HighlightIds::NewDataset, TControlKind::AutoRadioButton, "Create new dataset"},
+      {HighlightIds::Highlight, TControlKind::AutoRadioButton,
+       "Highlight selected data in displays"},
+      {HighlightIds::WindowsGroup, TControlKind::GroupBox, "Choose which display windows"},
+      {HighlightIds::AllWindows, TControlKind::AutoRadioButton, "Highlight in all display windows"},
+      {HighlightIds::SelectedWindows, TControlKind::AutoRadioButton,
+       "Highlight in selected windows ", owl::WS_DISABLED},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

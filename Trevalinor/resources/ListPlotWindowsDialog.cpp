@@ -8,19 +8,18 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
 using owl::TLayout::Stretch;
-namespace Ids = ListPlotWindowsIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool listPlotWindowsDialogRegistered = owl::RegisterDialogTemplate(
+    {ListPlotWindowsIds::Dialog,
      "List Active Plot Windows",
      291,
      107,
-     {{Ids::ListLabel, TControlKind::Static, "Select plots:"},
-      {Ids::WindowList, TControlKind::ListBox, "", owl::LBS_NOTIFY | owl::LBS_EXTENDEDSEL, false,
-       Stretch, 0, 0, 0, 50},
-      {Ids::SelectedLabel, TControlKind::Static, "Currently selected plot(s):"},
-      {Ids::SelectedCount, TControlKind::Static, "0", 0, false, SameRow},
-      {Ids::SelectedNames, TControlKind::Static, ""},
-      {Ids::CloseSelected, TControlKind::PushButton, "Close selected", 0, true},
+     {{ListPlotWindowsIds::ListLabel, TControlKind::Static, "Select plots:"},
+      {ListPlotWindowsIds::WindowList, TControlKind::ListBox, "",
+       owl::LBS_NOTIFY | owl::LBS_EXTENDEDSEL, false, Stretch, 0, 0, 0, 50},
+      {ListPlotWindowsIds::SelectedLabel, TControlKind::Static, "Currently selected plot(s):"},
+      {ListPlotWindowsIds::SelectedCount, TControlKind::Static, "0", 0, false, SameRow},
+      {ListPlotWindowsIds::SelectedNames, TControlKind::Static, ""},
+      {ListPlotWindowsIds::CloseSelected, TControlKind::PushButton, "Close selected", 0, true},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

@@ -156,6 +156,6 @@ bool RegisterMainMenu() {
     return owl::RegisterMenu(MainMenu());
 }
 
-const bool registered = RegisterMainMenu();
+const bool mainMenuRegistered = RegisterMainMenu();
 
 }  // namespace

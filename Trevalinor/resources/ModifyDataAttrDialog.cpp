@@ -7,7 +7,7 @@
 
 namespace {
 using owl::TControlKind;
-const bool registered = owl::RegisterDialogTemplate(
+const bool modifyDataAttrDialogRegistered = owl::RegisterDialogTemplate(
     {ModifyDataAttrIds::Dialog,
      "Modify Data Attribute",
      149,

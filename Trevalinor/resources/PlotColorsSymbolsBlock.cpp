@@ -5,7 +5,6 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
-namespace Ids = PlotColorsSymbolsIds;
 constexpr int SwatchWidth = 48, SwatchHeight = 14, ComboWidth = 56;
 
 // An empty cell that ends a row and takes its spare width, so that the
@@ -25,16 +24,16 @@ owl::TControlTemplate SwatchRow(int id, const char* caption, owl::uint layout) {
 
 std::vector<owl::TControlTemplate> PlotColorsRows(int groupId, const char* title) {
     return {{groupId, TControlKind::GroupBox, title},
-            SwatchRow(Ids::PlotTextSwatch, "Plot text"),
-            SwatchRow(Ids::PlotFrameSwatch, "Plot frame", SameRow),
-            SwatchRow(Ids::PlotBackgroundSwatch, "Plot back.", SameRow),
-            SwatchRow(Ids::WindowSwatch, "Window", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::PlotTextSwatch, "Plot text"),
+            SwatchRow(PlotColorsSymbolsIds::PlotFrameSwatch, "Plot frame", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::PlotBackgroundSwatch, "Plot back.", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::WindowSwatch, "Window", SameRow),
             RowEnd(),
-            SwatchRow(Ids::FaultSwatch, "Fault"),
-            SwatchRow(Ids::LineationSwatch, "Lineation", SameRow),
-            SwatchRow(Ids::LineSwatch, "Line", SameRow),
-            SwatchRow(Ids::PlaneSwatch, "Plane", SameRow),
-            SwatchRow(Ids::SpecialSwatch, "Special", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::FaultSwatch, "Fault"),
+            SwatchRow(PlotColorsSymbolsIds::LineationSwatch, "Lineation", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::LineSwatch, "Line", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::PlaneSwatch, "Plane", SameRow),
+            SwatchRow(PlotColorsSymbolsIds::SpecialSwatch, "Special", SameRow),
             RowEnd()};
 }
 
@@ -44,11 +43,12 @@ std::vector<owl::TControlTemplate> PlotSymbolsRows(int groupId, const char* titl
         const char* Label;
         int Symbol, Size;
     };
-    const Kind kinds[] = {{"Faults:", Ids::FaultSymbol, Ids::FaultSize},
-                          {"Lineations:", Ids::LineationSymbol, Ids::LineationSize},
-                          {"Lines:", Ids::LineSymbol, Ids::LineSize},
-                          {"Planes:", Ids::PlaneSymbol, Ids::PlaneSize},
-                          {"Special:", Ids::SpecialSymbol, Ids::SpecialSize}};
+    const Kind kinds[] = {
+        {"Faults:", PlotColorsSymbolsIds::FaultSymbol, PlotColorsSymbolsIds::FaultSize},
+        {"Lineations:", PlotColorsSymbolsIds::LineationSymbol, PlotColorsSymbolsIds::LineationSize},
+        {"Lines:", PlotColorsSymbolsIds::LineSymbol, PlotColorsSymbolsIds::LineSize},
+        {"Planes:", PlotColorsSymbolsIds::PlaneSymbol, PlotColorsSymbolsIds::PlaneSize},
+        {"Special:", PlotColorsSymbolsIds::SpecialSymbol, PlotColorsSymbolsIds::SpecialSize}};
     std::vector<owl::TControlTemplate> rows = {{groupId, TControlKind::GroupBox, title}};
     int labelId = firstLabelId;
     for (const Kind& k : kinds) {

@@ -5,17 +5,16 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = PlotTypeIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool plotTypeDialogRegistered = owl::RegisterDialogTemplate(
+    {PlotTypeIds::Dialog,
      "Choose Plot Type",
      150,
      80,
-     {{Ids::DatasetName, TControlKind::Static, ""},
-      {Ids::Group, TControlKind::GroupBox, "Choose plot type"},
-      {Ids::Stereo, TControlKind::AutoRadioButton, "Stereo Plot"},
-      {Ids::Rose, TControlKind::AutoRadioButton, "Rose Plot"},
-      {Ids::Tangent, TControlKind::AutoRadioButton, "Tangent Plot"},
+     {{PlotTypeIds::DatasetName, TControlKind::Static, ""},
+      {PlotTypeIds::Group, TControlKind::GroupBox, "Choose plot type"},
+      {PlotTypeIds::Stereo, TControlKind::AutoRadioButton, "Stereo Plot"},
+      {PlotTypeIds::Rose, TControlKind::AutoRadioButton, "Rose Plot"},
+      {PlotTypeIds::Tangent, TControlKind::AutoRadioButton, "Tangent Plot"},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::Absolute;
-const bool registered = owl::RegisterDialogTemplate(
+const bool progressDialogRegistered = owl::RegisterDialogTemplate(
     {ProgressIds::Dialog,
      "Progress",
      200,

@@ -9,42 +9,47 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
-namespace Ids = RosePlotOptIds;
 constexpr owl::uint32 List = owl::CBS_DROPDOWNLIST;
 
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> rows = {
-        {Ids::ClassGroup, TControlKind::GroupBox, "Choose how classes are defined"},
-        {Ids::StartLabel, TControlKind::Static, "Bin start value (deg.)"},
-        {Ids::ClassStart, TControlKind::Edit, "", owl::ES_AUTOHSCROLL, false, 0, 0, 0, 30},
-        {Ids::UseClassSize, TControlKind::AutoRadioButton, "Use class size"},
-        {Ids::ClassSize, TControlKind::ComboBox, "", List, false, SameRow},
-        {Ids::UseNumClasses, TControlKind::AutoRadioButton, "Use num classes"},
-        {Ids::NumClasses, TControlKind::ComboBox, "", List, false, SameRow},
-        {Ids::DataTypeGroup, TControlKind::GroupBox, "Choose data type", 0, false, SameRow},
-        {Ids::Unidirectional, TControlKind::AutoRadioButton, "Unidirectional (vectors)"},
-        {Ids::Bidirectional, TControlKind::AutoRadioButton, "Bidirectional (axes)"},
-        {Ids::ScalingGroup, TControlKind::GroupBox, "Choose petal scaling"},
-        {Ids::Scaling, TControlKind::ComboBox, "", List},
-        {Ids::WeightingGroup, TControlKind::GroupBox, "Choose weighting options", 0, false,
+        {RosePlotOptIds::ClassGroup, TControlKind::GroupBox, "Choose how classes are defined"},
+        {RosePlotOptIds::StartLabel, TControlKind::Static, "Bin start value (deg.)"},
+        {RosePlotOptIds::ClassStart, TControlKind::Edit, "", owl::ES_AUTOHSCROLL, false, 0, 0, 0,
+         30},
+        {RosePlotOptIds::UseClassSize, TControlKind::AutoRadioButton, "Use class size"},
+        {RosePlotOptIds::ClassSize, TControlKind::ComboBox, "", List, false, SameRow},
+        {RosePlotOptIds::UseNumClasses, TControlKind::AutoRadioButton, "Use num classes"},
+        {RosePlotOptIds::NumClasses, TControlKind::ComboBox, "", List, false, SameRow},
+        {RosePlotOptIds::DataTypeGroup, TControlKind::GroupBox, "Choose data type", 0, false,
          SameRow},
-        {Ids::UseMagnitude, TControlKind::AutoCheckBox, "Use data magnitude"},
-        {Ids::RunningAverage, TControlKind::AutoCheckBox, "Apply running average"},
-        {Ids::WindowSize, TControlKind::Edit, "", owl::ES_AUTOHSCROLL, false, SameRow, 0, 0, 30},
-        {Ids::DisplayGroup, TControlKind::GroupBox, "Choose how plot is displayed"},
-        {Ids::FillClasses, TControlKind::AutoCheckBox, "Fill class areas"},
-        {Ids::ClassBoundaries, TControlKind::AutoCheckBox, "Show class boundaries", 0, false,
-         SameRow},
-        {Ids::FreqBoundaries, TControlKind::AutoCheckBox, "Show freq. boundaries"},
-        {Ids::Resultant, TControlKind::AutoCheckBox, "Show resultant direction", 0, false, SameRow},
-        {Ids::FrameOnClasses, TControlKind::AutoRadioButton, "Frame on class boundaries",
+        {RosePlotOptIds::Unidirectional, TControlKind::AutoRadioButton, "Unidirectional (vectors)"},
+        {RosePlotOptIds::Bidirectional, TControlKind::AutoRadioButton, "Bidirectional (axes)"},
+        {RosePlotOptIds::ScalingGroup, TControlKind::GroupBox, "Choose petal scaling"},
+        {RosePlotOptIds::Scaling, TControlKind::ComboBox, "", List},
+        {RosePlotOptIds::WeightingGroup, TControlKind::GroupBox, "Choose weighting options", 0,
+         false, SameRow},
+        {RosePlotOptIds::UseMagnitude, TControlKind::AutoCheckBox, "Use data magnitude"},
+        {RosePlotOptIds::RunningAverage, TControlKind::AutoCheckBox, "Apply running average"},
+        {RosePlotOptIds::WindowSize, TControlKind::Edit, "", owl::ES_AUTOHSCROLL, false, SameRow, 0,
+         0, 30},
+        {RosePlotOptIds::DisplayGroup, TControlKind::GroupBox, "Choose how plot is displayed"},
+        {RosePlotOptIds::FillClasses, TControlKind::AutoCheckBox, "Fill class areas"},
+        {RosePlotOptIds::ClassBoundaries, TControlKind::AutoCheckBox, "Show class boundaries", 0,
+         false, SameRow},
+        {RosePlotOptIds::FreqBoundaries, TControlKind::AutoCheckBox, "Show freq. boundaries"},
+        {RosePlotOptIds::Resultant, TControlKind::AutoCheckBox, "Show resultant direction", 0,
+         false, SameRow},
+        {RosePlotOptIds::FrameOnClasses, TControlKind::AutoRadioButton, "Frame on class boundaries",
          owl::WS_GROUP},
-        {Ids::FrameRegular, TControlKind::AutoRadioButton, "Frame at regular interval", 0, false,
-         SameRow},
-        {Ids::Petals, TControlKind::AutoRadioButton, "Generate rose petals", owl::WS_GROUP},
-        {Ids::Outline, TControlKind::AutoRadioButton, "Generate outline only", 0, false, SameRow}};
+        {RosePlotOptIds::FrameRegular, TControlKind::AutoRadioButton, "Frame at regular interval",
+         0, false, SameRow},
+        {RosePlotOptIds::Petals, TControlKind::AutoRadioButton, "Generate rose petals",
+         owl::WS_GROUP},
+        {RosePlotOptIds::Outline, TControlKind::AutoRadioButton, "Generate outline only", 0, false,
+         SameRow}};
     std::vector<owl::TControlTemplate> colours =
-        PlotColorsRows(Ids::ColorsGroup, "Choose plot colors");
+        PlotColorsRows(RosePlotOptIds::ColorsGroup, "Choose plot colors");
     for (owl::TControlTemplate& c : colours) {
         if (c.Id == PlotColorsSymbolsIds::FaultSwatch) c.Text = "Boundary";
         if (c.Id == PlotColorsSymbolsIds::LineationSwatch) c.Text = "Fill";
@@ -58,6 +63,6 @@ std::vector<owl::TControlTemplate> Controls() {
     return rows;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Rose Plot Options", 250, 220, Controls()});
+const bool rosePlotOptDialogRegistered = owl::RegisterDialogTemplate(
+    {RosePlotOptIds::Dialog, "Rose Plot Options", 250, 220, Controls()});
 }  // namespace

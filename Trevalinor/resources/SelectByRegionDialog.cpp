@@ -7,23 +7,27 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::SameRow;
-namespace Ids = SelectByRegionIds;
 constexpr int SliderWidth = 110, EditWidth = 24;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool selectByRegionDialogRegistered = owl::RegisterDialogTemplate(
+    {SelectByRegionIds::Dialog,
      "Select by Region",
      186,
      90,
-     {{Ids::AzimuthLabel, TControlKind::Static, "Azimuth:"},
-      {Ids::AzimuthSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0, SliderWidth},
-      {Ids::AzimuthEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0, 0, EditWidth},
-      {Ids::PlungeLabel, TControlKind::Static, "Plunge:"},
-      {Ids::PlungeSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0, SliderWidth},
-      {Ids::PlungeEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0, 0, EditWidth},
-      {Ids::HalfAngleLabel, TControlKind::Static, "Half angle:"},
-      {Ids::HalfAngleSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0, SliderWidth},
-      {Ids::HalfAngleEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0, 0,
-       EditWidth},
+     {{SelectByRegionIds::AzimuthLabel, TControlKind::Static, "Azimuth:"},
+      {SelectByRegionIds::AzimuthSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0,
+       SliderWidth},
+      {SelectByRegionIds::AzimuthEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0,
+       0, EditWidth},
+      {SelectByRegionIds::PlungeLabel, TControlKind::Static, "Plunge:"},
+      {SelectByRegionIds::PlungeSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0,
+       SliderWidth},
+      {SelectByRegionIds::PlungeEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow, 0,
+       0, EditWidth},
+      {SelectByRegionIds::HalfAngleLabel, TControlKind::Static, "Half angle:"},
+      {SelectByRegionIds::HalfAngleSlider, TControlKind::Slider, "", 0, false, SameRow, 0, 0,
+       SliderWidth},
+      {SelectByRegionIds::HalfAngleEdit, TControlKind::Edit, "", owl::ES_READONLY, false, SameRow,
+       0, 0, EditWidth},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

@@ -6,15 +6,14 @@
 namespace {
 using owl::TControlKind;
 using owl::TLayout::Stretch;
-namespace Ids = StationDisplayIds;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool stationDisplayDialogRegistered = owl::RegisterDialogTemplate(
+    {StationDisplayIds::Dialog,
      "Select Stations",
      149,
      120,
-     {{Ids::DatasetName, TControlKind::Static, "Dataset name"},
-      {Ids::Stations, TControlKind::ListBox, "", owl::LBS_SORT | owl::LBS_EXTENDEDSEL, false,
-       Stretch, 0, 0, 0, 70},
+     {{StationDisplayIds::DatasetName, TControlKind::Static, "Dataset name"},
+      {StationDisplayIds::Stations, TControlKind::ListBox, "", owl::LBS_SORT | owl::LBS_EXTENDEDSEL,
+       false, Stretch, 0, 0, 0, 70},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 using owl::TControlKind;
-const bool registered = owl::RegisterDialogTemplate(
+const bool stringInputDialogRegistered = owl::RegisterDialogTemplate(
     {StringInputIds::Dialog,
      "Enter Label",
      180,

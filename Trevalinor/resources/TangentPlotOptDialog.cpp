@@ -7,17 +7,19 @@
 
 namespace {
 using owl::TControlKind;
-namespace Ids = TangentPlotOptIds;
 
 std::vector<owl::TControlTemplate> Controls() {
     std::vector<owl::TControlTemplate> rows = {
-        {Ids::Group, TControlKind::GroupBox, "Choose tangent plot options"},
-        {Ids::TangentScaling, TControlKind::AutoCheckBox, "Use tangent scaling"},
-        {Ids::ShowNet, TControlKind::AutoCheckBox, "Show plot net", owl::WS_DISABLED, true}};
-    AppendColorsSymbolsAndButtons(rows, Ids::ColorsGroup, Ids::SymbolsGroup, Ids::FirstSymbolLabel);
+        {TangentPlotOptIds::Group, TControlKind::GroupBox, "Choose tangent plot options"},
+        {TangentPlotOptIds::TangentScaling, TControlKind::AutoCheckBox, "Use tangent scaling"},
+        {TangentPlotOptIds::ShowNet, TControlKind::AutoCheckBox, "Show plot net", owl::WS_DISABLED,
+         true}};
+    AppendColorsSymbolsAndButtons(rows, TangentPlotOptIds::ColorsGroup,
+                                  TangentPlotOptIds::SymbolsGroup,
+                                  TangentPlotOptIds::FirstSymbolLabel);
     return rows;
 }
 
-const bool registered =
-    owl::RegisterDialogTemplate({Ids::Dialog, "Tangent Plot Options", 250, 200, Controls()});
+const bool tangentPlotOptDialogRegistered = owl::RegisterDialogTemplate(
+    {TangentPlotOptIds::Dialog, "Tangent Plot Options", 250, 200, Controls()});
 }  // namespace

@@ -8,22 +8,22 @@ namespace {
 using owl::TControlKind;
 using owl::TLayout::InBody;
 using owl::TLayout::SameRow;
-namespace Ids = TextEntryIds;
 constexpr owl::uint32 BufferStyle =
     owl::ES_MULTILINE | owl::ES_WANTRETURN | owl::ES_AUTOVSCROLL | owl::ES_AUTOHSCROLL;
-const bool registered = owl::RegisterDialogTemplate(
-    {Ids::Dialog,
+const bool textEntryDialogRegistered = owl::RegisterDialogTemplate(
+    {TextEntryIds::Dialog,
      "Enter Data (Text Entry)",
      320,
      200,
-     {{Ids::Prompt, TControlKind::Static, "Enter new data:"},
-      {Ids::Hint, TControlKind::Static, "(Remember to set the column ordering using Set Format...)",
-       0, false, SameRow},
-      {Ids::Buffer, TControlKind::Edit, "", BufferStyle, false, 0, 0, 0, 300, 130},
-      {Ids::Import, TControlKind::PushButton, "Import...", 0, false, InBody},
-      {Ids::Export, TControlKind::PushButton, "Export...", 0, false, InBody | SameRow},
-      {Ids::SetFormat, TControlKind::PushButton, "Set Format...", 0, false, InBody | SameRow},
-      {Ids::Paste, TControlKind::PushButton, "Paste...", 0, false, InBody | SameRow},
+     {{TextEntryIds::Prompt, TControlKind::Static, "Enter new data:"},
+      {TextEntryIds::Hint, TControlKind::Static,
+       "(Remember to set the column ordering using Set Format...)", 0, false, SameRow},
+      {TextEntryIds::Buffer, TControlKind::Edit, "", BufferStyle, false, 0, 0, 0, 300, 130},
+      {TextEntryIds::Import, TControlKind::PushButton, "Import...", 0, false, InBody},
+      {TextEntryIds::Export, TControlKind::PushButton, "Export...", 0, false, InBody | SameRow},
+      {TextEntryIds::SetFormat, TControlKind::PushButton, "Set Format...", 0, false,
+       InBody | SameRow},
+      {TextEntryIds::Paste, TControlKind::PushButton, "Paste...", 0, false, InBody | SameRow},
       {owl::IDOK, TControlKind::PushButton, "OK", owl::BS_DEFPUSHBUTTON},
       {owl::IDCANCEL, TControlKind::PushButton, "Cancel"}}});
 }  // namespace

@@ -2,17 +2,15 @@
 
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = GeneralOptIds;
-
 TChooseGeneralOptDlg::TChooseGeneralOptDlg(TData* data, owl::TWindow* parent,
                                            const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Data(data),
-      EntryByDialog(this, Ids::EntryByDialog),
-      EntryByText(this, Ids::EntryByText),
-      CloseDatasetOnClose(this, Ids::CloseDatasetOnClose),
-      PromptSaveOnClose(this, Ids::PromptSaveOnClose),
-      DisplayOnOpen(this, Ids::DisplayOnOpen) {}
+      EntryByDialog(this, GeneralOptIds::EntryByDialog),
+      EntryByText(this, GeneralOptIds::EntryByText),
+      CloseDatasetOnClose(this, GeneralOptIds::CloseDatasetOnClose),
+      PromptSaveOnClose(this, GeneralOptIds::PromptSaveOnClose),
+      DisplayOnOpen(this, GeneralOptIds::DisplayOnOpen) {}
 
 void TChooseGeneralOptDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

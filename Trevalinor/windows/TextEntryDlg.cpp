@@ -17,8 +17,6 @@
 
 namespace {
 
-namespace Ids = TextEntryIds;
-
 const char* const Text_Filter = "Text Files(*.TXT)|*.txt|All Files (*.*)|*.*|";
 const char* const Buffer_Format_Title = "Text Entry Buffer Format";
 
@@ -57,9 +55,11 @@ bool ReadTextFile(const std::string& fileName, std::string& text, std::string& p
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TTextEntryDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::SetFormat, BnSetFormatClicked), EV_BN_CLICKED(Ids::Import, BnImportClicked),
-    EV_BN_CLICKED(Ids::Export, BnExportClicked), EV_COMMAND(owl::IDOK, CmOk),
-    EV_COMMAND(Ids::Paste, BnPasteClicked), EV_COMMAND_ENABLE(Ids::Paste, CePaste),
+EV_BN_CLICKED(TextEntryIds::SetFormat, BnSetFormatClicked),
+    EV_BN_CLICKED(TextEntryIds::Import, BnImportClicked),
+    EV_BN_CLICKED(TextEntryIds::Export, BnExportClicked), EV_COMMAND(owl::IDOK, CmOk),
+    EV_COMMAND(TextEntryIds::Paste, BnPasteClicked),
+    EV_COMMAND_ENABLE(TextEntryIds::Paste, CePaste),
     EV_COMMAND_ENABLE(owl::IDOK, CeOk), END_RESPONSE_TABLE;
 
 TTextEntryDlg::TTextEntryDlg(kxCore::kxIEDataTypeOptions* dataTypes,
@@ -70,8 +70,8 @@ TTextEntryDlg::TTextEntryDlg(kxCore::kxIEDataTypeOptions* dataTypes,
       DataTypes(dataTypes),
       Columns(columns),
       InitialText(text),
-      Buffer(this, Ids::Buffer),
-      PasteButton(this, Ids::Paste),
+      Buffer(this, TextEntryIds::Buffer),
+      PasteButton(this, TextEntryIds::Paste),
       HasInitialText(!text.empty()) {}
 
 TTextEntryDlg::TTextEntryDlg(kxCore::kxIEDataTypeOptions* dataTypes,

@@ -11,7 +11,7 @@ namespace {
 
 using owl::TControlKind;
 
-const bool registered = owl::RegisterDialogTemplate(
+const bool templateDialogDemoRegistered = owl::RegisterDialogTemplate(
     {300,
      "Define Custom Format",
      240,

@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class SafeFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,7 +28,7 @@ protected:
         Folder = pattern;
         Target = Folder + "/plot.kxd";
     }
-    void TearDown() override { fs::remove_all(Folder); }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
 
     static void Put(const std::string& path, const std::string& text) {
         std::ofstream(path, std::ios::binary) << text;
@@ -44,7 +42,7 @@ protected:
     // The names in the folder: the target alone, never a temporary file.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(Folder))
+        for (const auto& entry : std::filesystem::directory_iterator(Folder))
             names.push_back(entry.path().filename().string());
         return names;
     }

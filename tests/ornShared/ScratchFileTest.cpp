@@ -15,8 +15,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class ScratchFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,7 +22,7 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
     }
-    void TearDown() override { fs::remove_all(Folder); }
+    void TearDown() override { std::filesystem::remove_all(Folder); }
     std::string Folder;
 };
 
@@ -40,19 +38,19 @@ TEST_F(ScratchFileTest, EachFileIsNewPrivateAndGoesWithTheObject) {
         second = b.name();
         EXPECT_NE(first, second);
         for (const std::string& name : {first, second}) {
-            EXPECT_EQ(fs::path(name).parent_path(), fs::path(Folder));
+            EXPECT_EQ(std::filesystem::path(name).parent_path(), std::filesystem::path(Folder));
             EXPECT_EQ(name.rfind(Folder + "/tl_tmp_", 0), 0u) << name;
-            EXPECT_EQ(fs::path(name).extension(), ".bmp");
-            EXPECT_NE(fs::path(name).filename(), "tl_tmp_.bmp");
+            EXPECT_EQ(std::filesystem::path(name).extension(), ".bmp");
+            EXPECT_NE(std::filesystem::path(name).filename(), "tl_tmp_.bmp");
             struct stat info {};
             ASSERT_EQ(::stat(name.c_str(), &info), 0);
             EXPECT_EQ(info.st_mode & 0777, 0600u);
             EXPECT_EQ(info.st_size, 0);
         }
     }
-    EXPECT_FALSE(fs::exists(first));
-    EXPECT_FALSE(fs::exists(second));
-    EXPECT_TRUE(fs::exists(Folder + "/tl_tmp_.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_TRUE(std::filesystem::exists(Folder + "/tl_tmp_.bmp"));
 }
 
 TEST_F(ScratchFileTest, AFolderThatCannotTakeTheFileGivesNone) {

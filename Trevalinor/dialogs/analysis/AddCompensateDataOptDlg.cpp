@@ -3,8 +3,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = CompensateDataIds;
-
 namespace {
 // A label of up to 254 characters.
 constexpr owl::uint LabelLimit = 255;
@@ -20,8 +18,8 @@ AddCompensateDataOptDlg::AddCompensateDataOptDlg(kxCore::UniformOrientationBiasP
       Label(&label),
       Prompt(prompt),
       Offered(&offered),
-      LabelCombo(this, Ids::Labels, LabelLimit),
-      PromptText(this, Ids::LabelPrompt) {}
+      LabelCombo(this, CompensateDataIds::Labels, LabelLimit),
+      PromptText(this, CompensateDataIds::LabelPrompt) {}
 
 void AddCompensateDataOptDlg::SetupWindow() {
     ChooseCompensateDataOptCore::SetupWindow();

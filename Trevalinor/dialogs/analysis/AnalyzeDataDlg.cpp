@@ -13,7 +13,6 @@
 #include "Trevalinor/shell/GenericStringInputDlg.h"
 #include "tlCore/analysis/LeastSquaresParams.h"
 
-namespace Ids = AnalyzeDataIds;
 namespace Results = AnalysisResultIds;
 using kxCore::Analyze_Type;
 
@@ -59,15 +58,15 @@ TAnalyzeDataDlg::TAnalyzeDataDlg(kxCore::AnalyzeParams& params, TData& data,
       StationNames(stations),
       AttributeNames(attributes),
       WorkingStyle(data.ResultStyle ? data.ResultStyle->getStyle() : ornGraphics::GraphicsStyle()),
-      DatasetNameText(this, Ids::DatasetName, NameLimit),
-      AlgorithmCombo(this, Ids::Algorithm, AlgorithmLimit),
+      DatasetNameText(this, AnalyzeDataIds::DatasetName, NameLimit),
+      AlgorithmCombo(this, AnalyzeDataIds::Algorithm, AlgorithmLimit),
       AddResultsBox(this, Results::AddResults),
       ExportResultsBox(this, Results::ExportResults),
       PlotResultsBox(this, Results::PlotResults),
       CommentButton(this, Results::Comment),
       ChooseFileButton(this, Results::ChooseFile),
       ChoosePlotButton(this, Results::ChoosePlot),
-      OptionsButton(this, Ids::Options) {
+      OptionsButton(this, AnalyzeDataIds::Options) {
     GenericPlotOptCore::CreateControls();
     AnalyzeDataTypeCore::CreateControls();
 }

@@ -3,7 +3,6 @@
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = AnalyzeDataTypeIds;
 using kxCore::DatasetContains;
 
 AnalyzeDataTypeCore::AnalyzeDataTypeCore(const DatasetContains& available, owl::TDialog* owner)
@@ -13,13 +12,13 @@ AnalyzeDataTypeCore::AnalyzeDataTypeCore(const DatasetContains& available, owl::
 AnalyzeDataTypeCore::~AnalyzeDataTypeCore() = default;
 
 void AnalyzeDataTypeCore::CreateControls() {
-    SelectedDataButton = new owl::TRadioButton(Owner, Ids::SelectedData);
-    EntireDatasetButton = new owl::TRadioButton(Owner, Ids::EntireDataset);
-    FaultsBox = new owl::TCheckBox(Owner, Ids::Faults);
-    LinesBox = new owl::TCheckBox(Owner, Ids::Lines);
-    PlanesBox = new owl::TCheckBox(Owner, Ids::Planes);
-    LineationsBox = new owl::TCheckBox(Owner, Ids::Lineations);
-    SpecialBox = new owl::TCheckBox(Owner, Ids::Special);
+    SelectedDataButton = new owl::TRadioButton(Owner, AnalyzeDataTypeIds::SelectedData);
+    EntireDatasetButton = new owl::TRadioButton(Owner, AnalyzeDataTypeIds::EntireDataset);
+    FaultsBox = new owl::TCheckBox(Owner, AnalyzeDataTypeIds::Faults);
+    LinesBox = new owl::TCheckBox(Owner, AnalyzeDataTypeIds::Lines);
+    PlanesBox = new owl::TCheckBox(Owner, AnalyzeDataTypeIds::Planes);
+    LineationsBox = new owl::TCheckBox(Owner, AnalyzeDataTypeIds::Lineations);
+    SpecialBox = new owl::TCheckBox(Owner, AnalyzeDataTypeIds::Special);
 }
 
 void AnalyzeDataTypeCore::TransferToControls() {

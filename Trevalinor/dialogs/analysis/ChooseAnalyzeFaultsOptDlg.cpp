@@ -8,7 +8,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = AnalyzeFaultsIds;
 namespace Results = AnalysisResultIds;
 
 namespace {
@@ -42,21 +41,21 @@ TChooseAnalyzeFaultsOptDlg::TChooseAnalyzeFaultsOptDlg(kxCore::AnalyzeFaultParam
                                   false, parent, resource, module),
       ChangeMask(0),
       Params(&params),
-      AllDataButton(this, Ids::AllData),
-      SelectedDataButton(this, Ids::SelectedData),
-      NormalBox(this, Ids::Normal),
-      ReverseBox(this, Ids::Reverse),
-      LeftLateralBox(this, Ids::LeftLateral),
-      RightLateralBox(this, Ids::RightLateral),
-      DefaultOptionsButton(this, Ids::DefaultOptions),
+      AllDataButton(this, AnalyzeFaultsIds::AllData),
+      SelectedDataButton(this, AnalyzeFaultsIds::SelectedData),
+      NormalBox(this, AnalyzeFaultsIds::Normal),
+      ReverseBox(this, AnalyzeFaultsIds::Reverse),
+      LeftLateralBox(this, AnalyzeFaultsIds::LeftLateral),
+      RightLateralBox(this, AnalyzeFaultsIds::RightLateral),
+      DefaultOptionsButton(this, AnalyzeFaultsIds::DefaultOptions),
       DisplayResultsBox(this, Results::AddResults),
       ExportResultsBox(this, Results::ExportResults),
       PlotResultsBox(this, Results::PlotResults),
       CommentButton(this, Results::Comment),
       ChooseFileButton(this, Results::ChooseFile),
       ChoosePlotButton(this, Results::ChoosePlot),
-      PAxisBox(this, Ids::PAxis),
-      TAxisBox(this, Ids::TAxis) {}
+      PAxisBox(this, AnalyzeFaultsIds::PAxis),
+      TAxisBox(this, AnalyzeFaultsIds::TAxis) {}
 
 void TChooseAnalyzeFaultsOptDlg::SetupWindow() {
     SelectionAvailable = Params->getAnalyzeSelectedData();

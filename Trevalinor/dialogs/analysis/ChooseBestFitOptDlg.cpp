@@ -4,8 +4,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = BestFitOptIds;
-
 namespace {
 
 constexpr owl::uint NumberLimit = 10;
@@ -26,15 +24,15 @@ ChooseBestFitOptDlg::ChooseBestFitOptDlg(kxCore::LeastSquaresParams* params, owl
                                          const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Params(params),
-      BruteForceButton(this, Ids::BruteForce),
-      PatchSearchButton(this, Ids::PatchSearch),
-      DESearchButton(this, Ids::DESearch),
-      MaxIterationsEdit(this, Ids::MaxIterations, NumberLimit),
-      FValueEdit(this, Ids::FValue, NumberLimit),
-      CrossoverRateEdit(this, Ids::CrossoverRate, NumberLimit),
-      PopulationSizeEdit(this, Ids::PopulationSize, NumberLimit),
-      StrategyList(this, Ids::Strategy),
-      LogFileBox(this, Ids::LogFile) {}
+      BruteForceButton(this, BestFitOptIds::BruteForce),
+      PatchSearchButton(this, BestFitOptIds::PatchSearch),
+      DESearchButton(this, BestFitOptIds::DESearch),
+      MaxIterationsEdit(this, BestFitOptIds::MaxIterations, NumberLimit),
+      FValueEdit(this, BestFitOptIds::FValue, NumberLimit),
+      CrossoverRateEdit(this, BestFitOptIds::CrossoverRate, NumberLimit),
+      PopulationSizeEdit(this, BestFitOptIds::PopulationSize, NumberLimit),
+      StrategyList(this, BestFitOptIds::Strategy),
+      LogFileBox(this, BestFitOptIds::LogFile) {}
 
 void ChooseBestFitOptDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -6,7 +6,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = ClusterOptIds;
 using kxCore::AnalyzeClustersParams;
 
 namespace {
@@ -21,9 +20,9 @@ ChooseClusterOptDlg::ChooseClusterOptDlg(AnalyzeClustersParams* params, owl::TWi
                                          const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Params(params),
-      NumClustersCombo(this, Ids::NumClusters, TextLimit),
-      RefineBox(this, Ids::Refine),
-      IterationsEdit(this, Ids::RefineIterations, TextLimit) {}
+      NumClustersCombo(this, ClusterOptIds::NumClusters, TextLimit),
+      RefineBox(this, ClusterOptIds::Refine),
+      IterationsEdit(this, ClusterOptIds::RefineIterations, TextLimit) {}
 
 void ChooseClusterOptDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -5,8 +5,6 @@
 #include "Trevalinor/dialogs/analysis/SamplingOrientationText.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = CompensateDataIds;
-
 namespace {
 constexpr int SliderMax = 89;
 constexpr owl::uint OrientationLimit = 6, AngleLimit = 4;
@@ -19,10 +17,10 @@ ChooseCompensateDataOptCore::ChooseCompensateDataOptCore(owl::TWindow* parent,
                                                          const owl::TResId& resource,
                                                          owl::TModule* module)
     : owl::TDialog(parent, resource, module),
-      AzimuthEdit(this, Ids::Azimuth, OrientationLimit),
-      PlungeEdit(this, Ids::Plunge, OrientationLimit),
-      MaxAngleSlider(this, Ids::MaxAngleSlider),
-      MaxAngleEdit(this, Ids::MaxAngle, AngleLimit) {}
+      AzimuthEdit(this, CompensateDataIds::Azimuth, OrientationLimit),
+      PlungeEdit(this, CompensateDataIds::Plunge, OrientationLimit),
+      MaxAngleSlider(this, CompensateDataIds::MaxAngleSlider),
+      MaxAngleEdit(this, CompensateDataIds::MaxAngle, AngleLimit) {}
 
 void ChooseCompensateDataOptCore::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -6,7 +6,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/files/kxParser.h"
 
-namespace Ids = CompensateDataIds;
 using kxCore::UniformOrientationBiasParams;
 
 namespace {
@@ -51,21 +50,21 @@ ChooseCompensateDataOptDlg::ChooseCompensateDataOptDlg(
       BiasType(&type),
       StationNames(stations),
       AttributeNames(attributes),
-      NoBiasButton(this, Ids::NoBias),
-      UniformBiasButton(this, Ids::UniformBias),
-      ByStationButton(this, Ids::ByStation),
-      ByAttributeButton(this, Ids::ByAttribute),
-      ComplexBiasButton(this, Ids::ComplexBias),
-      LabelPrompt(this, Ids::LabelPrompt),
-      LabelList(this, Ids::Labels),
-      EntryAzimuthEdit(this, Ids::EntryAzimuth),
-      EntryPlungeEdit(this, Ids::EntryPlunge),
-      EntryMaxAngleEdit(this, Ids::EntryMaxAngle, EntryAngleLimit),
-      AddButton(this, Ids::Add),
-      DeleteButton(this, Ids::Delete),
-      UpdateButton(this, Ids::Update),
-      LoadButton(this, Ids::Load),
-      SaveButton(this, Ids::Save) {}
+      NoBiasButton(this, CompensateDataIds::NoBias),
+      UniformBiasButton(this, CompensateDataIds::UniformBias),
+      ByStationButton(this, CompensateDataIds::ByStation),
+      ByAttributeButton(this, CompensateDataIds::ByAttribute),
+      ComplexBiasButton(this, CompensateDataIds::ComplexBias),
+      LabelPrompt(this, CompensateDataIds::LabelPrompt),
+      LabelList(this, CompensateDataIds::Labels),
+      EntryAzimuthEdit(this, CompensateDataIds::EntryAzimuth),
+      EntryPlungeEdit(this, CompensateDataIds::EntryPlunge),
+      EntryMaxAngleEdit(this, CompensateDataIds::EntryMaxAngle, EntryAngleLimit),
+      AddButton(this, CompensateDataIds::Add),
+      DeleteButton(this, CompensateDataIds::Delete),
+      UpdateButton(this, CompensateDataIds::Update),
+      LoadButton(this, CompensateDataIds::Load),
+      SaveButton(this, CompensateDataIds::Save) {}
 
 void ChooseCompensateDataOptDlg::SetupWindow() {
     ChooseCompensateDataOptCore::SetupWindow();

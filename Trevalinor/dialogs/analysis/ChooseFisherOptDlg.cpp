@@ -5,8 +5,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = FisherOptIds;
-
 namespace {
 constexpr owl::uint AlphaLimit = 5;
 constexpr int LowestAlpha = 1, HighestAlpha = 100;
@@ -41,24 +39,24 @@ ChooseFisherOptDlg::ChooseFisherOptDlg(kxCore::FisherStatsParams& params,
     : ChooseCompensateDataOptDlg(map, uniform, type, stations, attributes, parent, resource,
                                  module),
       Params(&params),
-      Compute99Box(this, Ids::Compute99),
-      Fill99Swatch(this, Ids::Fill99Swatch),
-      Stroke99Swatch(this, Ids::Stroke99Swatch),
-      Fill99Box(this, Ids::Fill99),
-      Compute95Box(this, Ids::Compute95),
-      Fill95Swatch(this, Ids::Fill95Swatch),
-      Stroke95Swatch(this, Ids::Stroke95Swatch),
-      Fill95Box(this, Ids::Fill95),
-      Compute63Box(this, Ids::Compute63),
-      Fill63Swatch(this, Ids::Fill63Swatch),
-      Stroke63Swatch(this, Ids::Stroke63Swatch),
-      Fill63Box(this, Ids::Fill63),
-      ComputeCustomBox(this, Ids::ComputeCustom),
-      AlphaEdit(this, Ids::AlphaValue, AlphaLimit),
-      FillCustomSwatch(this, Ids::FillCustomSwatch),
-      StrokeCustomSwatch(this, Ids::StrokeCustomSwatch),
-      FillCustomBox(this, Ids::FillCustom),
-      AxialDataBox(this, Ids::AxialData) {}
+      Compute99Box(this, FisherOptIds::Compute99),
+      Fill99Swatch(this, FisherOptIds::Fill99Swatch),
+      Stroke99Swatch(this, FisherOptIds::Stroke99Swatch),
+      Fill99Box(this, FisherOptIds::Fill99),
+      Compute95Box(this, FisherOptIds::Compute95),
+      Fill95Swatch(this, FisherOptIds::Fill95Swatch),
+      Stroke95Swatch(this, FisherOptIds::Stroke95Swatch),
+      Fill95Box(this, FisherOptIds::Fill95),
+      Compute63Box(this, FisherOptIds::Compute63),
+      Fill63Swatch(this, FisherOptIds::Fill63Swatch),
+      Stroke63Swatch(this, FisherOptIds::Stroke63Swatch),
+      Fill63Box(this, FisherOptIds::Fill63),
+      ComputeCustomBox(this, FisherOptIds::ComputeCustom),
+      AlphaEdit(this, FisherOptIds::AlphaValue, AlphaLimit),
+      FillCustomSwatch(this, FisherOptIds::FillCustomSwatch),
+      StrokeCustomSwatch(this, FisherOptIds::StrokeCustomSwatch),
+      FillCustomBox(this, FisherOptIds::FillCustom),
+      AxialDataBox(this, FisherOptIds::AxialData) {}
 
 void ChooseFisherOptDlg::SetupWindow() {
     ChooseCompensateDataOptDlg::SetupWindow();

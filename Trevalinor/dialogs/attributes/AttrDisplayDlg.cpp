@@ -4,19 +4,17 @@
 #include "tlCore/data/DeprecatedAttributeManager.h"
 #include "tlCore/data/UpdateMessage.h"
 
-namespace Ids = AttrDisplayIds;
-
 DEFINE_RESPONSE_TABLE1(TAttrDisplayDlg, owl::TDialog)
-EV_LBN_SELCHANGE(Ids::Attributes, LbnAttributeSelChange),
-    EV_LBN_SELCHANGE(Ids::Groups, LbnGroupSelChange), END_RESPONSE_TABLE;
+EV_LBN_SELCHANGE(AttrDisplayIds::Attributes, LbnAttributeSelChange),
+    EV_LBN_SELCHANGE(AttrDisplayIds::Groups, LbnGroupSelChange), END_RESPONSE_TABLE;
 
 TAttrDisplayDlg::TAttrDisplayDlg(kxCore::DeprecatedAttributeManager& attributes,
                                  owl::TWindow* parent, const owl::TResId& resource,
                                  owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Attributes(attributes),
-      AttributeList(this, Ids::Attributes),
-      GroupList(this, Ids::Groups) {}
+      AttributeList(this, AttrDisplayIds::Attributes),
+      GroupList(this, AttrDisplayIds::Groups) {}
 
 void TAttrDisplayDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -3,8 +3,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 
-namespace Ids = CreateDataAttrIds;
-
 namespace {
 constexpr owl::uint Heading_Limit = 128, Count_Limit = 16;
 }
@@ -18,10 +16,10 @@ CreateDataAttrDlg::CreateDataAttrDlg(std::string& label, bool group, bool& thisD
       ThisDatasetOnly(thisDatasetOnly),
       Heading(heading),
       Attributes(attributes),
-      HeadingText(this, Ids::Heading, Heading_Limit),
-      CountText(this, Ids::Count, Count_Limit),
-      ThisDataset(this, Ids::ThisDatasetOnly),
-      AllDatasets(this, Ids::AllDatasets) {}
+      HeadingText(this, CreateDataAttrIds::Heading, Heading_Limit),
+      CountText(this, CreateDataAttrIds::Count, Count_Limit),
+      ThisDataset(this, CreateDataAttrIds::ThisDatasetOnly),
+      AllDatasets(this, CreateDataAttrIds::AllDatasets) {}
 
 void CreateDataAttrDlg::SetupWindow() {
     TModifyDataAttrDlg::SetupWindow();

@@ -6,28 +6,27 @@
 #include "tlCore/data/AttrList.h"
 #include "tlCore/data/DeprecatedAttributeManager.h"
 
-namespace Ids = ExamineDataAttrIds;
-
 namespace {
 constexpr owl::uint Name_Limit = 128, Count_Limit = 16;
 }
 
 DEFINE_RESPONSE_TABLE1(TExamineDataAttrDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::CreateAttribute, BnCreateAttributeClicked),
-    EV_BN_CLICKED(Ids::CreateGroup, BnCreateGroupClicked),
-    EV_BN_CLICKED(Ids::DestroyAttribute, BnDestroyAttributeClicked),
-    EV_BN_CLICKED(Ids::DestroyGroup, BnDestroyGroupClicked),
-    EV_BN_CLICKED(Ids::ModifyAttributeLabel, BnModifyAttributeLabelClicked),
-    EV_BN_CLICKED(Ids::ModifyGroupLabel, BnModifyGroupLabelClicked),
-    EV_LBN_DBLCLK(Ids::Groups, BnModifyGroupLabelClicked),
-    EV_LBN_DBLCLK(Ids::Attributes, BnModifyAttributeLabelClicked),
-    EV_LBN_SELCHANGE(Ids::Attributes, LbnAttributesSelChange),
-    EV_LBN_SELCHANGE(Ids::Groups, LbnGroupsSelChange),
-    EV_COMMAND_ENABLE(Ids::DestroyAttribute, CeAttributesSelected),
-    EV_COMMAND_ENABLE(Ids::CreateGroup, CeAttributesSelected),
-    EV_COMMAND_ENABLE(Ids::ModifyAttributeLabel, CeModifyAttributeLabel),
-    EV_COMMAND_ENABLE(Ids::DestroyGroup, CeOneChangeableGroup),
-    EV_COMMAND_ENABLE(Ids::ModifyGroupLabel, CeOneChangeableGroup), END_RESPONSE_TABLE;
+EV_BN_CLICKED(ExamineDataAttrIds::CreateAttribute, BnCreateAttributeClicked),
+    EV_BN_CLICKED(ExamineDataAttrIds::CreateGroup, BnCreateGroupClicked),
+    EV_BN_CLICKED(ExamineDataAttrIds::DestroyAttribute, BnDestroyAttributeClicked),
+    EV_BN_CLICKED(ExamineDataAttrIds::DestroyGroup, BnDestroyGroupClicked),
+    EV_BN_CLICKED(ExamineDataAttrIds::ModifyAttributeLabel, BnModifyAttributeLabelClicked),
+    EV_BN_CLICKED(ExamineDataAttrIds::ModifyGroupLabel, BnModifyGroupLabelClicked),
+    EV_LBN_DBLCLK(ExamineDataAttrIds::Groups, BnModifyGroupLabelClicked),
+    EV_LBN_DBLCLK(ExamineDataAttrIds::Attributes, BnModifyAttributeLabelClicked),
+    EV_LBN_SELCHANGE(ExamineDataAttrIds::Attributes, LbnAttributesSelChange),
+    EV_LBN_SELCHANGE(ExamineDataAttrIds::Groups, LbnGroupsSelChange),
+    EV_COMMAND_ENABLE(ExamineDataAttrIds::DestroyAttribute, CeAttributesSelected),
+    EV_COMMAND_ENABLE(ExamineDataAttrIds::CreateGroup, CeAttributesSelected),
+    EV_COMMAND_ENABLE(ExamineDataAttrIds::ModifyAttributeLabel, CeModifyAttributeLabel),
+    EV_COMMAND_ENABLE(ExamineDataAttrIds::DestroyGroup, CeOneChangeableGroup),
+    EV_COMMAND_ENABLE(ExamineDataAttrIds::ModifyGroupLabel, CeOneChangeableGroup),
+    END_RESPONSE_TABLE;
 
 TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& attributes,
                                          const std::string& datasetName, owl::TWindow* parent,
@@ -35,11 +34,11 @@ TExamineDataAttrDlg::TExamineDataAttrDlg(kxCore::DeprecatedAttributeManager& att
     : owl::TDialog(parent, resource, module),
       Attributes(attributes),
       DatasetName(datasetName),
-      AttributeList(this, Ids::Attributes),
-      GroupList(this, Ids::Groups),
-      NameText(this, Ids::DatasetName, Name_Limit),
-      AttributeCount(this, Ids::AttributeCount, Count_Limit),
-      GroupCount(this, Ids::GroupCount, Count_Limit) {}
+      AttributeList(this, ExamineDataAttrIds::Attributes),
+      GroupList(this, ExamineDataAttrIds::Groups),
+      NameText(this, ExamineDataAttrIds::DatasetName, Name_Limit),
+      AttributeCount(this, ExamineDataAttrIds::AttributeCount, Count_Limit),
+      GroupCount(this, ExamineDataAttrIds::GroupCount, Count_Limit) {}
 
 void TExamineDataAttrDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

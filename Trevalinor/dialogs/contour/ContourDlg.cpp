@@ -4,7 +4,6 @@
 #include "Trevalinor/resources/AnalyzeDataTypeIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = ContourIds;
 namespace Kinds = AnalyzeDataTypeIds;
 using kxCore::ContourParams;
 
@@ -48,15 +47,15 @@ TContourDlg::TContourDlg(TData& data, const std::string& datasetName,
                          owl::TWindow* parent, const owl::TResId& resource, owl::TModule* module)
     : TContourDlgBase(data, datasetName, attributes, stations, parent, resource, module),
       AnalyzeDataTypeCore(data.Kinds, this),
-      KambButton(this, Ids::Kamb),
-      OnePercentButton(this, Ids::OnePercent),
-      CountLevelsButton(this, Ids::CountLevels),
-      IntervalLevelsButton(this, Ids::IntervalLevels),
-      CountEdit(this, Ids::Count, CountLimit),
-      IntervalCombo(this, Ids::Interval, ComboLimit),
-      SmoothingCombo(this, Ids::Smoothing, ComboLimit),
-      StartSigmaCombo(this, Ids::StartSigma, ComboLimit),
-      SignifSigmaCombo(this, Ids::SignifSigma, ComboLimit) {
+      KambButton(this, ContourIds::Kamb),
+      OnePercentButton(this, ContourIds::OnePercent),
+      CountLevelsButton(this, ContourIds::CountLevels),
+      IntervalLevelsButton(this, ContourIds::IntervalLevels),
+      CountEdit(this, ContourIds::Count, CountLimit),
+      IntervalCombo(this, ContourIds::Interval, ComboLimit),
+      SmoothingCombo(this, ContourIds::Smoothing, ComboLimit),
+      StartSigmaCombo(this, ContourIds::StartSigma, ComboLimit),
+      SignifSigmaCombo(this, ContourIds::SignifSigma, ComboLimit) {
     AnalyzeDataTypeCore::CreateControls();
 }
 

@@ -8,8 +8,6 @@
 #include "Trevalinor/resources/ContourIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = ContourIds;
-
 namespace {
 
 constexpr owl::uint ComboLimit = 10, NameLimit = 50;
@@ -46,19 +44,19 @@ TContourDlgBase::TContourDlgBase(TData& data, const std::string& datasetName,
       DatasetName(datasetName),
       AttributeNames(attributes),
       StationNames(stations),
-      DatasetNameText(this, Ids::DatasetName, NameLimit),
-      GridDensityCombo(this, Ids::GridDensity, ComboLimit),
-      ContourWidthCombo(this, Ids::ContourWidth, ComboLimit),
-      AutoColorsButton(this, Ids::AutoColors),
-      CustomColorsButton(this, Ids::CustomColors),
-      FillContoursBox(this, Ids::FillContours),
-      ShowPointsBox(this, Ids::ShowPoints),
-      PointsPlaceCombo(this, Ids::PointsPlace),
-      StartSwatch(this, Ids::StartSwatch),
-      EndSwatch(this, Ids::EndSwatch),
-      UseMagnitudeBox(this, Ids::UseMagnitude),
-      BiasButton(this, Ids::BiasCorrection),
-      BiasKindText(this, Ids::BiasKind) {}
+      DatasetNameText(this, ContourIds::DatasetName, NameLimit),
+      GridDensityCombo(this, ContourIds::GridDensity, ComboLimit),
+      ContourWidthCombo(this, ContourIds::ContourWidth, ComboLimit),
+      AutoColorsButton(this, ContourIds::AutoColors),
+      CustomColorsButton(this, ContourIds::CustomColors),
+      FillContoursBox(this, ContourIds::FillContours),
+      ShowPointsBox(this, ContourIds::ShowPoints),
+      PointsPlaceCombo(this, ContourIds::PointsPlace),
+      StartSwatch(this, ContourIds::StartSwatch),
+      EndSwatch(this, ContourIds::EndSwatch),
+      UseMagnitudeBox(this, ContourIds::UseMagnitude),
+      BiasButton(this, ContourIds::BiasCorrection),
+      BiasKindText(this, ContourIds::BiasKind) {}
 
 bool TContourDlgBase::EvCtlColor(owl::THandle control, owl::TColor& background, owl::TColor& text) {
     return PaintSwatch(control,

@@ -3,8 +3,6 @@
 #include "Trevalinor/dialogs/controls/NumberText.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = ContourIds;
-
 namespace {
 
 constexpr owl::uint VelocityLimit = 6;
@@ -22,8 +20,8 @@ TContourSeismicDlg::TContourSeismicDlg(TData& data, const std::string& datasetNa
                                        std::list<std::string>* stations, owl::TWindow* parent,
                                        const owl::TResId& resource, owl::TModule* module)
     : TContourDlgBase(data, datasetName, attributes, stations, parent, resource, module),
-      StartVelocityEdit(this, Ids::StartVelocity, VelocityLimit),
-      VelocityIntervalEdit(this, Ids::VelocityInterval, VelocityLimit) {}
+      StartVelocityEdit(this, ContourIds::StartVelocity, VelocityLimit),
+      VelocityIntervalEdit(this, ContourIds::VelocityInterval, VelocityLimit) {}
 
 void TContourSeismicDlg::SetupWindow() {
     TContourDlgBase::SetupWindow();

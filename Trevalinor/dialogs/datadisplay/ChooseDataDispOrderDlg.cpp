@@ -3,26 +3,26 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = ChooseDataDispOrderIds;
-
 DEFINE_RESPONSE_TABLE1(TChooseDataDispOrderDlg, GenericPageableDialog)
-EV_BN_CLICKED(Ids::Add, BnAddClicked), EV_BN_CLICKED(Ids::Remove, BnRemoveClicked),
-    EV_BN_CLICKED(Ids::Up, BnUpClicked), EV_BN_CLICKED(Ids::Down, BnDownClicked),
-    EV_LBN_SELCHANGE(Ids::StandardChoices, LbnHeadingsSelChange),
-    EV_LBN_SELCHANGE(Ids::GroupChoices, LbnHeadingsSelChange),
-    EV_LBN_SELCHANGE(Ids::Headings, LbnHeadingsSelChange), END_RESPONSE_TABLE;
+EV_BN_CLICKED(ChooseDataDispOrderIds::Add, BnAddClicked),
+    EV_BN_CLICKED(ChooseDataDispOrderIds::Remove, BnRemoveClicked),
+    EV_BN_CLICKED(ChooseDataDispOrderIds::Up, BnUpClicked),
+    EV_BN_CLICKED(ChooseDataDispOrderIds::Down, BnDownClicked),
+    EV_LBN_SELCHANGE(ChooseDataDispOrderIds::StandardChoices, LbnHeadingsSelChange),
+    EV_LBN_SELCHANGE(ChooseDataDispOrderIds::GroupChoices, LbnHeadingsSelChange),
+    EV_LBN_SELCHANGE(ChooseDataDispOrderIds::Headings, LbnHeadingsSelChange), END_RESPONSE_TABLE;
 
 TChooseDataDispOrderDlg::TChooseDataDispOrderDlg(TData* buffer, owl::TPropertySheet* sheet,
                                                  const char* title, const owl::TResId& resource,
                                                  owl::TModule* module)
     : GenericPageableDialog(false, false, sheet, resource, title, 0, module),
-      Standard(this, Ids::StandardChoices),
-      Groups(this, Ids::GroupChoices),
-      Headings(this, Ids::Headings),
-      Add(this, Ids::Add),
-      Remove(this, Ids::Remove),
-      Up(this, Ids::Up),
-      Down(this, Ids::Down) {
+      Standard(this, ChooseDataDispOrderIds::StandardChoices),
+      Groups(this, ChooseDataDispOrderIds::GroupChoices),
+      Headings(this, ChooseDataDispOrderIds::Headings),
+      Add(this, ChooseDataDispOrderIds::Add),
+      Remove(this, ChooseDataDispOrderIds::Remove),
+      Up(this, ChooseDataDispOrderIds::Up),
+      Down(this, ChooseDataDispOrderIds::Down) {
     if (buffer) {
         Standard.SetTransferBuffer(&buffer->Standard);
         Groups.SetTransferBuffer(&buffer->Groups);

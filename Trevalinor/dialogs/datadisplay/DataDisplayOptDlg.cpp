@@ -4,16 +4,15 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = DataDisplayOptIds;
-
 DEFINE_RESPONSE_TABLE1(TDataDisplayOptDlg, GenericPageableDialog)
-EV_BN_CLICKED(Ids::Rhr, NotifyChanged), EV_BN_CLICKED(Ids::RakeAsEntered, NotifyChanged),
-    EV_BN_CLICKED(Ids::RakeInRhr, NotifyChanged),
-    EV_BN_CLICKED(Ids::TrendPlungeWithRake, NotifyChanged),
-    EV_BN_CLICKED(Ids::MaintainWidths, NotifyChanged),
-    EV_STN_CLICKED(Ids::TextFont, ChooseTextFont),
-    EV_STN_CLICKED(Ids::WindowColor, ChooseWindowColor),
-    EV_STN_CLICKED(Ids::TextColor, ChooseTextColor), END_RESPONSE_TABLE;
+EV_BN_CLICKED(DataDisplayOptIds::Rhr, NotifyChanged),
+    EV_BN_CLICKED(DataDisplayOptIds::RakeAsEntered, NotifyChanged),
+    EV_BN_CLICKED(DataDisplayOptIds::RakeInRhr, NotifyChanged),
+    EV_BN_CLICKED(DataDisplayOptIds::TrendPlungeWithRake, NotifyChanged),
+    EV_BN_CLICKED(DataDisplayOptIds::MaintainWidths, NotifyChanged),
+    EV_STN_CLICKED(DataDisplayOptIds::TextFont, ChooseTextFont),
+    EV_STN_CLICKED(DataDisplayOptIds::WindowColor, ChooseWindowColor),
+    EV_STN_CLICKED(DataDisplayOptIds::TextColor, ChooseTextColor), END_RESPONSE_TABLE;
 
 TDataDisplayOptDlg::TDataDisplayOptDlg(DataDisplayOptTransfer* transfer,
                                        WinDataDisplayParams* params,
@@ -21,15 +20,15 @@ TDataDisplayOptDlg::TDataDisplayOptDlg(DataDisplayOptTransfer* transfer,
                                        owl::TPropertySheet* sheet, const char* title,
                                        const owl::TResId& resource, owl::TModule* module)
     : GenericPageableDialog(false, false, sheet, resource, title, 0, module),
-      Rhr(this, Ids::Rhr),
-      RakeAsEntered(this, Ids::RakeAsEntered),
-      RakeInRhr(this, Ids::RakeInRhr),
-      TrendPlungeWithRake(this, Ids::TrendPlungeWithRake),
-      MaintainWidths(this, Ids::MaintainWidths),
-      TextFont(this, Ids::TextFont),
-      WindowColor(this, Ids::WindowColor),
-      TextColor(this, Ids::TextColor),
-      HeaderColor(this, Ids::HeaderColor),
+      Rhr(this, DataDisplayOptIds::Rhr),
+      RakeAsEntered(this, DataDisplayOptIds::RakeAsEntered),
+      RakeInRhr(this, DataDisplayOptIds::RakeInRhr),
+      TrendPlungeWithRake(this, DataDisplayOptIds::TrendPlungeWithRake),
+      MaintainWidths(this, DataDisplayOptIds::MaintainWidths),
+      TextFont(this, DataDisplayOptIds::TextFont),
+      WindowColor(this, DataDisplayOptIds::WindowColor),
+      TextColor(this, DataDisplayOptIds::TextColor),
+      HeaderColor(this, DataDisplayOptIds::HeaderColor),
       Params(params),
       Colors(colors) {
     if (transfer) {

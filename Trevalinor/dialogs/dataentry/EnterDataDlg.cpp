@@ -5,8 +5,6 @@
 #include "tlCore/data/GDSlipTypes.h"
 #include "tlCore/data/GDTypes.h"
 
-namespace Ids = EnterDataIds;
-
 namespace {
 
 // The edits keep one character less than their limit: an angle 5, a number 15.
@@ -28,9 +26,10 @@ std::string SlipLabel(unsigned char slip) {
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TEnterDataDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::Apply, BnApplyClicked), EV_BN_CLICKED(Ids::CreateNew, BnCreateNewClicked),
-    EV_BN_CLICKED(Ids::Reset, BnResetClicked), EV_COMMAND(owl::IDOK, CmOk),
-    EV_CBN_SELCHANGE(Ids::Type, CbnTypeSelChange), END_RESPONSE_TABLE;
+EV_BN_CLICKED(EnterDataIds::Apply, BnApplyClicked),
+    EV_BN_CLICKED(EnterDataIds::CreateNew, BnCreateNewClicked),
+    EV_BN_CLICKED(EnterDataIds::Reset, BnResetClicked), EV_COMMAND(owl::IDOK, CmOk),
+    EV_CBN_SELCHANGE(EnterDataIds::Type, CbnTypeSelChange), END_RESPONSE_TABLE;
 
 TEnterDataDlg::TEnterDataDlg(kxCore::DeprecatedAttributeManager& attributes,
                              kxCore::GeoDataChanged* changed, WinGeoDataParams* params,
@@ -42,21 +41,21 @@ TEnterDataDlg::TEnterDataDlg(kxCore::DeprecatedAttributeManager& attributes,
       ModifyMode(modifyMode),
       TypeChoosable(typeChoosable),
       Reference(params ? *params : WinGeoDataParams()),
-      Strike(this, Ids::Strike, Angle_Limit),
-      Dip(this, Ids::Dip, Angle_Limit),
-      Rake(this, Ids::Rake, Angle_Limit),
-      Trend(this, Ids::Trend, Angle_Limit),
-      Plunge(this, Ids::Plunge, Angle_Limit),
-      Magnitude(this, Ids::Magnitude, Number_Limit),
-      X(this, Ids::X, Number_Limit),
-      Y(this, Ids::Y, Number_Limit),
-      Z(this, Ids::Z, Number_Limit),
-      MD(this, Ids::MD, Number_Limit),
-      Comment(this, Ids::Comment, Comment_Limit),
-      Slip(this, Ids::Slip, Label_Limit),
-      Type(this, Ids::Type, Label_Limit),
-      Station(this, Ids::Station, Station_Limit),
-      AttributeMode(this, Ids::AttributeMode) {
+      Strike(this, EnterDataIds::Strike, Angle_Limit),
+      Dip(this, EnterDataIds::Dip, Angle_Limit),
+      Rake(this, EnterDataIds::Rake, Angle_Limit),
+      Trend(this, EnterDataIds::Trend, Angle_Limit),
+      Plunge(this, EnterDataIds::Plunge, Angle_Limit),
+      Magnitude(this, EnterDataIds::Magnitude, Number_Limit),
+      X(this, EnterDataIds::X, Number_Limit),
+      Y(this, EnterDataIds::Y, Number_Limit),
+      Z(this, EnterDataIds::Z, Number_Limit),
+      MD(this, EnterDataIds::MD, Number_Limit),
+      Comment(this, EnterDataIds::Comment, Comment_Limit),
+      Slip(this, EnterDataIds::Slip, Label_Limit),
+      Type(this, EnterDataIds::Type, Label_Limit),
+      Station(this, EnterDataIds::Station, Station_Limit),
+      AttributeMode(this, EnterDataIds::AttributeMode) {
     // The codes as the form will read them back from the labels.
     Reference.TypesFromLabels();
 }

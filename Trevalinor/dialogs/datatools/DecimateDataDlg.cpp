@@ -8,7 +8,6 @@
 #include "tlCore/data/ErrorManager.h"
 
 namespace {
-namespace Ids = DecimateDataIds;
 using kxCore::DecimateParams;
 constexpr owl::uint IntervalLimit = 5;
 
@@ -34,10 +33,10 @@ std::string ComboText(const owl::TComboBox* box) {
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(DecimateDataDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::KthData, BnKthDataClicked),
-    EV_BN_CLICKED(Ids::MovingWindow, BnMovingWindowClicked),
-    EV_BN_CLICKED(Ids::DataInterval, BnDataIntervalClicked),
-    EV_BN_CLICKED(Ids::DataDistance, BnDataDistanceClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(DecimateDataIds::KthData, BnKthDataClicked),
+    EV_BN_CLICKED(DecimateDataIds::MovingWindow, BnMovingWindowClicked),
+    EV_BN_CLICKED(DecimateDataIds::DataInterval, BnDataIntervalClicked),
+    EV_BN_CLICKED(DecimateDataIds::DataDistance, BnDataDistanceClicked), END_RESPONSE_TABLE;
 
 DecimateDataDlg::DecimateDataDlg(const std::string& datasetName, DecimateParams* params,
                                  const kxCore::DatasetContains& kinds, owl::TWindow* parent,
@@ -46,19 +45,19 @@ DecimateDataDlg::DecimateDataDlg(const std::string& datasetName, DecimateParams*
       AnalyzeDataTypeCore(kinds, this),
       DatasetName(datasetName),
       Params(params),
-      Name(this, Ids::DatasetName),
-      KthData(this, Ids::KthData),
-      MovingWindow(this, Ids::MovingWindow),
-      DataInterval(this, Ids::DataInterval),
-      DataDistance(this, Ids::DataDistance),
-      KthInterval(this, Ids::KthInterval, IntervalLimit),
-      WindowInterval(this, Ids::WindowInterval, IntervalLimit),
-      Distance(this, Ids::Distance, IntervalLimit),
-      KthOrder(this, Ids::KthOrder),
-      WindowOrder(this, Ids::WindowOrder),
-      DistanceType(this, Ids::DistanceType),
-      ResultLocation(this, Ids::ResultLocation),
-      PerTypeDatasets(this, Ids::PerTypeDatasets) {
+      Name(this, DecimateDataIds::DatasetName),
+      KthData(this, DecimateDataIds::KthData),
+      MovingWindow(this, DecimateDataIds::MovingWindow),
+      DataInterval(this, DecimateDataIds::DataInterval),
+      DataDistance(this, DecimateDataIds::DataDistance),
+      KthInterval(this, DecimateDataIds::KthInterval, IntervalLimit),
+      WindowInterval(this, DecimateDataIds::WindowInterval, IntervalLimit),
+      Distance(this, DecimateDataIds::Distance, IntervalLimit),
+      KthOrder(this, DecimateDataIds::KthOrder),
+      WindowOrder(this, DecimateDataIds::WindowOrder),
+      DistanceType(this, DecimateDataIds::DistanceType),
+      ResultLocation(this, DecimateDataIds::ResultLocation),
+      PerTypeDatasets(this, DecimateDataIds::PerTypeDatasets) {
     AnalyzeDataTypeCore::CreateControls();
 }
 

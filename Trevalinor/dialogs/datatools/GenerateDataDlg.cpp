@@ -8,7 +8,6 @@
 #include "tlCore/files/kxParser.h"
 
 namespace {
-namespace Ids = GenerateDataIds;
 // The count takes six digits (the largest count), the Fisher values four characters.
 constexpr owl::uint CountLimit = 7, ValueLimit = 5;
 constexpr const char* ErrorTitle = "Generate synthetic data error";
@@ -25,23 +24,23 @@ bool ReadCount(const std::string& text, int& count) {
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TGenerateDataDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::Random, BnRandomClicked),
-    EV_BN_CLICKED(Ids::Fisher, BnFisherClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(GenerateDataIds::Random, BnRandomClicked),
+    EV_BN_CLICKED(GenerateDataIds::Fisher, BnFisherClicked), END_RESPONSE_TABLE;
 
 TGenerateDataDlg::TGenerateDataDlg(owl::TWindow* parent, kxCore::GenerateDataParams* params,
                                    const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Params(params),
-      NewDataset(this, Ids::NewDataset),
-      CurrentDataset(this, Ids::CurrentDataset),
-      Linear(this, Ids::Linear),
-      Planar(this, Ids::Planar),
-      Count(this, Ids::Count, CountLimit),
-      Random(this, Ids::Random),
-      Fisher(this, Ids::Fisher),
-      SeedAzimuth(this, Ids::SeedAzimuth, ValueLimit),
-      SeedPlunge(this, Ids::SeedPlunge, ValueLimit),
-      K(this, Ids::K, ValueLimit) {}
+      NewDataset(this, GenerateDataIds::NewDataset),
+      CurrentDataset(this, GenerateDataIds::CurrentDataset),
+      Linear(this, GenerateDataIds::Linear),
+      Planar(this, GenerateDataIds::Planar),
+      Count(this, GenerateDataIds::Count, CountLimit),
+      Random(this, GenerateDataIds::Random),
+      Fisher(this, GenerateDataIds::Fisher),
+      SeedAzimuth(this, GenerateDataIds::SeedAzimuth, ValueLimit),
+      SeedPlunge(this, GenerateDataIds::SeedPlunge, ValueLimit),
+      K(this, GenerateDataIds::K, ValueLimit) {}
 
 void TGenerateDataDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

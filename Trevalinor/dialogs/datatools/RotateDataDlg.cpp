@@ -7,16 +7,16 @@
 #include "tlCore/data/ErrorManager.h"
 
 namespace {
-namespace Ids = RotateDataIds;
 constexpr owl::uint AngleLimit = 5;
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TRotateDataDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::AxisX, BnFixedAxisClicked), EV_BN_CLICKED(Ids::AxisY, BnFixedAxisClicked),
-    EV_BN_CLICKED(Ids::AxisZ, BnFixedAxisClicked),
-    EV_BN_CLICKED(Ids::ArbitraryVector, BnArbitraryVectorClicked),
-    EV_BN_CLICKED(Ids::UnfoldPlane, BnUnfoldPlaneClicked), EV_BN_CLICKED(Ids::Ok, CmOk),
-    EV_COMMAND(owl::IDOK, CmEnter), END_RESPONSE_TABLE;
+EV_BN_CLICKED(RotateDataIds::AxisX, BnFixedAxisClicked),
+    EV_BN_CLICKED(RotateDataIds::AxisY, BnFixedAxisClicked),
+    EV_BN_CLICKED(RotateDataIds::AxisZ, BnFixedAxisClicked),
+    EV_BN_CLICKED(RotateDataIds::ArbitraryVector, BnArbitraryVectorClicked),
+    EV_BN_CLICKED(RotateDataIds::UnfoldPlane, BnUnfoldPlaneClicked),
+    EV_BN_CLICKED(RotateDataIds::Ok, CmOk), EV_COMMAND(owl::IDOK, CmEnter), END_RESPONSE_TABLE;
 
 TRotateDataDlg::TRotateDataDlg(kxCore::RotateParams* params, bool dataSelected,
                                owl::TWindow* parent, const owl::TResId& resource,
@@ -24,20 +24,20 @@ TRotateDataDlg::TRotateDataDlg(kxCore::RotateParams* params, bool dataSelected,
     : owl::TDialog(parent, resource, module),
       Params(params),
       DataSelected(dataSelected),
-      RotateSelected(this, Ids::RotateSelected),
-      RotateAll(this, Ids::RotateAll),
-      AxisX(this, Ids::AxisX),
-      AxisY(this, Ids::AxisY),
-      AxisZ(this, Ids::AxisZ),
-      ArbitraryVector(this, Ids::ArbitraryVector),
-      UnfoldPlane(this, Ids::UnfoldPlane),
-      TrendLabel(this, Ids::TrendLabel),
-      PlungeLabel(this, Ids::PlungeLabel),
-      Trend(this, Ids::Trend, AngleLimit),
-      Plunge(this, Ids::Plunge, AngleLimit),
-      Angle(this, Ids::Angle, AngleLimit),
-      CreateNew(this, Ids::CreateNew),
-      InPlace(this, Ids::InPlace) {}
+      RotateSelected(this, RotateDataIds::RotateSelected),
+      RotateAll(this, RotateDataIds::RotateAll),
+      AxisX(this, RotateDataIds::AxisX),
+      AxisY(this, RotateDataIds::AxisY),
+      AxisZ(this, RotateDataIds::AxisZ),
+      ArbitraryVector(this, RotateDataIds::ArbitraryVector),
+      UnfoldPlane(this, RotateDataIds::UnfoldPlane),
+      TrendLabel(this, RotateDataIds::TrendLabel),
+      PlungeLabel(this, RotateDataIds::PlungeLabel),
+      Trend(this, RotateDataIds::Trend, AngleLimit),
+      Plunge(this, RotateDataIds::Plunge, AngleLimit),
+      Angle(this, RotateDataIds::Angle, AngleLimit),
+      CreateNew(this, RotateDataIds::CreateNew),
+      InPlace(this, RotateDataIds::InPlace) {}
 
 void TRotateDataDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

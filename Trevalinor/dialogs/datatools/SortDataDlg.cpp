@@ -7,23 +7,21 @@
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/data/kxDefaultPropertyList.h"
 
-namespace {
-namespace Ids = SortDataIds;
-}
+namespace {}
 
 DEFINE_RESPONSE_TABLE1(SortDataDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::OriginalOrder, BnSortModeClicked),
-    EV_BN_CLICKED(Ids::ByField, BnSortModeClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(SortDataIds::OriginalOrder, BnSortModeClicked),
+    EV_BN_CLICKED(SortDataIds::ByField, BnSortModeClicked), END_RESPONSE_TABLE;
 
 SortDataDlg::SortDataDlg(kxCore::SortByField* key, owl::TWindow* parent,
                          const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Key(key),
-      OriginalOrder(this, Ids::OriginalOrder),
-      ByField(this, Ids::ByField),
-      Field(this, Ids::Field),
-      Ascending(this, Ids::Ascending),
-      Descending(this, Ids::Descending) {}
+      OriginalOrder(this, SortDataIds::OriginalOrder),
+      ByField(this, SortDataIds::ByField),
+      Field(this, SortDataIds::Field),
+      Ascending(this, SortDataIds::Ascending),
+      Descending(this, SortDataIds::Descending) {}
 
 void SortDataDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -2,9 +2,7 @@
 
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace {
-namespace Ids = StationDisplayIds;
-}
+namespace {}
 
 TStationDisplayDlg::TStationDisplayDlg(const std::string& datasetName,
                                        std::list<std::string>& stations,
@@ -14,8 +12,8 @@ TStationDisplayDlg::TStationDisplayDlg(const std::string& datasetName,
       DatasetName(datasetName),
       Stations(&stations),
       Selected(&selected),
-      NameText(this, Ids::DatasetName),
-      StationList(this, Ids::Stations) {}
+      NameText(this, StationDisplayIds::DatasetName),
+      StationList(this, StationDisplayIds::Stations) {}
 
 void TStationDisplayDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

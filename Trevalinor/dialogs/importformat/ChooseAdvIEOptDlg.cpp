@@ -7,28 +7,27 @@
 
 namespace {
 
-namespace Ids = AdvIEOptIds;
 using Option = kxCore::kxIEColumnOptions::IE_Option;
 
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TChooseAdvIEOptDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::ExportAttributes, BnExportAttributesClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(AdvIEOptIds::ExportAttributes, BnExportAttributesClicked), END_RESPONSE_TABLE;
 
 TChooseAdvIEOptDlg::TChooseAdvIEOptDlg(kxCore::kxIEColumnOptions* columns, owl::TWindow* parent,
                                        const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Columns(columns),
-      AttributesNotLinked(this, Ids::AttributesNotLinked),
-      SkipLeadingWhiteSpace(this, Ids::SkipLeadingWhiteSpace),
-      QueryNewAttribute(this, Ids::QueryNewAttribute),
-      ExportRhr(this, Ids::ExportRhr),
-      RakeAsEntered(this, Ids::RakeAsEntered),
-      RakeRhr(this, Ids::RakeRhr),
-      TrendPlungeWithRake(this, Ids::TrendPlungeWithRake),
-      ExportAttributes(this, Ids::ExportAttributes),
-      ExportAsList(this, Ids::ExportAsList),
-      ExportUnderHeadings(this, Ids::ExportUnderHeadings) {}
+      AttributesNotLinked(this, AdvIEOptIds::AttributesNotLinked),
+      SkipLeadingWhiteSpace(this, AdvIEOptIds::SkipLeadingWhiteSpace),
+      QueryNewAttribute(this, AdvIEOptIds::QueryNewAttribute),
+      ExportRhr(this, AdvIEOptIds::ExportRhr),
+      RakeAsEntered(this, AdvIEOptIds::RakeAsEntered),
+      RakeRhr(this, AdvIEOptIds::RakeRhr),
+      TrendPlungeWithRake(this, AdvIEOptIds::TrendPlungeWithRake),
+      ExportAttributes(this, AdvIEOptIds::ExportAttributes),
+      ExportAsList(this, AdvIEOptIds::ExportAsList),
+      ExportUnderHeadings(this, AdvIEOptIds::ExportUnderHeadings) {}
 
 void TChooseAdvIEOptDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

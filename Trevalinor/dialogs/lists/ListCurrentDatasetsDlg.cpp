@@ -5,27 +5,29 @@
 #include "platform/owl/Application.h"
 #include "platform/owl/FrameWindow.h"
 
-namespace Ids = ListCurrentDatasetsIds;
-
 namespace {
 // The count shows at most three digits.
 constexpr owl::uint CountLimit = 4;
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TListCurrentDatasetsDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::ShowInfo, BnShowInfoClicked), EV_BN_CLICKED(Ids::Display, BnDisplayClicked),
-    EV_BN_CLICKED(Ids::ExamineAttr, BnExamineAttrClicked),
-    EV_BN_CLICKED(Ids::Delete, BnDeleteClicked), EV_BN_CLICKED(Ids::OpenNew, BnOpenNewClicked),
-    EV_BN_CLICKED(Ids::Plot, BnPlotClicked), EV_COMMAND_ENABLE(Ids::ShowInfo, CeSelection),
-    EV_COMMAND_ENABLE(Ids::Display, CeSelection), EV_COMMAND_ENABLE(Ids::ExamineAttr, CeSelection),
-    EV_COMMAND_ENABLE(Ids::Delete, CeSelection),
-    EV_COMMAND_ENABLE(Ids::Plot, CeNever), END_RESPONSE_TABLE;
+EV_BN_CLICKED(ListCurrentDatasetsIds::ShowInfo, BnShowInfoClicked),
+    EV_BN_CLICKED(ListCurrentDatasetsIds::Display, BnDisplayClicked),
+    EV_BN_CLICKED(ListCurrentDatasetsIds::ExamineAttr, BnExamineAttrClicked),
+    EV_BN_CLICKED(ListCurrentDatasetsIds::Delete, BnDeleteClicked),
+    EV_BN_CLICKED(ListCurrentDatasetsIds::OpenNew, BnOpenNewClicked),
+    EV_BN_CLICKED(ListCurrentDatasetsIds::Plot, BnPlotClicked),
+    EV_COMMAND_ENABLE(ListCurrentDatasetsIds::ShowInfo, CeSelection),
+    EV_COMMAND_ENABLE(ListCurrentDatasetsIds::Display, CeSelection),
+    EV_COMMAND_ENABLE(ListCurrentDatasetsIds::ExamineAttr, CeSelection),
+    EV_COMMAND_ENABLE(ListCurrentDatasetsIds::Delete, CeSelection),
+    EV_COMMAND_ENABLE(ListCurrentDatasetsIds::Plot, CeNever), END_RESPONSE_TABLE;
 
 TListCurrentDatasetsDlg::TListCurrentDatasetsDlg(TData* buffer, owl::TWindow* parent,
                                                  const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
-      DatasetList(this, Ids::DatasetList),
-      CountText(this, Ids::Count, CountLimit) {
+      DatasetList(this, ListCurrentDatasetsIds::DatasetList),
+      CountText(this, ListCurrentDatasetsIds::Count, CountLimit) {
     if (buffer) {
         DatasetList.SetTransferBuffer(&buffer->DatasetList);
         CountText.SetTransferBuffer(&buffer->CountText);

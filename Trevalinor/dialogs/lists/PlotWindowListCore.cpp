@@ -3,17 +3,15 @@
 #include "Trevalinor/resources/ListPlotWindowsIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = ListPlotWindowsIds;
-
 PlotWindowListCore::PlotWindowListCore(std::list<std::string>* names,
                                        std::list<std::string>* chosenNames,
                                        std::vector<int>* chosenIndexes, owl::TWindow* owner)
     : WindowNames(names),
       ChosenNames(chosenNames),
       ChosenIndexes(chosenIndexes),
-      WindowList(owner, Ids::WindowList),
-      SelectedNamesText(owner, Ids::SelectedNames),
-      SelectedCountText(owner, Ids::SelectedCount) {}
+      WindowList(owner, ListPlotWindowsIds::WindowList),
+      SelectedNamesText(owner, ListPlotWindowsIds::SelectedNames),
+      SelectedCountText(owner, ListPlotWindowsIds::SelectedCount) {}
 
 PlotWindowListCore::~PlotWindowListCore() = default;
 

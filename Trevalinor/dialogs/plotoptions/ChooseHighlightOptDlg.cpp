@@ -3,10 +3,8 @@
 #include "Trevalinor/resources/HighlightIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = HighlightIds;
-
 DEFINE_RESPONSE_TABLE1(ChooseHighlightOptDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::AllWindows, BnAllWindowsClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(HighlightIds::AllWindows, BnAllWindowsClicked), END_RESPONSE_TABLE;
 
 // The radios are the dialog's children: it deletes them when it goes.
 ChooseHighlightOptDlg::ChooseHighlightOptDlg(kxCore::HighlightDataParams* params,
@@ -14,8 +12,8 @@ ChooseHighlightOptDlg::ChooseHighlightOptDlg(kxCore::HighlightDataParams* params
                                              owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Params(params),
-      AllWindowsRadio(new owl::TRadioButton(this, Ids::AllWindows)),
-      SelectedWindowsRadio(new owl::TRadioButton(this, Ids::SelectedWindows)) {}
+      AllWindowsRadio(new owl::TRadioButton(this, HighlightIds::AllWindows)),
+      SelectedWindowsRadio(new owl::TRadioButton(this, HighlightIds::SelectedWindows)) {}
 
 void ChooseHighlightOptDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

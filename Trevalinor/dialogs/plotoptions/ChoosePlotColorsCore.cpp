@@ -5,7 +5,6 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "tlCore/plots/PlotState.h"
 
-namespace Ids = PlotColorsSymbolsIds;
 using kxCore::PlotState;
 using ornGraphics::RGBColor;
 
@@ -18,15 +17,15 @@ ChoosePlotColorsCore::ChoosePlotColorsCore(ornShared::MaskedBase<unsigned int>* 
 ChoosePlotColorsCore::~ChoosePlotColorsCore() = default;
 
 void ChoosePlotColorsCore::CreateControls() {
-    PlotTextSwatch = new owl::TStatic(Owner, Ids::PlotTextSwatch);
-    PlotBackgroundSwatch = new owl::TStatic(Owner, Ids::PlotBackgroundSwatch);
-    PlotFrameSwatch = new owl::TStatic(Owner, Ids::PlotFrameSwatch);
-    WindowSwatch = new owl::TStatic(Owner, Ids::WindowSwatch);
-    FaultSwatch = new owl::TStatic(Owner, Ids::FaultSwatch);
-    LineationSwatch = new owl::TStatic(Owner, Ids::LineationSwatch);
-    LineSwatch = new owl::TStatic(Owner, Ids::LineSwatch);
-    PlaneSwatch = new owl::TStatic(Owner, Ids::PlaneSwatch);
-    SpecialSwatch = new owl::TStatic(Owner, Ids::SpecialSwatch);
+    PlotTextSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::PlotTextSwatch);
+    PlotBackgroundSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::PlotBackgroundSwatch);
+    PlotFrameSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::PlotFrameSwatch);
+    WindowSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::WindowSwatch);
+    FaultSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::FaultSwatch);
+    LineationSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::LineationSwatch);
+    LineSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::LineSwatch);
+    PlaneSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::PlaneSwatch);
+    SpecialSwatch = new owl::TStatic(Owner, PlotColorsSymbolsIds::SpecialSwatch);
 }
 
 template <typename Store>

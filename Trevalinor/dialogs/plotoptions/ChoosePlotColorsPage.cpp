@@ -2,18 +2,16 @@
 
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 
-namespace Ids = PlotColorsSymbolsIds;
-
 DEFINE_RESPONSE_TABLE1(TChoosePlotColorsPage, GenericPageableDialog)
-EV_STN_CLICKED(Ids::PlotTextSwatch, ChoosePlotTextColor),
-    EV_STN_CLICKED(Ids::WindowSwatch, ChooseWindowColor),
-    EV_STN_CLICKED(Ids::FaultSwatch, ChooseFaultColor),
-    EV_STN_CLICKED(Ids::LineationSwatch, ChooseLineationColor),
-    EV_STN_CLICKED(Ids::LineSwatch, ChooseLineColor),
-    EV_STN_CLICKED(Ids::PlaneSwatch, ChoosePlaneColor),
-    EV_STN_CLICKED(Ids::SpecialSwatch, ChooseSpecialColor),
-    EV_STN_CLICKED(Ids::PlotBackgroundSwatch, ChoosePlotBackgroundColor),
-    EV_STN_CLICKED(Ids::PlotFrameSwatch, ChoosePlotFrameColor), END_RESPONSE_TABLE;
+EV_STN_CLICKED(PlotColorsSymbolsIds::PlotTextSwatch, ChoosePlotTextColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::WindowSwatch, ChooseWindowColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::FaultSwatch, ChooseFaultColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::LineationSwatch, ChooseLineationColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::LineSwatch, ChooseLineColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::PlaneSwatch, ChoosePlaneColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::SpecialSwatch, ChooseSpecialColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::PlotBackgroundSwatch, ChoosePlotBackgroundColor),
+    EV_STN_CLICKED(PlotColorsSymbolsIds::PlotFrameSwatch, ChoosePlotFrameColor), END_RESPONSE_TABLE;
 
 TChoosePlotColorsPage::TChoosePlotColorsPage(ornShared::MaskedBase<unsigned int>* changeFlags,
                                              kxCore::PlotColors* colors,

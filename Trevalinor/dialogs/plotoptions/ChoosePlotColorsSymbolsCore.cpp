@@ -5,7 +5,6 @@
 #include "Trevalinor/resources/PrivateCommandIds.h"
 #include "tlCore/plots/PlotState.h"
 
-namespace Ids = PlotColorsSymbolsIds;
 using kxCore::PlotState;
 
 namespace {
@@ -25,16 +24,16 @@ ChoosePlotColorsSymbolsCore::~ChoosePlotColorsSymbolsCore() = default;
 
 void ChoosePlotColorsSymbolsCore::CreateControls() {
     auto make = [this](int id) { return new PlotSymbolsComboBox(Owner, id, ComboLimit); };
-    FaultSymbolCombo = make(Ids::FaultSymbol);
-    LineSymbolCombo = make(Ids::LineSymbol);
-    LineationSymbolCombo = make(Ids::LineationSymbol);
-    PlaneSymbolCombo = make(Ids::PlaneSymbol);
-    SpecialSymbolCombo = make(Ids::SpecialSymbol);
-    FaultSizeCombo = make(Ids::FaultSize);
-    LineSizeCombo = make(Ids::LineSize);
-    LineationSizeCombo = make(Ids::LineationSize);
-    PlaneSizeCombo = make(Ids::PlaneSize);
-    SpecialSizeCombo = make(Ids::SpecialSize);
+    FaultSymbolCombo = make(PlotColorsSymbolsIds::FaultSymbol);
+    LineSymbolCombo = make(PlotColorsSymbolsIds::LineSymbol);
+    LineationSymbolCombo = make(PlotColorsSymbolsIds::LineationSymbol);
+    PlaneSymbolCombo = make(PlotColorsSymbolsIds::PlaneSymbol);
+    SpecialSymbolCombo = make(PlotColorsSymbolsIds::SpecialSymbol);
+    FaultSizeCombo = make(PlotColorsSymbolsIds::FaultSize);
+    LineSizeCombo = make(PlotColorsSymbolsIds::LineSize);
+    LineationSizeCombo = make(PlotColorsSymbolsIds::LineationSize);
+    PlaneSizeCombo = make(PlotColorsSymbolsIds::PlaneSize);
+    SpecialSizeCombo = make(PlotColorsSymbolsIds::SpecialSize);
 }
 
 void ChoosePlotColorsSymbolsCore::TransferToControls() {

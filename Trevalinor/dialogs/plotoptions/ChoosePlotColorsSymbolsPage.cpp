@@ -2,19 +2,18 @@
 
 #include "Trevalinor/resources/PlotColorsSymbolsIds.h"
 
-namespace Ids = PlotColorsSymbolsIds;
-
 DEFINE_RESPONSE_TABLE1(TChoosePlotColorsSymbolsPage, TChoosePlotColorsPage)
-EV_CBN_SELCHANGE(Ids::FaultSymbol, CbnFaultSymbolSelChange),
-    EV_CBN_SELCHANGE(Ids::LineSymbol, CbnLineSymbolSelChange),
-    EV_CBN_SELCHANGE(Ids::LineationSymbol, CbnLineationSymbolSelChange),
-    EV_CBN_SELCHANGE(Ids::PlaneSymbol, CbnPlaneSymbolSelChange),
-    EV_CBN_SELCHANGE(Ids::SpecialSymbol, CbnSpecialSymbolSelChange),
-    EV_CBN_SELCHANGE(Ids::FaultSize, CbnFaultSizeSelChange),
-    EV_CBN_SELCHANGE(Ids::LineSize, CbnLineSizeSelChange),
-    EV_CBN_SELCHANGE(Ids::LineationSize, CbnLineationSizeSelChange),
-    EV_CBN_SELCHANGE(Ids::PlaneSize, CbnPlaneSizeSelChange),
-    EV_CBN_SELCHANGE(Ids::SpecialSize, CbnSpecialSizeSelChange), END_RESPONSE_TABLE;
+EV_CBN_SELCHANGE(PlotColorsSymbolsIds::FaultSymbol, CbnFaultSymbolSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::LineSymbol, CbnLineSymbolSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::LineationSymbol, CbnLineationSymbolSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::PlaneSymbol, CbnPlaneSymbolSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::SpecialSymbol, CbnSpecialSymbolSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::FaultSize, CbnFaultSizeSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::LineSize, CbnLineSizeSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::LineationSize, CbnLineationSizeSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::PlaneSize, CbnPlaneSizeSelChange),
+    EV_CBN_SELCHANGE(PlotColorsSymbolsIds::SpecialSize, CbnSpecialSizeSelChange),
+    END_RESPONSE_TABLE;
 
 TChoosePlotColorsSymbolsPage::TChoosePlotColorsSymbolsPage(
     ornShared::MaskedBase<unsigned int>* changeFlags, kxCore::PlotColors* colors,

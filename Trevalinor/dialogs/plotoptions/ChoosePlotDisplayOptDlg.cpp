@@ -5,13 +5,13 @@
 #include "Trevalinor/resources/PlotDisplayOptIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = PlotDisplayOptIds;
-
 DEFINE_RESPONSE_TABLE1(TChoosePlotDisplayOptDlg, GenericPageableDialog)
-EV_BN_CLICKED(Ids::Points, OptionChanged), EV_BN_CLICKED(Ids::PlotType, OptionChanged),
-    EV_BN_CLICKED(Ids::Frame, OptionChanged), EV_BN_CLICKED(Ids::Labels, OptionChanged),
-    EV_BN_CLICKED(Ids::Legend, OptionChanged),
-    EV_CBN_SELCHANGE(Ids::FrameWidth, OptionChanged), END_RESPONSE_TABLE;
+EV_BN_CLICKED(PlotDisplayOptIds::Points, OptionChanged),
+    EV_BN_CLICKED(PlotDisplayOptIds::PlotType, OptionChanged),
+    EV_BN_CLICKED(PlotDisplayOptIds::Frame, OptionChanged),
+    EV_BN_CLICKED(PlotDisplayOptIds::Labels, OptionChanged),
+    EV_BN_CLICKED(PlotDisplayOptIds::Legend, OptionChanged),
+    EV_CBN_SELCHANGE(PlotDisplayOptIds::FrameWidth, OptionChanged), END_RESPONSE_TABLE;
 
 // The controls are the page's children: it deletes them when it goes.
 TChoosePlotDisplayOptDlg::TChoosePlotDisplayOptDlg(kxCore::PlotDisplayParams* params,
@@ -21,12 +21,12 @@ TChoosePlotDisplayOptDlg::TChoosePlotDisplayOptDlg(kxCore::PlotDisplayParams* pa
                                                    owl::TModule* module)
     : GenericPageableDialog(false, false, sheet, resource, title, icon, module),
       Params(params),
-      PointsCheck(new owl::TCheckBox(this, Ids::Points)),
-      PlotTypeCheck(new owl::TCheckBox(this, Ids::PlotType)),
-      FrameCheck(new owl::TCheckBox(this, Ids::Frame)),
-      LabelsCheck(new owl::TCheckBox(this, Ids::Labels)),
-      LegendCheck(new owl::TCheckBox(this, Ids::Legend)),
-      FrameWidthCombo(new owl::TComboBox(this, Ids::FrameWidth, 10)) {}
+      PointsCheck(new owl::TCheckBox(this, PlotDisplayOptIds::Points)),
+      PlotTypeCheck(new owl::TCheckBox(this, PlotDisplayOptIds::PlotType)),
+      FrameCheck(new owl::TCheckBox(this, PlotDisplayOptIds::Frame)),
+      LabelsCheck(new owl::TCheckBox(this, PlotDisplayOptIds::Labels)),
+      LegendCheck(new owl::TCheckBox(this, PlotDisplayOptIds::Legend)),
+      FrameWidthCombo(new owl::TComboBox(this, PlotDisplayOptIds::FrameWidth, 10)) {}
 
 void TChoosePlotDisplayOptDlg::SetupWindow() {
     GenericPageableDialog::SetupWindow();

@@ -2,11 +2,9 @@
 
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = HighlightIds;
-
 DEFINE_RESPONSE_TABLE1(ChoosePlotHighlightOptDlg, ChooseHighlightOptDlg)
-EV_BN_CLICKED(Ids::NewDataset, BnCreateNewDatasetClicked),
-    EV_BN_CLICKED(Ids::Highlight, BnHighlightDataClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(HighlightIds::NewDataset, BnCreateNewDatasetClicked),
+    EV_BN_CLICKED(HighlightIds::Highlight, BnHighlightDataClicked), END_RESPONSE_TABLE;
 
 // The radios are the dialog's children: it deletes them when it goes.
 ChoosePlotHighlightOptDlg::ChoosePlotHighlightOptDlg(kxCore::HighlightDataParams* params,
@@ -14,8 +12,8 @@ ChoosePlotHighlightOptDlg::ChoosePlotHighlightOptDlg(kxCore::HighlightDataParams
                                                      const owl::TResId& resource,
                                                      owl::TModule* module)
     : ChooseHighlightOptDlg(params, parent, resource, module),
-      NewDatasetRadio(new owl::TRadioButton(this, Ids::NewDataset)),
-      HighlightRadio(new owl::TRadioButton(this, Ids::Highlight)) {}
+      NewDatasetRadio(new owl::TRadioButton(this, HighlightIds::NewDataset)),
+      HighlightRadio(new owl::TRadioButton(this, HighlightIds::Highlight)) {}
 
 void ChoosePlotHighlightOptDlg::SetupWindow() {
     ChooseHighlightOptDlg::SetupWindow();

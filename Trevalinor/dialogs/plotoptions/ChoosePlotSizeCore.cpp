@@ -3,8 +3,6 @@
 #include "Trevalinor/resources/PlotSizeIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = PlotSizeIds;
-
 namespace {
 constexpr int Default_Size = 400;
 }
@@ -16,9 +14,9 @@ ChoosePlotSizeCore::~ChoosePlotSizeCore() = default;
 
 void ChoosePlotSizeCore::CreateControls() {
     const std::pair<int, int> sizes[9] = {
-        {150, Ids::Size150}, {200, Ids::Size200},   {250, Ids::Size250},
-        {300, Ids::Size300}, {350, Ids::Size350},   {400, Ids::Size400},
-        {500, Ids::Size500}, {1000, Ids::Size1000}, {1200, Ids::Size1200}};
+        {150, PlotSizeIds::Size150}, {200, PlotSizeIds::Size200},   {250, PlotSizeIds::Size250},
+        {300, PlotSizeIds::Size300}, {350, PlotSizeIds::Size350},   {400, PlotSizeIds::Size400},
+        {500, PlotSizeIds::Size500}, {1000, PlotSizeIds::Size1000}, {1200, PlotSizeIds::Size1200}};
     for (int i = 0; i < 9; ++i)
         Choices[i] = {sizes[i].first, new owl::TRadioButton(Owner, sizes[i].second)};
 }

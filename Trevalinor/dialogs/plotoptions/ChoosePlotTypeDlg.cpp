@@ -3,17 +3,15 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/plots/PlotType.h"
 
-namespace Ids = PlotTypeIds;
-
 // The controls are the dialog's children: it deletes them when it goes.
 TChoosePlotTypeDlg::TChoosePlotTypeDlg(TData* data, owl::TWindow* parent,
                                        const owl::TResId& resource, owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       Data(data),
-      DatasetNameText(new owl::TStatic(this, Ids::DatasetName)),
-      StereoRadio(new owl::TRadioButton(this, Ids::Stereo)),
-      RoseRadio(new owl::TRadioButton(this, Ids::Rose)),
-      TangentRadio(new owl::TRadioButton(this, Ids::Tangent)) {}
+      DatasetNameText(new owl::TStatic(this, PlotTypeIds::DatasetName)),
+      StereoRadio(new owl::TRadioButton(this, PlotTypeIds::Stereo)),
+      RoseRadio(new owl::TRadioButton(this, PlotTypeIds::Rose)),
+      TangentRadio(new owl::TRadioButton(this, PlotTypeIds::Tangent)) {}
 
 void TChoosePlotTypeDlg::SetupWindow() {
     owl::TDialog::SetupWindow();

@@ -7,8 +7,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace Ids = RosePlotOptIds;
-
 namespace {
 
 constexpr owl::uint Edit_Limit = 5, Combo_Limit = 10;
@@ -52,25 +50,25 @@ ChooseRosePlotOptCore::ChooseRosePlotOptCore(kxCore::RosePlotParams* params, owl
 ChooseRosePlotOptCore::~ChooseRosePlotOptCore() = default;
 
 void ChooseRosePlotOptCore::CreateControls() {
-    ClassStartEdit = new owl::TEdit(Owner, Ids::ClassStart, Edit_Limit);
-    UseClassSizeRadio = new owl::TRadioButton(Owner, Ids::UseClassSize);
-    ClassSizeCombo = new owl::TComboBox(Owner, Ids::ClassSize, Combo_Limit);
-    UseNumClassesRadio = new owl::TRadioButton(Owner, Ids::UseNumClasses);
-    NumClassesCombo = new owl::TComboBox(Owner, Ids::NumClasses, Combo_Limit);
-    UnidirectionalRadio = new owl::TRadioButton(Owner, Ids::Unidirectional);
-    BidirectionalRadio = new owl::TRadioButton(Owner, Ids::Bidirectional);
-    ScalingCombo = new owl::TComboBox(Owner, Ids::Scaling, 2);
-    UseMagnitudeCheck = new owl::TCheckBox(Owner, Ids::UseMagnitude);
-    RunningAverageCheck = new owl::TCheckBox(Owner, Ids::RunningAverage);
-    WindowSizeEdit = new owl::TEdit(Owner, Ids::WindowSize, Edit_Limit);
-    FillClassesCheck = new owl::TCheckBox(Owner, Ids::FillClasses);
-    ClassBoundariesCheck = new owl::TCheckBox(Owner, Ids::ClassBoundaries);
-    FreqBoundariesCheck = new owl::TCheckBox(Owner, Ids::FreqBoundaries);
-    ResultantCheck = new owl::TCheckBox(Owner, Ids::Resultant);
-    FrameOnClassesRadio = new owl::TRadioButton(Owner, Ids::FrameOnClasses);
-    FrameRegularRadio = new owl::TRadioButton(Owner, Ids::FrameRegular);
-    PetalsRadio = new owl::TRadioButton(Owner, Ids::Petals);
-    OutlineRadio = new owl::TRadioButton(Owner, Ids::Outline);
+    ClassStartEdit = new owl::TEdit(Owner, RosePlotOptIds::ClassStart, Edit_Limit);
+    UseClassSizeRadio = new owl::TRadioButton(Owner, RosePlotOptIds::UseClassSize);
+    ClassSizeCombo = new owl::TComboBox(Owner, RosePlotOptIds::ClassSize, Combo_Limit);
+    UseNumClassesRadio = new owl::TRadioButton(Owner, RosePlotOptIds::UseNumClasses);
+    NumClassesCombo = new owl::TComboBox(Owner, RosePlotOptIds::NumClasses, Combo_Limit);
+    UnidirectionalRadio = new owl::TRadioButton(Owner, RosePlotOptIds::Unidirectional);
+    BidirectionalRadio = new owl::TRadioButton(Owner, RosePlotOptIds::Bidirectional);
+    ScalingCombo = new owl::TComboBox(Owner, RosePlotOptIds::Scaling, 2);
+    UseMagnitudeCheck = new owl::TCheckBox(Owner, RosePlotOptIds::UseMagnitude);
+    RunningAverageCheck = new owl::TCheckBox(Owner, RosePlotOptIds::RunningAverage);
+    WindowSizeEdit = new owl::TEdit(Owner, RosePlotOptIds::WindowSize, Edit_Limit);
+    FillClassesCheck = new owl::TCheckBox(Owner, RosePlotOptIds::FillClasses);
+    ClassBoundariesCheck = new owl::TCheckBox(Owner, RosePlotOptIds::ClassBoundaries);
+    FreqBoundariesCheck = new owl::TCheckBox(Owner, RosePlotOptIds::FreqBoundaries);
+    ResultantCheck = new owl::TCheckBox(Owner, RosePlotOptIds::Resultant);
+    FrameOnClassesRadio = new owl::TRadioButton(Owner, RosePlotOptIds::FrameOnClasses);
+    FrameRegularRadio = new owl::TRadioButton(Owner, RosePlotOptIds::FrameRegular);
+    PetalsRadio = new owl::TRadioButton(Owner, RosePlotOptIds::Petals);
+    OutlineRadio = new owl::TRadioButton(Owner, RosePlotOptIds::Outline);
 }
 
 void ChooseRosePlotOptCore::TransferToControls() {

@@ -5,22 +5,26 @@
 #include "Trevalinor/resources/RosePlotOptIds.h"
 #include "tlCore/plots/PlotState.h"
 
-namespace Ids = RosePlotOptIds;
-
 DEFINE_RESPONSE_TABLE1(TChooseRosePlotOptPage, TChoosePlotColorsPage)
-EV_BN_CLICKED(Ids::UseClassSize, ChoiceChanged), EV_BN_CLICKED(Ids::UseNumClasses, ChoiceChanged),
-    EV_BN_CLICKED(Ids::RunningAverage, ChoiceChanged),
-    EV_BN_CLICKED(Ids::Unidirectional, OptionChanged),
-    EV_BN_CLICKED(Ids::Bidirectional, OptionChanged),
-    EV_BN_CLICKED(Ids::FillClasses, OptionChanged),
-    EV_BN_CLICKED(Ids::FreqBoundaries, OptionChanged), EV_BN_CLICKED(Ids::Resultant, OptionChanged),
-    EV_BN_CLICKED(Ids::FrameOnClasses, OptionChanged),
-    EV_BN_CLICKED(Ids::FrameRegular, OptionChanged),
-    EV_BN_CLICKED(Ids::ClassBoundaries, OptionChanged), EV_BN_CLICKED(Ids::Petals, OptionChanged),
-    EV_BN_CLICKED(Ids::Outline, OptionChanged), EV_BN_CLICKED(Ids::UseMagnitude, OptionChanged),
-    EV_CBN_SELCHANGE(Ids::Scaling, OptionChanged), EV_CBN_SELCHANGE(Ids::ClassSize, OptionChanged),
-    EV_CBN_SELCHANGE(Ids::NumClasses, OptionChanged), EV_EN_CHANGE(Ids::ClassStart, OptionChanged),
-    EV_EN_CHANGE(Ids::WindowSize, OptionChanged), END_RESPONSE_TABLE;
+EV_BN_CLICKED(RosePlotOptIds::UseClassSize, ChoiceChanged),
+    EV_BN_CLICKED(RosePlotOptIds::UseNumClasses, ChoiceChanged),
+    EV_BN_CLICKED(RosePlotOptIds::RunningAverage, ChoiceChanged),
+    EV_BN_CLICKED(RosePlotOptIds::Unidirectional, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::Bidirectional, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::FillClasses, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::FreqBoundaries, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::Resultant, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::FrameOnClasses, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::FrameRegular, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::ClassBoundaries, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::Petals, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::Outline, OptionChanged),
+    EV_BN_CLICKED(RosePlotOptIds::UseMagnitude, OptionChanged),
+    EV_CBN_SELCHANGE(RosePlotOptIds::Scaling, OptionChanged),
+    EV_CBN_SELCHANGE(RosePlotOptIds::ClassSize, OptionChanged),
+    EV_CBN_SELCHANGE(RosePlotOptIds::NumClasses, OptionChanged),
+    EV_EN_CHANGE(RosePlotOptIds::ClassStart, OptionChanged),
+    EV_EN_CHANGE(RosePlotOptIds::WindowSize, OptionChanged), END_RESPONSE_TABLE;
 
 TChooseRosePlotOptPage::TChooseRosePlotOptPage(ornShared::MaskedBase<unsigned int>* changeFlags,
                                                kxCore::RosePlotParams* params,

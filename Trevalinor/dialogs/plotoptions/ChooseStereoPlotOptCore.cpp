@@ -4,7 +4,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/plots/PlotState.h"
 
-namespace Ids = StereoPlotOptIds;
 using kxCore::PlotState;
 
 namespace {
@@ -22,14 +21,14 @@ ChooseStereoPlotOptCore::ChooseStereoPlotOptCore(kxCore::WhatToPlot* plotChoice,
 ChooseStereoPlotOptCore::~ChooseStereoPlotOptCore() = default;
 
 void ChooseStereoPlotOptCore::CreateControls() {
-    EqualAreaRadio = new owl::TRadioButton(Owner, Ids::EqualArea);
-    EqualAngleRadio = new owl::TRadioButton(Owner, Ids::EqualAngle);
-    LowerHemRadio = new owl::TRadioButton(Owner, Ids::LowerHem);
-    UpperHemRadio = new owl::TRadioButton(Owner, Ids::UpperHem);
-    ShowNetCheck = new owl::TCheckBox(Owner, Ids::ShowNet);
-    NetTypeCombo = new owl::TComboBox(Owner, Ids::NetType);
-    SlipVectorsCheck = new owl::TCheckBox(Owner, Ids::SlipVectors);
-    AccurateCirclesCheck = new owl::TCheckBox(Owner, Ids::AccurateCircles);
+    EqualAreaRadio = new owl::TRadioButton(Owner, StereoPlotOptIds::EqualArea);
+    EqualAngleRadio = new owl::TRadioButton(Owner, StereoPlotOptIds::EqualAngle);
+    LowerHemRadio = new owl::TRadioButton(Owner, StereoPlotOptIds::LowerHem);
+    UpperHemRadio = new owl::TRadioButton(Owner, StereoPlotOptIds::UpperHem);
+    ShowNetCheck = new owl::TCheckBox(Owner, StereoPlotOptIds::ShowNet);
+    NetTypeCombo = new owl::TComboBox(Owner, StereoPlotOptIds::NetType);
+    SlipVectorsCheck = new owl::TCheckBox(Owner, StereoPlotOptIds::SlipVectors);
+    AccurateCirclesCheck = new owl::TCheckBox(Owner, StereoPlotOptIds::AccurateCircles);
 }
 
 void ChooseStereoPlotOptCore::TransferToControls() {

@@ -7,14 +7,15 @@
 #include "tlCore/plots/PlotState.h"
 #include "tlCore/plots/kxPlotDefaults.h"
 
-namespace Ids = StereoPlotOptIds;
-
 DEFINE_RESPONSE_TABLE1(TChooseStereoPlotOptPage, TChoosePlotColorsSymbolsPage)
-EV_CBN_SELCHANGE(Ids::NetType, OptionChanged), EV_BN_CLICKED(Ids::EqualArea, OptionChanged),
-    EV_BN_CLICKED(Ids::EqualAngle, OptionChanged), EV_BN_CLICKED(Ids::LowerHem, OptionChanged),
-    EV_BN_CLICKED(Ids::UpperHem, OptionChanged), EV_BN_CLICKED(Ids::ShowNet, OptionChanged),
-    EV_BN_CLICKED(Ids::SlipVectors, OptionChanged),
-    EV_BN_CLICKED(Ids::AccurateCircles, OptionChanged), END_RESPONSE_TABLE;
+EV_CBN_SELCHANGE(StereoPlotOptIds::NetType, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::EqualArea, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::EqualAngle, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::LowerHem, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::UpperHem, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::ShowNet, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::SlipVectors, OptionChanged),
+    EV_BN_CLICKED(StereoPlotOptIds::AccurateCircles, OptionChanged), END_RESPONSE_TABLE;
 
 TChooseStereoPlotOptPage::TChooseStereoPlotOptPage(
     kxCore::WhatToPlot* plotChoice, ornShared::MaskedBase<unsigned int>* changeFlags,

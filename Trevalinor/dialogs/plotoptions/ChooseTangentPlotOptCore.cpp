@@ -3,8 +3,6 @@
 #include "Trevalinor/resources/TangentPlotOptIds.h"
 #include "Trevalinor/shell/DialogControls.h"
 
-namespace Ids = TangentPlotOptIds;
-
 ChooseTangentPlotOptCore::ChooseTangentPlotOptCore(kxCore::TangentPlotParams* params,
                                                    owl::TWindow* owner)
     : Params(params), Owner(owner) {}
@@ -13,8 +11,8 @@ ChooseTangentPlotOptCore::ChooseTangentPlotOptCore(kxCore::TangentPlotParams* pa
 ChooseTangentPlotOptCore::~ChooseTangentPlotOptCore() = default;
 
 void ChooseTangentPlotOptCore::CreateControls() {
-    ShowNetCheck = new owl::TCheckBox(Owner, Ids::ShowNet);
-    TangentScalingCheck = new owl::TCheckBox(Owner, Ids::TangentScaling);
+    ShowNetCheck = new owl::TCheckBox(Owner, TangentPlotOptIds::ShowNet);
+    TangentScalingCheck = new owl::TCheckBox(Owner, TangentPlotOptIds::TangentScaling);
 }
 
 void ChooseTangentPlotOptCore::TransferToControls() {

@@ -5,7 +5,6 @@
 #include "tlCore/data/ErrorManager.h"
 #include "tlCore/plots/PlotType.h"
 
-namespace Ids = PlotDataIds;
 using Flag = kxCore::WhatToPlot::Plot_Flag;
 using kxCore::WhatToPlot;
 
@@ -21,42 +20,43 @@ TPlotDataPage::TData::TData(kxCore::WhatToPlot* plotChoice, kxCore::DatasetConta
       QuickPlotAllowed(plotKind == kxCore::Stereo_Plot || plotKind == kxCore::Tangent_Plot) {}
 
 DEFINE_RESPONSE_TABLE1(TPlotDataPage, owl::TPropertyPage)
-EV_BN_CLICKED(Ids::Faults, BnPlotFaultsClicked), EV_BN_CLICKED(Ids::Planes, BnPlotPlanesClicked),
-    EV_BN_CLICKED(Ids::FaultPoles, BnPlotFaultPolesClicked),
-    EV_BN_CLICKED(Ids::FaultDipDir, BnPlotFaultDipDirClicked),
-    EV_BN_CLICKED(Ids::PlanePoles, BnPlotPlanePolesClicked),
-    EV_BN_CLICKED(Ids::PlaneDipDir, BnPlotPlaneDipDirClicked),
-    EV_BN_CLICKED(Ids::QuickPlotAttribute, BnAttributePlotModeClicked),
-    EV_BN_CLICKED(Ids::PlotByAttribute, BnAttributePlotModeClicked),
-    EV_BN_CLICKED(Ids::QuickPlotStation, BnStationPlotModeClicked),
-    EV_BN_CLICKED(Ids::PlotByStation, BnStationPlotModeClicked),
-    EV_BN_CLICKED(Ids::Lines, BnPlotLinesClicked),
-    EV_BN_CLICKED(Ids::Lineations, BnPlotFaultLineationsClicked),
-    EV_BN_CLICKED(Ids::Special, BnPlotSpecialClicked), END_RESPONSE_TABLE;
+EV_BN_CLICKED(PlotDataIds::Faults, BnPlotFaultsClicked),
+    EV_BN_CLICKED(PlotDataIds::Planes, BnPlotPlanesClicked),
+    EV_BN_CLICKED(PlotDataIds::FaultPoles, BnPlotFaultPolesClicked),
+    EV_BN_CLICKED(PlotDataIds::FaultDipDir, BnPlotFaultDipDirClicked),
+    EV_BN_CLICKED(PlotDataIds::PlanePoles, BnPlotPlanePolesClicked),
+    EV_BN_CLICKED(PlotDataIds::PlaneDipDir, BnPlotPlaneDipDirClicked),
+    EV_BN_CLICKED(PlotDataIds::QuickPlotAttribute, BnAttributePlotModeClicked),
+    EV_BN_CLICKED(PlotDataIds::PlotByAttribute, BnAttributePlotModeClicked),
+    EV_BN_CLICKED(PlotDataIds::QuickPlotStation, BnStationPlotModeClicked),
+    EV_BN_CLICKED(PlotDataIds::PlotByStation, BnStationPlotModeClicked),
+    EV_BN_CLICKED(PlotDataIds::Lines, BnPlotLinesClicked),
+    EV_BN_CLICKED(PlotDataIds::Lineations, BnPlotFaultLineationsClicked),
+    EV_BN_CLICKED(PlotDataIds::Special, BnPlotSpecialClicked), END_RESPONSE_TABLE;
 
 // The controls are the page's children: it deletes them when it goes.
 TPlotDataPage::TPlotDataPage(TData* data, owl::TPropertySheet* sheet, const owl::TResId& resource,
                              owl::TModule* module)
     : owl::TPropertyPage(sheet, resource, "Plot Data", IDI_TREVALINOR, module),
       Data(data),
-      DatasetNameText(new owl::TStatic(this, Ids::DatasetName)),
-      SelectedRadio(new owl::TRadioButton(this, Ids::Selected)),
-      AllRadio(new owl::TRadioButton(this, Ids::All)),
-      LinesCheck(new owl::TCheckBox(this, Ids::Lines)),
-      PlanesCheck(new owl::TCheckBox(this, Ids::Planes)),
-      PlanePolesCheck(new owl::TCheckBox(this, Ids::PlanePoles)),
-      PlaneDipDirCheck(new owl::TCheckBox(this, Ids::PlaneDipDir)),
-      FaultsCheck(new owl::TCheckBox(this, Ids::Faults)),
-      FaultPolesCheck(new owl::TCheckBox(this, Ids::FaultPoles)),
-      FaultDipDirCheck(new owl::TCheckBox(this, Ids::FaultDipDir)),
-      LineationsCheck(new owl::TCheckBox(this, Ids::Lineations)),
-      SpecialCheck(new owl::TCheckBox(this, Ids::Special)),
-      QuickPlotAttributeRadio(new owl::TRadioButton(this, Ids::QuickPlotAttribute)),
-      PlotByAttributeRadio(new owl::TRadioButton(this, Ids::PlotByAttribute)),
-      AttributeList(new owl::TListBox(this, Ids::AttributeList)),
-      QuickPlotStationRadio(new owl::TRadioButton(this, Ids::QuickPlotStation)),
-      PlotByStationRadio(new owl::TRadioButton(this, Ids::PlotByStation)),
-      StationList(new owl::TListBox(this, Ids::StationList)) {}
+      DatasetNameText(new owl::TStatic(this, PlotDataIds::DatasetName)),
+      SelectedRadio(new owl::TRadioButton(this, PlotDataIds::Selected)),
+      AllRadio(new owl::TRadioButton(this, PlotDataIds::All)),
+      LinesCheck(new owl::TCheckBox(this, PlotDataIds::Lines)),
+      PlanesCheck(new owl::TCheckBox(this, PlotDataIds::Planes)),
+      PlanePolesCheck(new owl::TCheckBox(this, PlotDataIds::PlanePoles)),
+      PlaneDipDirCheck(new owl::TCheckBox(this, PlotDataIds::PlaneDipDir)),
+      FaultsCheck(new owl::TCheckBox(this, PlotDataIds::Faults)),
+      FaultPolesCheck(new owl::TCheckBox(this, PlotDataIds::FaultPoles)),
+      FaultDipDirCheck(new owl::TCheckBox(this, PlotDataIds::FaultDipDir)),
+      LineationsCheck(new owl::TCheckBox(this, PlotDataIds::Lineations)),
+      SpecialCheck(new owl::TCheckBox(this, PlotDataIds::Special)),
+      QuickPlotAttributeRadio(new owl::TRadioButton(this, PlotDataIds::QuickPlotAttribute)),
+      PlotByAttributeRadio(new owl::TRadioButton(this, PlotDataIds::PlotByAttribute)),
+      AttributeList(new owl::TListBox(this, PlotDataIds::AttributeList)),
+      QuickPlotStationRadio(new owl::TRadioButton(this, PlotDataIds::QuickPlotStation)),
+      PlotByStationRadio(new owl::TRadioButton(this, PlotDataIds::PlotByStation)),
+      StationList(new owl::TListBox(this, PlotDataIds::StationList)) {}
 
 void TPlotDataPage::SetupWindow() {
     owl::TPropertyPage::SetupWindow();

@@ -7,15 +7,15 @@
 #include "tlCore/data/ErrorManager.h"
 
 namespace {
-namespace Ids = InteractiveDataIds;
 constexpr owl::uint Comment_Limit = 128;  // with the terminating null
 constexpr int Comment_Read = 254;
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(ChooseInteractiveHighlightOptDlg, owl::TDialog)
-EV_BN_CLICKED(Ids::AddToPlot, BnAddToPlotClicked),
-    EV_BN_CLICKED(Ids::AddToDataset, BnAddToDatasetClicked),
-    EV_BN_CLICKED(Ids::GreatCircle, BnAddAsClicked), EV_BN_CLICKED(Ids::Point, BnAddAsClicked),
+EV_BN_CLICKED(InteractiveDataIds::AddToPlot, BnAddToPlotClicked),
+    EV_BN_CLICKED(InteractiveDataIds::AddToDataset, BnAddToDatasetClicked),
+    EV_BN_CLICKED(InteractiveDataIds::GreatCircle, BnAddAsClicked),
+    EV_BN_CLICKED(InteractiveDataIds::Point, BnAddAsClicked),
     EV_STN_CLICKED(GenericPlotOptIds::ColorSwatch, ChooseColor), END_RESPONSE_TABLE;
 
 ChooseInteractiveHighlightOptDlg::ChooseInteractiveHighlightOptDlg(
@@ -26,14 +26,14 @@ ChooseInteractiveHighlightOptDlg::ChooseInteractiveHighlightOptDlg(
       PlotParams(plotParams),
       DataParams(dataParams),
       Datasets(datasets),
-      AddToPlotCheck(this, Ids::AddToPlot),
-      GreatCircleRadio(this, Ids::GreatCircle),
-      PointRadio(this, Ids::Point),
-      AddToDatasetCheck(this, Ids::AddToDataset),
-      DatasetList(this, Ids::DatasetList),
-      PlaneRadio(this, Ids::Plane),
-      LineRadio(this, Ids::Line),
-      CommentEdit(this, Ids::Comment, Comment_Limit) {
+      AddToPlotCheck(this, InteractiveDataIds::AddToPlot),
+      GreatCircleRadio(this, InteractiveDataIds::GreatCircle),
+      PointRadio(this, InteractiveDataIds::Point),
+      AddToDatasetCheck(this, InteractiveDataIds::AddToDataset),
+      DatasetList(this, InteractiveDataIds::DatasetList),
+      PlaneRadio(this, InteractiveDataIds::Plane),
+      LineRadio(this, InteractiveDataIds::Line),
+      CommentEdit(this, InteractiveDataIds::Comment, Comment_Limit) {
     GenericPlotOptCore::CreateControls();
 }
 

@@ -4,24 +4,23 @@
 #include "Trevalinor/shell/DialogControls.h"
 #include "tlCore/data/ErrorManager.h"
 
-namespace {
-namespace Ids = CreatePlotLabelIds;
-}
+namespace {}
 
 DEFINE_RESPONSE_TABLE1(TCreatePlotLabelDlg, ChooseNameDlg)
-EV_STN_CLICKED(Ids::TextSwatch, ChooseTextColor), EV_STN_CLICKED(Ids::FillSwatch, ChooseFillColor),
-    EV_STN_CLICKED(Ids::FrameSwatch, ChooseFrameColor),
-    EV_BN_CLICKED(Ids::ShowBox, BnShowBoxBehindTextClicked), END_RESPONSE_TABLE;
+EV_STN_CLICKED(CreatePlotLabelIds::TextSwatch, ChooseTextColor),
+    EV_STN_CLICKED(CreatePlotLabelIds::FillSwatch, ChooseFillColor),
+    EV_STN_CLICKED(CreatePlotLabelIds::FrameSwatch, ChooseFrameColor),
+    EV_BN_CLICKED(CreatePlotLabelIds::ShowBox, BnShowBoxBehindTextClicked), END_RESPONSE_TABLE;
 
 TCreatePlotLabelDlg::TCreatePlotLabelDlg(kxCore::TextPlotAnnotationParams* params,
                                          owl::TWindow* parent, const owl::TResId& resource,
                                          owl::TModule* module)
     : ChooseNameDlg(&params->text(), parent, resource, module),
       Params(params),
-      TextColorSwatch(this, Ids::TextSwatch),
-      ShowBoxCheck(this, Ids::ShowBox),
-      FillColorSwatch(this, Ids::FillSwatch),
-      FrameColorSwatch(this, Ids::FrameSwatch) {}
+      TextColorSwatch(this, CreatePlotLabelIds::TextSwatch),
+      ShowBoxCheck(this, CreatePlotLabelIds::ShowBox),
+      FillColorSwatch(this, CreatePlotLabelIds::FillSwatch),
+      FrameColorSwatch(this, CreatePlotLabelIds::FrameSwatch) {}
 
 void TCreatePlotLabelDlg::SetupWindow() {
     ChooseNameDlg::SetupWindow();

@@ -4,7 +4,6 @@
 #include "Trevalinor/shell/DialogControls.h"
 
 namespace {
-namespace Ids = SelectByRegionIds;
 constexpr int Max_Half_Angle = 45, Max_Azimuth = 360, Max_Plunge = 90;
 
 void SetUpSlider(owl::TSlider& slider, owl::TEdit& edit, int maximum, int position) {
@@ -21,22 +20,22 @@ int SelectByRegionDlg::LastPlunge = 45;
 int SelectByRegionDlg::LastHalfAngle = 10;
 
 DEFINE_RESPONSE_TABLE1(SelectByRegionDlg, owl::TDialog)
-EV_CHILD_NOTIFY_ALL_CODES(Ids::HalfAngleSlider, EvHalfAngleSlider),
-    EV_CHILD_NOTIFY_ALL_CODES(Ids::AzimuthSlider, EvAzimuthSlider),
-    EV_CHILD_NOTIFY_ALL_CODES(Ids::PlungeSlider, EvPlungeSlider), EV_COMMAND(owl::IDOK, CmOk),
-    EV_COMMAND(owl::IDCANCEL, CmCancel), END_RESPONSE_TABLE;
+EV_CHILD_NOTIFY_ALL_CODES(SelectByRegionIds::HalfAngleSlider, EvHalfAngleSlider),
+    EV_CHILD_NOTIFY_ALL_CODES(SelectByRegionIds::AzimuthSlider, EvAzimuthSlider),
+    EV_CHILD_NOTIFY_ALL_CODES(SelectByRegionIds::PlungeSlider, EvPlungeSlider),
+    EV_COMMAND(owl::IDOK, CmOk), EV_COMMAND(owl::IDCANCEL, CmCancel), END_RESPONSE_TABLE;
 
 SelectByRegionDlg::SelectByRegionDlg(const std::shared_ptr<kxCore::Plot>& plot,
                                      owl::TWindow* parent, const owl::TResId& resource,
                                      owl::TModule* module)
     : owl::TDialog(parent, resource, module),
       TargetPlot(plot),
-      HalfAngleSlider(this, Ids::HalfAngleSlider),
-      HalfAngleEdit(this, Ids::HalfAngleEdit),
-      AzimuthSlider(this, Ids::AzimuthSlider),
-      AzimuthEdit(this, Ids::AzimuthEdit),
-      PlungeSlider(this, Ids::PlungeSlider),
-      PlungeEdit(this, Ids::PlungeEdit),
+      HalfAngleSlider(this, SelectByRegionIds::HalfAngleSlider),
+      HalfAngleEdit(this, SelectByRegionIds::HalfAngleEdit),
+      AzimuthSlider(this, SelectByRegionIds::AzimuthSlider),
+      AzimuthEdit(this, SelectByRegionIds::AzimuthEdit),
+      PlungeSlider(this, SelectByRegionIds::PlungeSlider),
+      PlungeEdit(this, SelectByRegionIds::PlungeEdit),
       Cone(plot) {}
 
 SelectByRegionDlg::~SelectByRegionDlg() = default;

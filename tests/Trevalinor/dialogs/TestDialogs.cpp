@@ -14,7 +14,7 @@ std::vector<owl::TControlTemplate> PlotColorsSymbolsControls() {
     return rows;
 }
 
-const bool registered =
+const bool testDialogsRegistered =
     owl::RegisterDialogTemplate({DialogTestTemplates::PlotColorsSymbols, "Plot Colors", 240, 150,
                                  PlotColorsSymbolsControls()}) &&
     owl::RegisterDialogTemplate(

@@ -18,7 +18,6 @@
 namespace {
 
 using namespace plotCommandsTest;
-namespace Ids = ContourIds;
 using owl::testing::ControlText;
 using owl::testing::IsChecked;
 
@@ -39,13 +38,13 @@ TEST_F(ContourCommand, EachMethodContoursThePlotAndUndoClearsTheContours) {
     TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& plot = MakePlot(*data);
     const std::size_t steps = History(plot);
-    for (const int method : {Ids::Kamb, Ids::OnePercent}) {
-        SCOPED_TRACE(method == Ids::Kamb ? "Kamb" : "1% area");
+    for (const int method : {ContourIds::Kamb, ContourIds::OnePercent}) {
+        SCOPED_TRACE(method == ContourIds::Kamb ? "Kamb" : "1% area");
         EXPECT_TRUE(frame->IsCommandEnabled(CM_CONTOUR));
-        driver.ExpectDialog(Ids::Dialog)
+        driver.ExpectDialog(ContourIds::Dialog)
             .Check(method)
             .Check(AnalyzeDataTypeIds::Planes)
-            .SetText(Ids::Count, "4")
+            .SetText(ContourIds::Count, "4")
             .Press(owl::IDOK);
         Command(CM_CONTOUR);
         EXPECT_TRUE(driver.Done());
@@ -53,7 +52,7 @@ TEST_F(ContourCommand, EachMethodContoursThePlotAndUndoClearsTheContours) {
         kxCore::ContourParams shown;
         plot.GetContourParams(shown);
         EXPECT_EQ(shown.contourMethod(),
-                  method == Ids::Kamb ? kxCore::Contour_Kamb : kxCore::Contour_One_Percent);
+                  method == ContourIds::Kamb ? kxCore::Contour_Kamb : kxCore::Contour_One_Percent);
         EXPECT_EQ(shown.numContours(), 4u);
         EXPECT_FALSE(shown.contourInfo().empty());
         EXPECT_EQ(History(plot), steps + 1);
@@ -67,29 +66,29 @@ TEST_F(ContourCommand, EachMethodContoursThePlotAndUndoClearsTheContours) {
 TEST_F(ContourCommand, TheDialogReopensWithTheSettingsOfThePlotItIsOpenedOn) {
     TDataDisplayMDIChild* data = OpenDataWindow(MakeDataset());
     TPlotMDIChild& first = MakePlot(*data);
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::Kamb)
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::Kamb)
         .Check(AnalyzeDataTypeIds::Planes)
-        .SetText(Ids::Count, "7")
-        .Select(Ids::StartSigma, 0)  // "1"
+        .SetText(ContourIds::Count, "7")
+        .Select(ContourIds::StartSigma, 0)  // "1"
         .Press(owl::IDOK);
     Command(CM_CONTOUR);
     TPlotMDIChild& second = MakePlot(*data);
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::OnePercent)
-        .SetText(Ids::Count, "3")
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::OnePercent)
+        .SetText(ContourIds::Count, "3")
         .Press(owl::IDOK);
     Command(CM_CONTOUR);
     ASSERT_TRUE(Contoured(first) && Contoured(second));
 
     Activate(first);
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ContourIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsChecked(w, Ids::Kamb));
-            EXPECT_EQ(ControlText(w, Ids::Count), "7");
-            EXPECT_EQ(ControlText(w, Ids::StartSigma), "1");
+            EXPECT_TRUE(IsChecked(w, ContourIds::Kamb));
+            EXPECT_EQ(ControlText(w, ContourIds::Count), "7");
+            EXPECT_EQ(ControlText(w, ContourIds::StartSigma), "1");
             // A plot window active leaves no current dataset to name.
-            EXPECT_EQ(ControlText(w, Ids::DatasetName), "");
+            EXPECT_EQ(ControlText(w, ContourIds::DatasetName), "");
         })
         .Press(owl::IDCANCEL);
     Command(CM_CONTOUR);
@@ -99,10 +98,10 @@ TEST_F(ContourCommand, TheDialogReopensWithTheSettingsOfThePlotItIsOpenedOn) {
 
     // A plot without contours opens with the last settings used.
     TPlotMDIChild& third = MakePlot(*data);
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ContourIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsChecked(w, Ids::Kamb));
-            EXPECT_EQ(ControlText(w, Ids::Count), "7");
+            EXPECT_TRUE(IsChecked(w, ContourIds::Kamb));
+            EXPECT_EQ(ControlText(w, ContourIds::Count), "7");
         })
         .Press(owl::IDCANCEL);
     Command(CM_CONTOUR);
@@ -148,7 +147,7 @@ TEST_F(ContourCommand, AFailedContourRunIsReportedAndNotKept) {
     TPlotMDIChild& plot = MakePlot(*data);
     const std::size_t steps = History(plot);
     // The library finds no plot under the window's document once OK is pressed.
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ContourIds::Dialog)
         .Check(AnalyzeDataTypeIds::Planes)
         .Do([&plot](owl::TWindow&) {
             kxCore::PlotManager::instance().destroy(plot.GetDocumentId());

@@ -12,7 +12,7 @@ namespace {
 using owl::TControlKind;
 constexpr int Dlg = 9701;
 
-const bool registered = owl::RegisterDialogTemplate(
+const bool dialogControlsTestRegistered = owl::RegisterDialogTemplate(
     {Dlg,
      "Helpers",
      200,

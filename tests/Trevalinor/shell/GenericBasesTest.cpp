@@ -18,7 +18,7 @@ namespace {
 using owl::TControlKind;
 constexpr int PageRes = 9601;
 
-const bool registered =
+const bool genericBasesTestRegistered =
     owl::RegisterDialogTemplate({PageRes,
                                  "",
                                  120,

@@ -32,7 +32,6 @@ namespace {
 
 using owl::testing::ControlText;
 
-namespace Ids = EnterDataIds;
 using dataWindowTest::ColumnOf;
 using dataWindowTest::ColumnTexts;
 using dataWindowTest::RowPoint;
@@ -92,15 +91,17 @@ TEST_F(DataEditing, DataEnteredWithApplyAreAddedOneByOne) {
     TDataDisplayMDIChild* window = NewWindow();
     ASSERT_NE(window, nullptr);
     std::vector<std::string> strikesAfterApply;
-    auto& form = driver.ExpectDialog(Ids::Dialog);
+    auto& form = driver.ExpectDialog(EnterDataIds::Dialog);
     for (const char* strike : {"10", "20", "30"}) {
-        form.SetText(Ids::Strike, strike)
-            .SetText(Ids::Dip, "45")
-            .Click(Ids::Apply)
-            .Do([&](owl::TWindow& w) { strikesAfterApply.push_back(ControlText(w, Ids::Strike)); });
+        form.SetText(EnterDataIds::Strike, strike)
+            .SetText(EnterDataIds::Dip, "45")
+            .Click(EnterDataIds::Apply)
+            .Do([&](owl::TWindow& w) {
+                strikesAfterApply.push_back(ControlText(w, EnterDataIds::Strike));
+            });
     }
     // Text that is no datum adds nothing and clears the form all the same.
-    form.SetText(Ids::Strike, "x").Click(Ids::Apply).Press(owl::IDCANCEL);
+    form.SetText(EnterDataIds::Strike, "x").Click(EnterDataIds::Apply).Press(owl::IDCANCEL);
     window->SendCommand(CM_ADDDATA);
     EXPECT_THAT(Strikes(*window), ::testing::ElementsAre("10", "20", "30"));
     EXPECT_EQ(DataOf(*window)->size(), 3u);
@@ -124,14 +125,14 @@ TEST_F(DataEditing, AnEditKeepsWhatWasNotTouchedToTheLastBit) {
 
     window->GetGrid()->SelectRows({0}, true);
     std::string caption, shownX, shownMagnitude;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(EnterDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
             caption = w.GetHandle()->windowTitle().toStdString();
-            shownX = ControlText(w, Ids::X);
-            shownMagnitude = ControlText(w, Ids::Magnitude);
+            shownX = ControlText(w, EnterDataIds::X);
+            shownMagnitude = ControlText(w, EnterDataIds::Magnitude);
         })
-        .SetText(Ids::Strike, "50")
-        .Click(Ids::Apply)
+        .SetText(EnterDataIds::Strike, "50")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
     EXPECT_EQ(caption, "Modify Data");
@@ -165,12 +166,15 @@ TEST_F(DataEditing, AnEditWritesOnlyWhatItChanged) {
     const std::uint64_t secondX = Bits(second->data()->getLocation().x());
 
     window->GetGrid()->SelectRows({0}, true);
-    driver.ExpectDialog(Ids::Dialog).SetText(Ids::X, "5").Click(Ids::Apply).Press(owl::IDCANCEL);
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::X, "5")
+        .Click(EnterDataIds::Apply)
+        .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
     window->GetGrid()->SelectRows({1}, true);
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Strike, "65")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "65")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
     EXPECT_EQ(data->getDataFromId(first->id())->data()->getLocation().x(), 5.0);
@@ -195,10 +199,10 @@ TEST_F(DataEditing, SameValuesForAllChangeOnlyWhatWasTyped) {
     int selectedAfterApply = -1;
     std::string shownDip;
     driver.ExpectMessage(owl::IDYES);
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { shownDip = ControlText(w, Ids::Dip); })
-        .SetText(Ids::Dip, "55")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .Do([&](owl::TWindow& w) { shownDip = ControlText(w, EnterDataIds::Dip); })
+        .SetText(EnterDataIds::Dip, "55")
+        .Click(EnterDataIds::Apply)
         .Do([&](owl::TWindow&) { selectedAfterApply = window->GetSelCount(); })
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
@@ -236,10 +240,10 @@ TEST_F(DataEditing, OneFormPerDatumUntilAFormIsClosedUnapplied) {
     std::vector<std::string> shown;
     driver.ExpectMessage(owl::IDNO);
     for (const char* strike : {"11", "21", "31"}) {
-        driver.ExpectDialog(Ids::Dialog)
-            .Do([&](owl::TWindow& w) { shown.push_back(ControlText(w, Ids::Strike)); })
-            .SetText(Ids::Strike, strike)
-            .Click(Ids::Apply)
+        driver.ExpectDialog(EnterDataIds::Dialog)
+            .Do([&](owl::TWindow& w) { shown.push_back(ControlText(w, EnterDataIds::Strike)); })
+            .SetText(EnterDataIds::Strike, strike)
+            .Click(EnterDataIds::Apply)
             .Press(owl::IDCANCEL);
     }
     window->SendCommand(CM_EDITSELECTED);
@@ -248,11 +252,13 @@ TEST_F(DataEditing, OneFormPerDatumUntilAFormIsClosedUnapplied) {
 
     window->GetGrid()->SelectRows({0, 1, 2}, true);
     driver.ExpectMessage(owl::IDNO);
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Strike, "12")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "12")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
-    driver.ExpectDialog(Ids::Dialog).SetText(Ids::Strike, "99").Press(owl::IDCANCEL);
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "99")
+        .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
     EXPECT_THAT(Strikes(*window), ::testing::ElementsAre("12", "21", "31"));
     EXPECT_FALSE(window->Editing);
@@ -265,10 +271,10 @@ TEST_F(DataEditing, NoEditIsLeftBehindWhenThereWasNothingToEdit) {
     ASSERT_NE(window, nullptr);
     owl::testing::DoubleClick(*window->GetGrid(), {40, 60});
     EXPECT_FALSE(window->Editing);
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Strike, "10")
-        .SetText(Ids::Dip, "20")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "10")
+        .SetText(EnterDataIds::Dip, "20")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_ADDDATA);
     EXPECT_EQ(DataOf(*window)->size(), 1u);
@@ -283,8 +289,8 @@ TEST_F(DataEditing, ADoubleClickOnARowEditsIt) {
     AddPlane(*DataOf(*window), "40", "1");
     window->UpdateDisplay();
     std::string shown;
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Strike); })
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, EnterDataIds::Strike); })
         .Press(owl::IDCANCEL);
     owl::testing::DoubleClick(*window->GetGrid(), RowPoint(*window, 1));
     EXPECT_EQ(shown, "40");
@@ -315,8 +321,8 @@ TEST_F(DataEditing, AnAttributeCreatedFromTheFormJoinsItsList) {
     TDataDisplayMDIChild* window = NewWindow();
     ASSERT_NE(window, nullptr);
     std::vector<std::string> listed;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::CreateNew)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .Click(EnterDataIds::CreateNew)
         .Do([&](owl::TWindow& w) {
             auto* list = static_cast<QListWidget*>(w.GetDlgItem(AttrDisplayIds::Attributes));
             for (int i = 0; i < list->count(); ++i)
@@ -386,10 +392,10 @@ TEST_F(DataEditing, AddDataByDialogOpensTheActiveDataWindowsForm) {
     frame->SendCommand(CM_ADDDATABYDIALOG);  // no window: nothing
     TDataDisplayMDIChild* window = NewWindow();
     ASSERT_NE(window, nullptr);
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Strike, "10")
-        .SetText(Ids::Dip, "20")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "10")
+        .SetText(EnterDataIds::Dip, "20")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     frame->SendCommand(CM_ADDDATABYDIALOG);
     EXPECT_EQ(DataOf(*window)->size(), 1u);
@@ -406,14 +412,14 @@ TEST_F(DataEditing, AResultDatumKeepsItsTypeAndTheNextAddOffersEveryType) {
     window->GetGrid()->SelectRows({0}, true);
     std::vector<std::string> shown;
     bool typeWhileEditing = true, typeWhileAdding = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(EnterDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            shown = {ControlText(w, Ids::Trend), ControlText(w, Ids::Plunge),
-                     ControlText(w, Ids::Type)};
-            typeWhileEditing = w.GetDlgItem(Ids::Type)->isEnabled();
+            shown = {ControlText(w, EnterDataIds::Trend), ControlText(w, EnterDataIds::Plunge),
+                     ControlText(w, EnterDataIds::Type)};
+            typeWhileEditing = w.GetDlgItem(EnterDataIds::Type)->isEnabled();
         })
-        .SetText(Ids::Plunge, "50")
-        .Click(Ids::Apply)
+        .SetText(EnterDataIds::Plunge, "50")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_EDITSELECTED);
     EXPECT_EQ(shown, (std::vector<std::string>{"123", "45", "Auto"}));
@@ -423,8 +429,10 @@ TEST_F(DataEditing, AResultDatumKeepsItsTypeAndTheNextAddOffersEveryType) {
     EXPECT_EQ(DataOf(*window)->getDataList().front()->data()->getPlunge(), 50);
     EXPECT_THAT(ColumnTexts(*window, ColumnOf(*window, "Plunge")), ::testing::ElementsAre("50"));
 
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { typeWhileAdding = w.GetDlgItem(Ids::Type)->isEnabled(); })
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .Do([&](owl::TWindow& w) {
+            typeWhileAdding = w.GetDlgItem(EnterDataIds::Type)->isEnabled();
+        })
         .Press(owl::IDCANCEL);
     window->SendCommand(CM_ADDDATA);
     EXPECT_TRUE(typeWhileAdding);

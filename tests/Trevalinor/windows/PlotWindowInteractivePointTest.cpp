@@ -23,7 +23,6 @@
 
 namespace {
 
-namespace Ids = InteractiveDataIds;
 using tlCommand::CommandManager;
 
 struct Reading {
@@ -67,10 +66,10 @@ protected:
     Reading Enter(const owl::TPoint& at, bool asLine) {
         owl::testing::MouseMove(*window, at);
         const Reading shown = Read(app->StatusText->GetText());
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::AddToDataset)
-            .Select(Ids::DatasetList, 0)
-            .Check(asLine ? Ids::Line : Ids::Plane)
+        driver.ExpectDialog(InteractiveDataIds::Dialog)
+            .Check(InteractiveDataIds::AddToDataset)
+            .Select(InteractiveDataIds::DatasetList, 0)
+            .Check(asLine ? InteractiveDataIds::Line : InteractiveDataIds::Plane)
             .Press(owl::IDOK);
         owl::testing::MouseDown(*window, at, owl::MK_SHIFT);
         owl::testing::MouseUp(*window, at, owl::MK_SHIFT);

@@ -29,7 +29,6 @@
 
 namespace {
 
-namespace Ids = TextEntryIds;
 using owl::testing::DialogScript;
 using ::testing::HasSubstr;
 
@@ -53,7 +52,7 @@ DEFINE_RESPONSE_TABLE1(BufferReader, owl::TWindow)
 EV_COMMAND(CM_TEXTBUFFER, CmTextBuffer), END_RESPONSE_TABLE;
 
 QPlainTextEdit* BufferOf(owl::TWindow& dialog) {
-    return qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(Ids::Buffer));
+    return qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(TextEntryIds::Buffer));
 }
 
 std::string BufferText(owl::TWindow& dialog) {
@@ -74,7 +73,7 @@ protected:
         TTextEntryDlg dialog(&types, &columns, text, &reader);
         reader.Dialog = &dialog;
         owl::testing::Driver driver;
-        script(driver.ExpectDialog(Ids::Dialog));
+        script(driver.ExpectDialog(TextEntryIds::Dialog));
         if (more) more(driver);
         const int result = dialog.Execute();
         messages = driver.Messages();
@@ -96,9 +95,9 @@ TEST_F(TextEntry, OkWaitsForAFormat) {
                   "30\t40\n",
                   [&](DialogScript& steps) {
                       steps.Do(ok)
-                          .Click(Ids::SetFormat)
+                          .Click(TextEntryIds::SetFormat)
                           .Do(ok)
-                          .Click(Ids::SetFormat)
+                          .Click(TextEntryIds::SetFormat)
                           .Do(ok)
                           .Press(owl::IDOK);
                   },
@@ -119,7 +118,7 @@ TEST_F(TextEntry, OkThatAddedNothingKeepsTheDialogOpenWithItsText) {
     EXPECT_EQ(Run(
                   "no data here",
                   [&](DialogScript& steps) {
-                      steps.Click(Ids::SetFormat)
+                      steps.Click(TextEntryIds::SetFormat)
                           .Press(owl::IDOK)
                           .Do([&](owl::TWindow& w) {
                               open = w.IsWindow();
@@ -142,8 +141,8 @@ TEST_F(TextEntry, SetFormatPreviewsTheBuffer) {
     EXPECT_EQ(Run(
                   "",
                   [&](DialogScript& steps) {
-                      steps.SetText(Ids::Buffer, "10\t20\n30\t40\n50\t60\n")
-                          .Click(Ids::SetFormat)
+                      steps.SetText(TextEntryIds::Buffer, "10\t20\n30\t40\n50\t60\n")
+                          .Click(TextEntryIds::SetFormat)
                           .Press(owl::IDCANCEL);
                   },
                   [&](owl::testing::Driver& driver) {
@@ -180,7 +179,7 @@ TEST_F(TextEntry, TheTextReadIsTheEditsTextAfterEveryChange) {
                           .Do(readBoth)
                           .Do([](owl::TWindow& w) { BufferOf(w)->undo(); })
                           .Do(readBoth)
-                          .SetText(Ids::Buffer, "50\t60\n")
+                          .SetText(TextEntryIds::Buffer, "50\t60\n")
                           .Do(readBoth)
                           .Press(owl::IDCANCEL);
                   }),
@@ -220,13 +219,15 @@ TEST_F(TextEntry, PasteShowsOnlyWithTextOnTheClipboardAndPastesAtTheCaret) {
                   [&](DialogScript& steps) {
                       steps
                           .Do([&](owl::TWindow& w) {
-                              shownWithout = w.GetDlgItem(Ids::Paste)->isVisibleTo(w.GetHandle());
+                              shownWithout =
+                                  w.GetDlgItem(TextEntryIds::Paste)->isVisibleTo(w.GetHandle());
                               QApplication::clipboard()->setText("120\t30\n");
                               static_cast<owl::TDialog&>(w).UpdateControlStates();
-                              shownWith = w.GetDlgItem(Ids::Paste)->isVisibleTo(w.GetHandle());
+                              shownWith =
+                                  w.GetDlgItem(TextEntryIds::Paste)->isVisibleTo(w.GetHandle());
                               BufferOf(w)->moveCursor(QTextCursor::End);
                           })
-                          .Click(Ids::Paste)
+                          .Click(TextEntryIds::Paste)
                           .Do([&](owl::TWindow& w) { text = BufferText(w); })
                           .Press(owl::IDCANCEL);
                   }),
@@ -247,7 +248,7 @@ TEST_F(TextEntry, ImportReadsWholeLinesOfAnyLength) {
                   "typed\n",
                   [&](DialogScript& steps) {
                       steps.Do([&](owl::TWindow& w) { BufferOf(w)->moveCursor(QTextCursor::End); })
-                          .Click(Ids::Import)
+                          .Click(TextEntryIds::Import)
                           .Do([&](owl::TWindow& w) { text = BufferText(w); })
                           .Press(owl::IDCANCEL);
                   },
@@ -262,7 +263,7 @@ TEST_F(TextEntry, AFileThatCannotBeImportedIsReportedAndTheTextStays) {
     EXPECT_EQ(Run(
                   "typed",
                   [&](DialogScript& steps) {
-                      steps.Click(Ids::Import)
+                      steps.Click(TextEntryIds::Import)
                           .Do([&](owl::TWindow& w) { text = BufferText(w); })
                           .Press(owl::IDCANCEL);
                   },
@@ -285,8 +286,8 @@ TEST_F(TextEntry, ExportWritesTheBufferAndAFailedExportLeavesItAsTyped) {
     EXPECT_EQ(Run(
                   "10\t20\n30\t40",
                   [&](DialogScript& steps) {
-                      steps.Click(Ids::Export)
-                          .Click(Ids::Export)
+                      steps.Click(TextEntryIds::Export)
+                          .Click(TextEntryIds::Export)
                           .Do([&](owl::TWindow& w) { after = BufferText(w); })
                           .Press(owl::IDCANCEL);
                   },
@@ -341,7 +342,7 @@ TEST_F(ErrorReport, ShowsTheFileTheCountAndTheReport) {
                             .toString()
                             .toStdString();
                 report = BufferText(w);
-                pasteShown = w.GetDlgItem(Ids::Paste)->isVisibleTo(w.GetHandle());
+                pasteShown = w.GetDlgItem(TextEntryIds::Paste)->isVisibleTo(w.GetHandle());
                 okEnabled = w.GetDlgItem(owl::IDOK)->isEnabled();
             })
             .Press(owl::IDCANCEL);

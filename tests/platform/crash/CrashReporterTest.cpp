@@ -16,26 +16,26 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class CrashReporter : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "crash-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "crash-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
     }
     void TearDown() override {
         crash::uninstall();
-        fs::remove_all(Folder);
+        std::filesystem::remove_all(Folder);
     }
-    std::vector<fs::path> Notes() const {
-        std::vector<fs::path> notes;
-        for (const auto& entry : fs::directory_iterator(Folder)) notes.push_back(entry.path());
+    std::vector<std::filesystem::path> Notes() const {
+        std::vector<std::filesystem::path> notes;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder))
+            notes.push_back(entry.path());
         return notes;
     }
 
-    fs::path Folder;
+    std::filesystem::path Folder;
 };
 
 void Crash(const std::string& folder, int sig) {
@@ -60,8 +60,8 @@ TEST_P(CrashReporterSignals, NotesTheSignalAndEndsByIt) {
     const auto notes = Notes();
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].filename().string().rfind("crash-", 0), 0u);
-    EXPECT_EQ(fs::status(notes[0]).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(notes[0]).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     std::ifstream in(notes[0]);
     std::stringstream text;
     text << in.rdbuf();

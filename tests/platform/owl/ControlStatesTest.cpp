@@ -22,7 +22,7 @@ using owl::TControlKind;
 constexpr int DlgStates = 9811, DlgSwatch = 9812;
 constexpr int NameId = 922, DeleteId = 404, NetId = 3052, SwatchId = 3088, PlainId = 3099;
 
-const bool registered = [] {
+const bool controlStatesTestRegistered = [] {
     owl::RegisterDialogTemplate({DlgStates,
                                  "States",
                                  160,

@@ -18,7 +18,7 @@ using owl::TControlKind;
 
 constexpr int DlgAll = 9801, DlgMissing = 9802, PageA = 9803, PageB = 9804, PagePlaced = 9805;
 
-const bool registered = [] {
+const bool dialogTestRegistered = [] {
     owl::RegisterDialogTemplate(
         {DlgAll,
          "Every control",

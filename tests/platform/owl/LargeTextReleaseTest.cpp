@@ -17,7 +17,7 @@ namespace {
 
 constexpr int DlgBuffer = 9861, Buffer = 979;
 
-const bool registered =
+const bool largeTextReleaseTestRegistered =
     owl::RegisterDialogTemplate({DlgBuffer,
                                  "Buffer",
                                  200,
@@ -56,7 +56,7 @@ int HeldDocuments() {
 }
 
 TEST(LargeTextRelease, ALargeTextGoesOnceTheProgramIsIdleASmallOneAtOnce) {
-    ASSERT_TRUE(registered);
+    ASSERT_TRUE(largeTextReleaseTestRegistered);
     const int before = HeldDocuments();
     for (const int lines : {100, 12000}) {
         SCOPED_TRACE(lines);

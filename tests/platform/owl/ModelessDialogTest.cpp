@@ -21,7 +21,7 @@ using owl::TControlKind;
 constexpr int DlgRegion = 9821, SliderId = 4053, EditId = 4054;
 constexpr int CmApply = 1797, CmCancelled = 1796;
 
-const bool registered = owl::RegisterDialogTemplate(
+const bool modelessDialogTestRegistered = owl::RegisterDialogTemplate(
     {DlgRegion,
      "Select by Region",
      150,

@@ -13,7 +13,7 @@ using owl::TControlKind;
 
 constexpr int PageRose = 9841, PageCommon = 9842, WindowId = 3170;
 
-const bool registered = [] {
+const bool propertySheetTestRegistered = [] {
     owl::RegisterDialogTemplate({PageRose,
                                  "",
                                  100,

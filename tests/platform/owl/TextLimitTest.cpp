@@ -18,7 +18,7 @@ using owl::TControlKind;
 
 constexpr int DlgLimits = 9831, ValueId = 880, StationId = 881, CountId = 882;
 
-const bool registered = owl::RegisterDialogTemplate(
+const bool textLimitTestRegistered = owl::RegisterDialogTemplate(
     {DlgLimits,
      "Limits",
      150,

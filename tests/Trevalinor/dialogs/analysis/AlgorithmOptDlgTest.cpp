@@ -18,7 +18,6 @@
 
 namespace {
 
-namespace Ids = FisherOptIds;
 namespace Bias = CompensateDataIds;
 using kxCore::FisherStatsParams;
 using ornGraphics::RGBColor;
@@ -53,16 +52,16 @@ protected:
 TEST_F(FisherOptDlg, OkStoresTheConesAndTheirLevel) {
     std::string alpha;
     bool customEditOn = true;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(FisherOptIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            alpha = ControlText(w, Ids::AlphaValue);
-            customEditOn = IsEnabled(w, Ids::AlphaValue);
+            alpha = ControlText(w, FisherOptIds::AlphaValue);
+            customEditOn = IsEnabled(w, FisherOptIds::AlphaValue);
         })
-        .Check(Ids::Compute95)
-        .Check(Ids::Fill95)
-        .Check(Ids::ComputeCustom)
-        .SetText(Ids::AlphaValue, "80")
-        .Check(Ids::AxialData)
+        .Check(FisherOptIds::Compute95)
+        .Check(FisherOptIds::Fill95)
+        .Check(FisherOptIds::ComputeCustom)
+        .SetText(FisherOptIds::AlphaValue, "80")
+        .Check(FisherOptIds::AxialData)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(alpha, "50");
@@ -82,11 +81,11 @@ TEST_F(FisherOptDlg, BadAlphaIsRefusedBeforeAnythingIsWritten) {
     for (const char* alpha : {"0", "101", "", "abc", "-5"}) {
         SCOPED_TRACE(alpha);
         bool stillOpen = false;
-        RefuseOk(driver.ExpectDialog(Ids::Dialog)
-                     .Check(Ids::Compute99)
-                     .Check(Ids::AxialData)
-                     .Check(Ids::ComputeCustom)
-                     .SetText(Ids::AlphaValue, alpha),
+        RefuseOk(driver.ExpectDialog(FisherOptIds::Dialog)
+                     .Check(FisherOptIds::Compute99)
+                     .Check(FisherOptIds::AxialData)
+                     .Check(FisherOptIds::ComputeCustom)
+                     .SetText(FisherOptIds::AlphaValue, alpha),
                  stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -104,9 +103,9 @@ TEST_F(FisherOptDlg, AlphaIsTheLeadingWholeNumberFrom1To100) {
     } cases[] = {{"1", 1}, {"100", 100}, {"95abc", 95}, {" 63", 63}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::ComputeCustom)
-            .SetText(Ids::AlphaValue, c.Text)
+        driver.ExpectDialog(FisherOptIds::Dialog)
+            .Check(FisherOptIds::ComputeCustom)
+            .SetText(FisherOptIds::AlphaValue, c.Text)
             .Press(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
         EXPECT_EQ(params.alphaCustom(), c.Alpha);
@@ -118,17 +117,17 @@ TEST_F(FisherOptDlg, ARowFollowsItsComputeAndFillBoxes) {
     params.fillAlpha99(true);
     bool strokeOn = false, fillBoxOn = false, fillOn = false;
     bool strokeAfter = true, fillBoxAfter = true, fillAfter = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(FisherOptIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            strokeOn = IsEnabled(w, Ids::Stroke99Swatch);
-            fillBoxOn = IsEnabled(w, Ids::Fill99);
-            fillOn = IsEnabled(w, Ids::Fill99Swatch);
+            strokeOn = IsEnabled(w, FisherOptIds::Stroke99Swatch);
+            fillBoxOn = IsEnabled(w, FisherOptIds::Fill99);
+            fillOn = IsEnabled(w, FisherOptIds::Fill99Swatch);
         })
-        .Check(Ids::Compute99, false)
+        .Check(FisherOptIds::Compute99, false)
         .Do([&](owl::TWindow& w) {
-            strokeAfter = IsEnabled(w, Ids::Stroke99Swatch);
-            fillBoxAfter = IsEnabled(w, Ids::Fill99);
-            fillAfter = IsEnabled(w, Ids::Fill99Swatch);
+            strokeAfter = IsEnabled(w, FisherOptIds::Stroke99Swatch);
+            fillBoxAfter = IsEnabled(w, FisherOptIds::Fill99);
+            fillAfter = IsEnabled(w, FisherOptIds::Fill99Swatch);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -141,19 +140,19 @@ TEST_F(FisherOptDlg, ARowFollowsItsComputeAndFillBoxes) {
 // A swatch of a cone that is not computed is greyed as any disabled control
 // is, and shows its colour again once the cone is.
 TEST_F(FisherOptDlg, TheSwatchesOfAConeNotComputedAreGreyed) {
-    const int swatches[] = {Ids::Stroke99Swatch, Ids::Stroke95Swatch, Ids::Stroke63Swatch,
-                            Ids::StrokeCustomSwatch};
+    const int swatches[] = {FisherOptIds::Stroke99Swatch, FisherOptIds::Stroke95Swatch,
+                            FisherOptIds::Stroke63Swatch, FisherOptIds::StrokeCustomSwatch};
     std::vector<owl::TColor> greyed;
     owl::TColor background, computed;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(FisherOptIds::Dialog)
         .Do([&](owl::TWindow& w) {
             const QColor window =
                 w.GetHandle()->palette().color(QPalette::Disabled, QPalette::Window);
             background = owl::TColor(window.red(), window.green(), window.blue());
             for (int id : swatches) greyed.push_back(ShownColour(w, id));
         })
-        .Check(Ids::Compute99)
-        .Do([&](owl::TWindow& w) { computed = ShownColour(w, Ids::Stroke99Swatch); })
+        .Check(FisherOptIds::Compute99)
+        .Do([&](owl::TWindow& w) { computed = ShownColour(w, FisherOptIds::Stroke99Swatch); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(greyed, std::vector<owl::TColor>(4, background));
@@ -163,9 +162,9 @@ TEST_F(FisherOptDlg, TheSwatchesOfAConeNotComputedAreGreyed) {
 TEST_F(FisherOptDlg, AColourIsStoredWhenPickedAndSurvivesCancel) {
     params.computeAlpha63(true);
     params.fillAlpha63(true);
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::Fill63Swatch)
-        .Click(Ids::Stroke63Swatch)
+    driver.ExpectDialog(FisherOptIds::Dialog)
+        .Click(FisherOptIds::Fill63Swatch)
+        .Click(FisherOptIds::Stroke63Swatch)
         .Press(owl::IDCANCEL);
     driver.ExpectColor(owl::TColor(10, 20, 30));
     driver.ExpectColorCancel();
@@ -176,8 +175,8 @@ TEST_F(FisherOptDlg, AColourIsStoredWhenPickedAndSurvivesCancel) {
 
 TEST_F(FisherOptDlg, ABadUniformBiasEntryKeepsItOpenAndWritesNothing) {
     bool stillOpen = false;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::Compute95)
+    driver.ExpectDialog(FisherOptIds::Dialog)
+        .Check(FisherOptIds::Compute95)
         .Click(Bias::UniformBias)
         .SetText(Bias::Azimuth, "400")
         .Press(owl::IDOK)

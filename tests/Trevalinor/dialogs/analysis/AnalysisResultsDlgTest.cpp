@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace Ids = AnalysisResultsIds;
 namespace Results = AnalysisResultIds;
 using owl::testing::IsChecked;
 
@@ -28,9 +27,12 @@ TEST_F(ResultsDlgTest, EveryLineOfTheReportShowsOnce) {
     for (const char* report : {"Results\n\nK: 1\n", "Results\r\n\r\nK: 1\r\n"}) {
         SCOPED_TRACE(report);
         std::string shown;
-        driver.ExpectDialog(Ids::Dialog)
+        driver.ExpectDialog(AnalysisResultsIds::Dialog)
             .Do([&](owl::TWindow& w) {
-                shown = w.GetDlgItem(Ids::Report)->property("plainText").toString().toStdString();
+                shown = w.GetDlgItem(AnalysisResultsIds::Report)
+                            ->property("plainText")
+                            .toString()
+                            .toStdString();
             })
             .Press(owl::IDOK);
         EXPECT_EQ(TDisplayAnalysisResultsDlg(report, nullptr).Execute(), owl::IDOK);
@@ -42,7 +44,9 @@ TEST_F(ResultsDlgTest, CopyPutsTheReportWithCrLfOnTheClipboard) {
     for (const char* report : {"Mean (144, 57)\nK: 108.93\n", ""}) {
         SCOPED_TRACE(report);
         QApplication::clipboard()->setText("left over");
-        driver.ExpectDialog(Ids::Dialog).Click(Ids::CopyToClipboard).Press(owl::IDOK);
+        driver.ExpectDialog(AnalysisResultsIds::Dialog)
+            .Click(AnalysisResultsIds::CopyToClipboard)
+            .Press(owl::IDOK);
         EXPECT_EQ(TDisplayAnalysisResultsDlg(report, nullptr).Execute(), owl::IDOK);
         EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
                   TDisplayAnalysisResultsDlg::WithCrLf(report));

@@ -24,7 +24,6 @@
 
 namespace {
 
-namespace Ids = AnalyzeDataIds;
 namespace Kinds = AnalyzeDataTypeIds;
 namespace Results = AnalysisResultIds;
 namespace Style = GenericPlotOptIds;
@@ -77,16 +76,16 @@ TEST_F(AnalyzeDataDlgTest, SetUpShowsTheDatasetTheKindsAndTheAlgorithms) {
     std::vector<std::string> algorithms;
     bool selectedOn = false, entire = false, linesOn = false, faultsOn = true, linesChecked = true;
     bool optionsOn = false, styleOn = true, choosePlotOn = true, chooseFileOn = true;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            name = ControlText(w, Ids::DatasetName);
-            algorithms = ListEntries(w, Ids::Algorithm);
+            name = ControlText(w, AnalyzeDataIds::DatasetName);
+            algorithms = ListEntries(w, AnalyzeDataIds::Algorithm);
             selectedOn = IsEnabled(w, Kinds::SelectedData);
             entire = IsChecked(w, Kinds::EntireDataset);
             linesOn = IsEnabled(w, Kinds::Lines);
             faultsOn = IsEnabled(w, Kinds::Faults);
             linesChecked = IsChecked(w, Kinds::Lines);
-            optionsOn = IsEnabled(w, Ids::Options);
+            optionsOn = IsEnabled(w, AnalyzeDataIds::Options);
             styleOn = IsEnabled(w, Style::SymbolCombo);
             choosePlotOn = IsEnabled(w, Results::ChoosePlot);
             chooseFileOn = IsEnabled(w, Results::ChooseFile);
@@ -114,7 +113,7 @@ TEST_F(AnalyzeDataDlgTest, WithoutASelectionOnlyTheEntireDatasetIsOffered) {
     record.SelectionAvailable = false;
     kinds = DatasetContains(DatasetContains::Faults);
     bool selectedOn = true, faultsChecked = false, planesOn = true;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
             selectedOn = IsEnabled(w, Kinds::SelectedData);
             faultsChecked = IsChecked(w, Kinds::Faults);
@@ -131,7 +130,9 @@ TEST_F(AnalyzeDataDlgTest, WithoutASelectionOnlyTheEntireDatasetIsOffered) {
 
 TEST_F(AnalyzeDataDlgTest, OkWithoutAKindIsRefusedAndWritesNothing) {
     bool stillOpen = false;
-    RefuseOk(driver.ExpectDialog(Ids::Dialog).Check(Results::PlotResults).Select(Ids::Algorithm, 2),
+    RefuseOk(driver.ExpectDialog(AnalyzeDataIds::Dialog)
+                 .Check(Results::PlotResults)
+                 .Select(AnalyzeDataIds::Algorithm, 2),
              stillOpen);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -143,11 +144,11 @@ TEST_F(AnalyzeDataDlgTest, OkWithoutAKindIsRefusedAndWritesNothing) {
 }
 
 TEST_F(AnalyzeDataDlgTest, OkStoresTheChoices) {
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Check(Kinds::SelectedData)
         .Check(Kinds::Lines)
         .Check(Kinds::Planes)
-        .Select(Ids::Algorithm, 2)
+        .Select(AnalyzeDataIds::Algorithm, 2)
         .Check(Results::AddResults)
         .Check(Results::PlotResults)
         .Select(Style::SymbolCombo, 5)  // "X"
@@ -171,20 +172,20 @@ TEST_F(AnalyzeDataDlgTest, BestFitOffersTheGreatCircleOnly) {
     std::vector<std::string> symbols, back;
     bool optionsOn = true;
     std::string symbolBack;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Check(Kinds::Planes)
         .Check(Results::PlotResults)
-        .Select(Ids::Algorithm, 3)
+        .Select(AnalyzeDataIds::Algorithm, 3)
         .Do([&](owl::TWindow& w) {
             symbols = ListEntries(w, Style::SymbolCombo);
-            optionsOn = IsEnabled(w, Ids::Options);
+            optionsOn = IsEnabled(w, AnalyzeDataIds::Options);
         })
-        .Select(Ids::Algorithm, 1)
+        .Select(AnalyzeDataIds::Algorithm, 1)
         .Do([&](owl::TWindow& w) {
             back = ListEntries(w, Style::SymbolCombo);
             symbolBack = ControlText(w, Style::SymbolCombo);
         })
-        .Select(Ids::Algorithm, 3)
+        .Select(AnalyzeDataIds::Algorithm, 3)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(symbols, std::vector<std::string>{"Great Cir"});
@@ -201,8 +202,8 @@ TEST_F(AnalyzeDataDlgTest, OtherTypesOpenOnFisher) {
         SCOPED_TRACE(type);
         params.setAnalyzeType(type);
         std::string shown;
-        driver.ExpectDialog(Ids::Dialog)
-            .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Algorithm); })
+        driver.ExpectDialog(AnalyzeDataIds::Dialog)
+            .Do([&](owl::TWindow& w) { shown = ControlText(w, AnalyzeDataIds::Algorithm); })
             .Press(owl::IDCANCEL);
         EXPECT_EQ(Run(), owl::IDCANCEL);
         EXPECT_EQ(shown, "Fisher axis");
@@ -213,7 +214,7 @@ TEST_F(AnalyzeDataDlgTest, OtherTypesOpenOnFisher) {
 // results are not plotted.
 TEST_F(AnalyzeDataDlgTest, TheResultColourIsGreyedUnlessTheResultsArePlotted) {
     owl::TColor background, greyed, plotted;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
             const QColor window =
                 w.GetHandle()->palette().color(QPalette::Disabled, QPalette::Window);
@@ -229,7 +230,7 @@ TEST_F(AnalyzeDataDlgTest, TheResultColourIsGreyedUnlessTheResultsArePlotted) {
 }
 
 TEST_F(AnalyzeDataDlgTest, LabelFileAndColourStayAfterCancel) {
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Click(Results::Comment)
         .Check(Results::ExportResults)
         .Click(Results::ChooseFile)
@@ -251,7 +252,7 @@ TEST_F(AnalyzeDataDlgTest, LabelFileAndColourStayAfterCancel) {
 // Exporting to no file would write nothing and say nothing.
 TEST_F(AnalyzeDataDlgTest, ExportWithoutAFileIsRefused) {
     bool stillOpen = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Check(Kinds::Lines)
         .Check(Results::ExportResults)
         .Press(owl::IDOK)
@@ -271,7 +272,7 @@ TEST_F(AnalyzeDataDlgTest, ExportWithoutAFileIsRefused) {
 TEST_F(AnalyzeDataDlgTest, ChoosePlotAsksTheClientBeforeItReturns) {
     ChooserParent parent;
     int askedThen = -1;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
         .Check(Results::PlotResults)
         .Click(Results::ChoosePlot)
         .Do([&](owl::TWindow&) { askedThen = parent.Asked; })
@@ -281,7 +282,7 @@ TEST_F(AnalyzeDataDlgTest, ChoosePlotAsksTheClientBeforeItReturns) {
 }
 
 TEST_F(AnalyzeDataDlgTest, FisherOptionsWriteIntoTheParameters) {
-    driver.ExpectDialog(Ids::Dialog).Click(Ids::Options).Press(owl::IDCANCEL);
+    driver.ExpectDialog(AnalyzeDataIds::Dialog).Click(AnalyzeDataIds::Options).Press(owl::IDCANCEL);
     driver.ExpectDialog(FisherOptIds::Dialog)
         .Check(FisherOptIds::Compute95)
         .Click(CompensateDataIds::UniformBias)
@@ -305,7 +306,7 @@ TEST_F(AnalyzeDataDlgTest, AnEmptiedBiasListClearsTheMap) {
     held.add("S1", kxCore::UniformOrientationBiasParams(10, 10, 60), false);
     fisher->orientationBiasParamsMap(held);
     fisher->orientationBiasType(kxCore::Orientation_Bias_Complex);
-    driver.ExpectDialog(Ids::Dialog).Click(Ids::Options).Press(owl::IDCANCEL);
+    driver.ExpectDialog(AnalyzeDataIds::Dialog).Click(AnalyzeDataIds::Options).Press(owl::IDCANCEL);
     driver.ExpectDialog(FisherOptIds::Dialog)
         .Select(CompensateDataIds::Labels, 0)
         .Click(CompensateDataIds::Delete)
@@ -316,9 +317,9 @@ TEST_F(AnalyzeDataDlgTest, AnEmptiedBiasListClearsTheMap) {
 }
 
 TEST_F(AnalyzeDataDlgTest, LeastSquaresOptionsOpenTheBestFitDialog) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Select(Ids::Algorithm, 1)
-        .Click(Ids::Options)
+    driver.ExpectDialog(AnalyzeDataIds::Dialog)
+        .Select(AnalyzeDataIds::Algorithm, 1)
+        .Click(AnalyzeDataIds::Options)
         .Press(owl::IDCANCEL);
     driver.ExpectDialog(BestFitOptIds::Dialog).Check(BestFitOptIds::BruteForce).Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDCANCEL);

@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace Ids = AnalyzeDataTypeIds;
 using kxCore::DatasetContains;
 constexpr int Template = 9630;
 
@@ -26,7 +25,7 @@ std::vector<owl::TControlTemplate> Controls() {
                       {owl::IDCANCEL, owl::TControlKind::PushButton, "Cancel"}});
     return rows;
 }
-const bool registered = owl::RegisterDialogTemplate({Template, "Kinds", 150, 120, Controls()});
+const bool analyzeDataTypeCoreTestRegistered = owl::RegisterDialogTemplate({Template, "Kinds", 150, 120, Controls()});
 
 // Reads the kinds at OK, as the dialogs that carry the core do.
 class KindsDlg : public owl::TDialog, public AnalyzeDataTypeCore {
@@ -52,7 +51,9 @@ protected:
     kxCore::GDTypeCollector& Types;
 };
 
-const int KindIds[] = {Ids::Faults, Ids::Lines, Ids::Planes, Ids::Lineations, Ids::Special};
+const int KindIds[] = {AnalyzeDataTypeIds::Faults, AnalyzeDataTypeIds::Lines,
+                       AnalyzeDataTypeIds::Planes, AnalyzeDataTypeIds::Lineations,
+                       AnalyzeDataTypeIds::Special};
 
 struct Look {
     std::vector<bool> Enabled, Checked;
@@ -101,9 +102,9 @@ TEST(AnalyzeDataTypeCore, TheOnePresentKindIsCheckedAndTheOthersGreyed) {
 TEST(AnalyzeDataTypeCore, TheCheckedBoxesBecomeTheKinds) {
     owl::testing::Driver driver;
     driver.ExpectDialog(Template)
-        .Check(Ids::Planes)
-        .Check(Ids::Special)
-        .Check(Ids::EntireDataset)
+        .Check(AnalyzeDataTypeIds::Planes)
+        .Check(AnalyzeDataTypeIds::Special)
+        .Check(AnalyzeDataTypeIds::EntireDataset)
         .Press(owl::IDOK);
     kxCore::GDTypeCollector types;
     types.faults(true);
@@ -121,7 +122,7 @@ TEST(AnalyzeDataTypeCore, TheCheckedBoxesBecomeTheKinds) {
 
 TEST(AnalyzeDataTypeCore, NoBoxCheckedIsSeen) {
     owl::testing::Driver driver;
-    driver.ExpectDialog(Template).Check(Ids::SelectedData).Press(owl::IDOK);
+    driver.ExpectDialog(Template).Check(AnalyzeDataTypeIds::SelectedData).Press(owl::IDOK);
     kxCore::GDTypeCollector types;
     KindsDlg dlg(DatasetContains(DatasetContains::Faults | DatasetContains::Planes), types);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);

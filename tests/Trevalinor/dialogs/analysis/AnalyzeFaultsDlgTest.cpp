@@ -12,7 +12,6 @@
 
 namespace {
 
-namespace Ids = AnalyzeFaultsIds;
 namespace Results = AnalysisResultIds;
 namespace Styles = PlotColorsSymbolsIds;
 using namespace widgetLook;
@@ -43,7 +42,7 @@ TEST_F(AnalyzeFaultsDlgTest, OkNeedsAChoiceOfResults) {
         SCOPED_TRACE(testing::Message() << c.Display << c.Plot << c.Export << c.ChooseFile);
         params.setExportFileName("");
         bool stillOpen = false;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog)
+        owl::testing::DialogScript& script = driver.ExpectDialog(AnalyzeFaultsIds::Dialog)
                                                  .Check(Results::AddResults, c.Display)
                                                  .Check(Results::PlotResults, c.Plot)
                                                  .Check(Results::ExportResults, c.Export);
@@ -87,7 +86,7 @@ TEST_F(AnalyzeFaultsDlgTest, EachChooseButtonFollowsItsBox) {
     const auto look = [&](owl::TWindow& w) {
         seen.emplace_back(IsEnabled(w, Results::ChoosePlot), IsEnabled(w, Results::ChooseFile));
     };
-    owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog).Do(look);
+    owl::testing::DialogScript& script = driver.ExpectDialog(AnalyzeFaultsIds::Dialog).Do(look);
     for (const Step& step : steps) script.Check(step.Box, step.Checked).Do(look);
     script.Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -101,7 +100,7 @@ TEST_F(AnalyzeFaultsDlgTest, EachChooseButtonFollowsItsBox) {
     // Parameters that ask for both open with both buttons on.
     params.setExportToPlot(true);
     params.setExportToFile(true);
-    driver.ExpectDialog(Ids::Dialog).Do(look).Press(owl::IDCANCEL);
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog).Do(look).Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(seen.back(), std::make_pair(true, true));
 }
@@ -111,7 +110,7 @@ TEST_F(AnalyzeFaultsDlgTest, EachChooseButtonFollowsItsBox) {
 TEST_F(AnalyzeFaultsDlgTest, ResultsAreChosenInEachRun) {
     params.setExportToPlot(true);
     bool stillOpen = false;
-    owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+    owl::testing::DialogScript& script = driver.ExpectDialog(AnalyzeFaultsIds::Dialog);
     script.Press(owl::IDOK).Do([&](owl::TWindow& w) { stillOpen = w.IsWindow(); });
     script.Check(Results::AddResults).Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
@@ -126,12 +125,13 @@ TEST_F(AnalyzeFaultsDlgTest, ResultsAreChosenInEachRun) {
 // "Default options" checks both axes again, and their styles come back on.
 TEST_F(AnalyzeFaultsDlgTest, DefaultOptionsBringTheAxisStylesBack) {
     bool offAfterUncheck = true, onAfterDefaults = false;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::PAxis, false)
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog)
+        .Check(AnalyzeFaultsIds::PAxis, false)
         .Do([&](owl::TWindow& w) { offAfterUncheck = !IsEnabled(w, Styles::FaultSymbol); })
-        .Click(Ids::DefaultOptions)
+        .Click(AnalyzeFaultsIds::DefaultOptions)
         .Do([&](owl::TWindow& w) {
-            onAfterDefaults = IsChecked(w, Ids::PAxis) && IsEnabled(w, Styles::FaultSwatch) &&
+            onAfterDefaults = IsChecked(w, AnalyzeFaultsIds::PAxis) &&
+                              IsEnabled(w, Styles::FaultSwatch) &&
                               IsEnabled(w, Styles::FaultSymbol) && IsEnabled(w, Styles::FaultSize);
         })
         .Press(owl::IDCANCEL);
@@ -147,11 +147,11 @@ TEST_F(AnalyzeFaultsDlgTest, AllDataIsCheckedAndSelectedDataNeedsASelection) {
         params.setExportToDisplay(false);
         params.setAnalyzeSelectedData(selection);
         bool selectedOn = !selection, allChecked = false;
-        auto& script = driver.ExpectDialog(Ids::Dialog).Do([&](owl::TWindow& w) {
-            selectedOn = IsEnabled(w, Ids::SelectedData);
-            allChecked = IsChecked(w, Ids::AllData);
+        auto& script = driver.ExpectDialog(AnalyzeFaultsIds::Dialog).Do([&](owl::TWindow& w) {
+            selectedOn = IsEnabled(w, AnalyzeFaultsIds::SelectedData);
+            allChecked = IsChecked(w, AnalyzeFaultsIds::AllData);
         });
-        if (selection) script.Check(Ids::SelectedData);
+        if (selection) script.Check(AnalyzeFaultsIds::SelectedData);
         script.Check(Results::AddResults).Press(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
         EXPECT_EQ(selectedOn, selection);
@@ -162,10 +162,10 @@ TEST_F(AnalyzeFaultsDlgTest, AllDataIsCheckedAndSelectedDataNeedsASelection) {
 
 TEST_F(AnalyzeFaultsDlgTest, OkStoresSlipsAxesAndStyles) {
     bool pControlsOn = true;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::Reverse, false)
-        .Check(Ids::RightLateral, false)
-        .Check(Ids::PAxis, false)
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog)
+        .Check(AnalyzeFaultsIds::Reverse, false)
+        .Check(AnalyzeFaultsIds::RightLateral, false)
+        .Check(AnalyzeFaultsIds::PAxis, false)
         .Do([&](owl::TWindow& w) {
             pControlsOn = IsEnabled(w, Styles::FaultSwatch) || IsEnabled(w, Styles::FaultSymbol) ||
                           IsEnabled(w, Styles::FaultSize);
@@ -193,7 +193,7 @@ TEST_F(AnalyzeFaultsDlgTest, AGreatCircleAxisShowsAsASquare) {
     params.getPlotSymbols().faultStyle().setSymbol(ornGraphics::Symbol_Great_Circle);
     params.getPlotSymbols().lineStyle().setSymbol(ornGraphics::Symbol_Great_Circle);
     std::string p, t;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog)
         .Do([&](owl::TWindow& w) {
             p = ControlText(w, Styles::FaultSymbol);
             t = ControlText(w, Styles::LineSymbol);
@@ -214,16 +214,16 @@ TEST_F(AnalyzeFaultsDlgTest, DefaultOptionsResetEveryControl) {
     params.setComputeSig3(false);
     std::string pSymbol, pSize;
     bool normal = false, tAxis = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(AnalyzeFaultsIds::Dialog)
         .Select(Styles::FaultSymbol, 7)
         .Select(Styles::FaultSize, 0)
         .Click(Styles::FaultSwatch)
-        .Click(Ids::DefaultOptions)
+        .Click(AnalyzeFaultsIds::DefaultOptions)
         .Do([&](owl::TWindow& w) {
             pSymbol = ControlText(w, Styles::FaultSymbol);
             pSize = ControlText(w, Styles::FaultSize);
-            normal = IsChecked(w, Ids::Normal);
-            tAxis = IsChecked(w, Ids::TAxis);
+            normal = IsChecked(w, AnalyzeFaultsIds::Normal);
+            tAxis = IsChecked(w, AnalyzeFaultsIds::TAxis);
         })
         .Check(Results::AddResults)
         .Press(owl::IDOK);

@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace Ids = CompensateDataIds;
 using kxCore::Orientation_Bias_Type;
 using kxCore::OrientationBiasParamsMap;
 using kxCore::UniformOrientationBiasParams;
@@ -48,11 +47,11 @@ protected:
 };
 
 TEST_F(CompensateDataDlg, UniformAzimuthInQuadrantNotationIsReadAsABearing) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::UniformBias)
-        .SetText(Ids::Azimuth, "n10w")
-        .SetText(Ids::Plunge, "12")
-        .Slide(Ids::MaxAngleSlider, 60)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::UniformBias)
+        .SetText(CompensateDataIds::Azimuth, "n10w")
+        .SetText(CompensateDataIds::Plunge, "12")
+        .Slide(CompensateDataIds::MaxAngleSlider, 60)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(type, kxCore::Orientation_Bias_Uniform);
@@ -71,10 +70,10 @@ TEST_F(CompensateDataDlg, TheHintsExamplesAreAccepted) {
         {" 90.4 ", "89.6", 90, 90}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Azimuth) + " " + c.Plunge);
-        driver.ExpectDialog(Ids::Dialog)
-            .Click(Ids::UniformBias)
-            .SetText(Ids::Azimuth, c.Azimuth)
-            .SetText(Ids::Plunge, c.Plunge)
+        driver.ExpectDialog(CompensateDataIds::Dialog)
+            .Click(CompensateDataIds::UniformBias)
+            .SetText(CompensateDataIds::Azimuth, c.Azimuth)
+            .SetText(CompensateDataIds::Plunge, c.Plunge)
             .Press(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
         EXPECT_EQ(uniform.az(), c.Az);
@@ -89,10 +88,10 @@ TEST_F(CompensateDataDlg, BadUniformInputIsRefusedAndNothingIsStored) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.Azimuth) + " " + c.Plunge);
         bool stillOpen = false;
-        RefuseOk(driver.ExpectDialog(Ids::Dialog)
-                     .Click(Ids::UniformBias)
-                     .SetText(Ids::Azimuth, c.Azimuth)
-                     .SetText(Ids::Plunge, c.Plunge),
+        RefuseOk(driver.ExpectDialog(CompensateDataIds::Dialog)
+                     .Click(CompensateDataIds::UniformBias)
+                     .SetText(CompensateDataIds::Azimuth, c.Azimuth)
+                     .SetText(CompensateDataIds::Plunge, c.Plunge),
                  stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -105,11 +104,11 @@ TEST_F(CompensateDataDlg, BadUniformInputIsRefusedAndNothingIsStored) {
 }
 
 TEST_F(CompensateDataDlg, EmptyUniformFieldsGiveAFreshOrientationWithTheSlidersAngle) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::UniformBias)
-        .SetText(Ids::Azimuth, "")
-        .SetText(Ids::Plunge, "")
-        .Slide(Ids::MaxAngleSlider, 40)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::UniformBias)
+        .SetText(CompensateDataIds::Azimuth, "")
+        .SetText(CompensateDataIds::Plunge, "")
+        .Slide(CompensateDataIds::MaxAngleSlider, 40)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(uniform, UniformOrientationBiasParams(0, 90, 40));
@@ -121,16 +120,18 @@ TEST_F(CompensateDataDlg, SetUpShowsTheWorkingCopiesAndTheSlidersValue) {
     std::string azimuth, plunge, angle, prompt;
     bool uniformOn = false, complexOn = true, byStation = false;
     std::vector<std::string> labels = {"x"};
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            azimuth = ControlText(w, Ids::Azimuth);
-            plunge = ControlText(w, Ids::Plunge);
-            angle = ControlText(w, Ids::MaxAngle);
-            prompt = ControlText(w, Ids::LabelPrompt);
-            uniformOn = IsEnabled(w, Ids::Azimuth) && IsEnabled(w, Ids::MaxAngleSlider);
-            complexOn = IsEnabled(w, Ids::Labels) || IsEnabled(w, Ids::Add);
-            byStation = IsChecked(w, Ids::ByStation);
-            labels = ListEntries(w, Ids::Labels);
+            azimuth = ControlText(w, CompensateDataIds::Azimuth);
+            plunge = ControlText(w, CompensateDataIds::Plunge);
+            angle = ControlText(w, CompensateDataIds::MaxAngle);
+            prompt = ControlText(w, CompensateDataIds::LabelPrompt);
+            uniformOn = IsEnabled(w, CompensateDataIds::Azimuth) &&
+                        IsEnabled(w, CompensateDataIds::MaxAngleSlider);
+            complexOn =
+                IsEnabled(w, CompensateDataIds::Labels) || IsEnabled(w, CompensateDataIds::Add);
+            byStation = IsChecked(w, CompensateDataIds::ByStation);
+            labels = ListEntries(w, CompensateDataIds::Labels);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -150,16 +151,16 @@ TEST_F(CompensateDataDlg, TickingComplexShowsTheListAndTheRadiosSetTheType) {
     std::vector<std::string> labels;
     bool uniformAfterComplex = false, uniformAfterNone = true;
     Orientation_Bias_Type typeThen = kxCore::Orientation_Bias_None;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::UniformBias)
-        .Click(Ids::ComplexBias)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::UniformBias)
+        .Click(CompensateDataIds::ComplexBias)
         .Do([&](owl::TWindow& w) {
-            labels = ListEntries(w, Ids::Labels);
-            uniformAfterComplex = IsEnabled(w, Ids::Azimuth);
+            labels = ListEntries(w, CompensateDataIds::Labels);
+            uniformAfterComplex = IsEnabled(w, CompensateDataIds::Azimuth);
             typeThen = type;
         })
-        .Click(Ids::NoBias)
-        .Do([&](owl::TWindow& w) { uniformAfterNone = IsEnabled(w, Ids::Azimuth); })
+        .Click(CompensateDataIds::NoBias)
+        .Do([&](owl::TWindow& w) { uniformAfterNone = IsEnabled(w, CompensateDataIds::Azimuth); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(labels, (std::vector<std::string>{"S1", "S2"}));
@@ -174,17 +175,17 @@ TEST_F(CompensateDataDlg, SelectingAnEntryShowsItAndUpdateStoresTheEdits) {
     type = kxCore::Orientation_Bias_Complex;
     map = TwoStations();
     std::string azimuth, plunge, angle;
-    driver.ExpectDialog(Ids::Dialog)
-        .Select(Ids::Labels, 1)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Select(CompensateDataIds::Labels, 1)
         .Do([&](owl::TWindow& w) {
-            azimuth = ControlText(w, Ids::EntryAzimuth);
-            plunge = ControlText(w, Ids::EntryPlunge);
-            angle = ControlText(w, Ids::EntryMaxAngle);
+            azimuth = ControlText(w, CompensateDataIds::EntryAzimuth);
+            plunge = ControlText(w, CompensateDataIds::EntryPlunge);
+            angle = ControlText(w, CompensateDataIds::EntryMaxAngle);
         })
-        .SetText(Ids::EntryAzimuth, "N45W")
-        .SetText(Ids::EntryPlunge, "5")
-        .SetText(Ids::EntryMaxAngle, "200")
-        .Click(Ids::Update)
+        .SetText(CompensateDataIds::EntryAzimuth, "N45W")
+        .SetText(CompensateDataIds::EntryPlunge, "5")
+        .SetText(CompensateDataIds::EntryMaxAngle, "200")
+        .Click(CompensateDataIds::Update)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(azimuth, "90");
@@ -212,12 +213,12 @@ TEST_F(CompensateDataDlg, UpdateRefusesEmptyAndBadFieldsAndKeepsTheEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         map = TwoStations();
-        driver.ExpectDialog(Ids::Dialog)
-            .Select(Ids::Labels, 0)
-            .SetText(Ids::EntryAzimuth, c.Azimuth)
-            .SetText(Ids::EntryPlunge, c.Plunge)
-            .SetText(Ids::EntryMaxAngle, c.Angle)
-            .Click(Ids::Update)
+        driver.ExpectDialog(CompensateDataIds::Dialog)
+            .Select(CompensateDataIds::Labels, 0)
+            .SetText(CompensateDataIds::EntryAzimuth, c.Azimuth)
+            .SetText(CompensateDataIds::EntryPlunge, c.Plunge)
+            .SetText(CompensateDataIds::EntryMaxAngle, c.Angle)
+            .Click(CompensateDataIds::Update)
             .Press(owl::IDOK);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDOK);
@@ -232,24 +233,24 @@ TEST_F(CompensateDataDlg, AddAsksForAnEntryAndReplacesAnExistingLabel) {
     map = TwoStations();
     std::string prompt;
     std::vector<std::string> offered, labels;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::Add)
-        .Click(Ids::Add)
-        .Do([&](owl::TWindow& w) { labels = ListEntries(w, Ids::Labels); })
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::Add)
+        .Click(CompensateDataIds::Add)
+        .Do([&](owl::TWindow& w) { labels = ListEntries(w, CompensateDataIds::Labels); })
         .Press(owl::IDOK);
-    driver.ExpectDialog(Ids::AddDialog)
+    driver.ExpectDialog(CompensateDataIds::AddDialog)
         .Do([&](owl::TWindow& w) {
-            prompt = ControlText(w, Ids::LabelPrompt);
-            offered = ListEntries(w, Ids::Labels);
+            prompt = ControlText(w, CompensateDataIds::LabelPrompt);
+            offered = ListEntries(w, CompensateDataIds::Labels);
         })
-        .SetText(Ids::Labels, "S3")
-        .SetText(Ids::Azimuth, "s10w")
-        .SetText(Ids::Plunge, "20")
+        .SetText(CompensateDataIds::Labels, "S3")
+        .SetText(CompensateDataIds::Azimuth, "s10w")
+        .SetText(CompensateDataIds::Plunge, "20")
         .Press(owl::IDOK);
-    driver.ExpectDialog(Ids::AddDialog)
-        .SetText(Ids::Labels, "S1")
-        .SetText(Ids::Azimuth, "5")
-        .SetText(Ids::Plunge, "6")
+    driver.ExpectDialog(CompensateDataIds::AddDialog)
+        .SetText(CompensateDataIds::Labels, "S1")
+        .SetText(CompensateDataIds::Azimuth, "5")
+        .SetText(CompensateDataIds::Plunge, "6")
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(prompt, "By Station :");
@@ -266,10 +267,10 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
     type = kxCore::Orientation_Bias_Complex;
     map = TwoStations();
     bool deleteEnabled = true;
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { deleteEnabled = IsEnabled(w, Ids::Delete); })
-        .Select(Ids::Labels, 0)
-        .Click(Ids::Delete)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Do([&](owl::TWindow& w) { deleteEnabled = IsEnabled(w, CompensateDataIds::Delete); })
+        .Select(CompensateDataIds::Labels, 0)
+        .Click(CompensateDataIds::Delete)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_FALSE(deleteEnabled);
@@ -277,8 +278,8 @@ TEST_F(CompensateDataDlg, DeleteNeedsASelectedEntry) {
     EXPECT_TRUE(map.orientationBiasParamsStorage().has("S2"));
 
     // Sent while nothing is selected (as a stray command would be).
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([](owl::TWindow& w) { w.SendCommand(Ids::Delete); })
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Do([](owl::TWindow& w) { w.SendCommand(CompensateDataIds::Delete); })
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
@@ -298,17 +299,17 @@ TEST_F(CompensateDataDlg, LoadingAFileReplacesTheListAndAWrongFileLeavesItAsItWa
     bool byStationAfterWrong = true, byStationAfterGood = false;
     const OrientationBiasParamsMap before = map;
     OrientationBiasParamsMap seenAfterWrong;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::Load)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::Load)
         .Do([&](owl::TWindow& w) {
             seenAfterWrong = map;
-            afterWrong = ListEntries(w, Ids::Labels);
-            byStationAfterWrong = IsChecked(w, Ids::ByStation);
+            afterWrong = ListEntries(w, CompensateDataIds::Labels);
+            byStationAfterWrong = IsChecked(w, CompensateDataIds::ByStation);
         })
-        .Click(Ids::Load)
+        .Click(CompensateDataIds::Load)
         .Do([&](owl::TWindow& w) {
-            afterGood = ListEntries(w, Ids::Labels);
-            byStationAfterGood = IsChecked(w, Ids::ByStation);
+            afterGood = ListEntries(w, CompensateDataIds::Labels);
+            byStationAfterGood = IsChecked(w, CompensateDataIds::ByStation);
         })
         .Press(owl::IDCANCEL);
     driver.ExpectFileOpen(wrong.name());
@@ -332,9 +333,9 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
     map = TwoStations();
     testSupport::TempFile out(".txt");
     bool saveEnabled = false;
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([&](owl::TWindow& w) { saveEnabled = IsEnabled(w, Ids::Save); })
-        .Click(Ids::Save)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Do([&](owl::TWindow& w) { saveEnabled = IsEnabled(w, CompensateDataIds::Save); })
+        .Click(CompensateDataIds::Save)
         .Press(owl::IDOK);
     driver.ExpectFileSave(out.name());
     driver.ExpectMessage(owl::IDYES);  // replace the file that is there
@@ -349,7 +350,7 @@ TEST_F(CompensateDataDlg, SaveWritesTheListAndSaysSo) {
 TEST_F(CompensateDataDlg, SavingIntoAFolderThatIsNoneFails) {
     type = kxCore::Orientation_Bias_Complex;
     map = TwoStations();
-    driver.ExpectDialog(Ids::Dialog).Click(Ids::Save).Press(owl::IDOK);
+    driver.ExpectDialog(CompensateDataIds::Dialog).Click(CompensateDataIds::Save).Press(owl::IDOK);
     driver.ExpectFileSave("/nonexistent-folder/bias.txt");
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
@@ -363,13 +364,13 @@ TEST_F(CompensateDataDlg, AssignByAttributeFlipsThePromptAndTheMapsFlag) {
     map = TwoStations();
     std::string prompt;
     std::vector<std::string> offered;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::ByAttribute)
-        .Do([&](owl::TWindow& w) { prompt = ControlText(w, Ids::LabelPrompt); })
-        .Click(Ids::Add)
+    driver.ExpectDialog(CompensateDataIds::Dialog)
+        .Click(CompensateDataIds::ByAttribute)
+        .Do([&](owl::TWindow& w) { prompt = ControlText(w, CompensateDataIds::LabelPrompt); })
+        .Click(CompensateDataIds::Add)
         .Press(owl::IDOK);
-    driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { offered = ListEntries(w, Ids::Labels); })
+    driver.ExpectDialog(CompensateDataIds::AddDialog)
+        .Do([&](owl::TWindow& w) { offered = ListEntries(w, CompensateDataIds::Labels); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(prompt, "By Attribute :");
@@ -391,10 +392,10 @@ protected:
 
 TEST_F(AddCompensateDataDlg, TheLabelTakes254Characters) {
     const std::string longLabel(300, 'k');
-    driver.ExpectDialog(Ids::AddDialog)
-        .SetText(Ids::Labels, longLabel)
-        .SetText(Ids::Azimuth, "12")
-        .SetText(Ids::Plunge, "34")
+    driver.ExpectDialog(CompensateDataIds::AddDialog)
+        .SetText(CompensateDataIds::Labels, longLabel)
+        .SetText(CompensateDataIds::Azimuth, "12")
+        .SetText(CompensateDataIds::Plunge, "34")
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(label, std::string(254, 'k'));
@@ -411,10 +412,10 @@ TEST_F(AddCompensateDataDlg, AnEmptyLabelOrABadOrientationKeepsItOpen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Message);
         bool stillOpen = false;
-        RefuseOk(driver.ExpectDialog(Ids::AddDialog)
-                     .SetText(Ids::Labels, c.Label)
-                     .SetText(Ids::Azimuth, c.Azimuth)
-                     .SetText(Ids::Plunge, c.Plunge),
+        RefuseOk(driver.ExpectDialog(CompensateDataIds::AddDialog)
+                     .SetText(CompensateDataIds::Labels, c.Label)
+                     .SetText(CompensateDataIds::Azimuth, c.Azimuth)
+                     .SetText(CompensateDataIds::Plunge, c.Plunge),
                  stillOpen);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -429,8 +430,8 @@ TEST_F(AddCompensateDataDlg, AnEmptyLabelOrABadOrientationKeepsItOpen) {
 TEST_F(AddCompensateDataDlg, AGivenLabelSelectsItsName) {
     label = "S2";
     std::string shown;
-    driver.ExpectDialog(Ids::AddDialog)
-        .Do([&](owl::TWindow& w) { shown = ControlText(w, Ids::Labels); })
+    driver.ExpectDialog(CompensateDataIds::AddDialog)
+        .Do([&](owl::TWindow& w) { shown = ControlText(w, CompensateDataIds::Labels); })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(shown, "S2");

@@ -15,7 +15,6 @@
 
 namespace {
 
-namespace Ids = ContourIds;
 namespace Kinds = AnalyzeDataTypeIds;
 using kxCore::ContourParams;
 using kxCore::DatasetContains;
@@ -68,30 +67,30 @@ TEST_F(ContourDlgTest, ShowsTheParametersAndOnlyTheKindsThePlotHolds) {
     params.contourThickness() = 3;
     params.showPoints(false);
     params.types().faults(true);  // the plot holds no faults
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ContourIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::DatasetName), "Field data");
-            EXPECT_TRUE(IsChecked(w, Ids::Kamb));
-            EXPECT_FALSE(IsChecked(w, Ids::OnePercent));
-            EXPECT_TRUE(IsChecked(w, Ids::CountLevels));
-            EXPECT_EQ(ControlText(w, Ids::Count), "7");
-            EXPECT_TRUE(IsEnabled(w, Ids::Count));
-            EXPECT_FALSE(IsEnabled(w, Ids::Interval));
-            EXPECT_EQ(ControlText(w, Ids::Interval), "3");
-            EXPECT_EQ(ControlText(w, Ids::SignifSigma), "2.5");
-            EXPECT_TRUE(IsEnabled(w, Ids::SignifSigma));
-            EXPECT_FALSE(IsEnabled(w, Ids::GridDensity));
+            EXPECT_EQ(ControlText(w, ContourIds::DatasetName), "Field data");
+            EXPECT_TRUE(IsChecked(w, ContourIds::Kamb));
+            EXPECT_FALSE(IsChecked(w, ContourIds::OnePercent));
+            EXPECT_TRUE(IsChecked(w, ContourIds::CountLevels));
+            EXPECT_EQ(ControlText(w, ContourIds::Count), "7");
+            EXPECT_TRUE(IsEnabled(w, ContourIds::Count));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::Interval));
+            EXPECT_EQ(ControlText(w, ContourIds::Interval), "3");
+            EXPECT_EQ(ControlText(w, ContourIds::SignifSigma), "2.5");
+            EXPECT_TRUE(IsEnabled(w, ContourIds::SignifSigma));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::GridDensity));
             // "1" is shown as itself, not as the first entry beginning with it ("10").
-            EXPECT_EQ(ControlText(w, Ids::StartSigma), "1");
-            EXPECT_EQ(ControlText(w, Ids::Smoothing), "InvArea");
-            EXPECT_EQ(ControlText(w, Ids::ContourWidth), "3");
-            EXPECT_EQ(ControlText(w, Ids::GridDensity), "Fine");
-            EXPECT_FALSE(IsChecked(w, Ids::ShowPoints));
-            EXPECT_FALSE(IsEnabled(w, Ids::PointsPlace));
-            EXPECT_EQ(ControlText(w, Ids::PointsPlace), "Above contours");
-            EXPECT_TRUE(IsChecked(w, Ids::AutoColors));
-            EXPECT_FALSE(IsEnabled(w, Ids::StartSwatch));
-            EXPECT_EQ(ControlText(w, Ids::BiasKind), "None");
+            EXPECT_EQ(ControlText(w, ContourIds::StartSigma), "1");
+            EXPECT_EQ(ControlText(w, ContourIds::Smoothing), "InvArea");
+            EXPECT_EQ(ControlText(w, ContourIds::ContourWidth), "3");
+            EXPECT_EQ(ControlText(w, ContourIds::GridDensity), "Fine");
+            EXPECT_FALSE(IsChecked(w, ContourIds::ShowPoints));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::PointsPlace));
+            EXPECT_EQ(ControlText(w, ContourIds::PointsPlace), "Above contours");
+            EXPECT_TRUE(IsChecked(w, ContourIds::AutoColors));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::StartSwatch));
+            EXPECT_EQ(ControlText(w, ContourIds::BiasKind), "None");
             EXPECT_TRUE(IsChecked(w, Kinds::Planes));
             EXPECT_FALSE(IsChecked(w, Kinds::Lines));
             EXPECT_FALSE(IsEnabled(w, Kinds::Faults));
@@ -108,7 +107,7 @@ TEST_F(ContourDlgTest, TheOnlyKindOfAPlotIsTickedAndUnnamedOnesStayClear) {
     params.types().planes(false);
     DatasetContains lines;
     lines.setHasLines();
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ContourIds::Dialog)
         .Do([](owl::TWindow& w) {
             EXPECT_TRUE(IsChecked(w, Kinds::Lines));
             EXPECT_FALSE(IsEnabled(w, Kinds::Planes));
@@ -121,30 +120,30 @@ TEST_F(ContourDlgTest, TheOnlyKindOfAPlotIsTickedAndUnnamedOnesStayClear) {
 }
 
 TEST_F(ContourDlgTest, OkStoresEveryChoice) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::Kamb)
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::Kamb)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsEnabled(w, Ids::SignifSigma));
-            EXPECT_FALSE(IsEnabled(w, Ids::GridDensity));
+            EXPECT_TRUE(IsEnabled(w, ContourIds::SignifSigma));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::GridDensity));
         })
-        .SetText(Ids::Count, "abc")  // not read once the interval is chosen
-        .Check(Ids::IntervalLevels)
+        .SetText(ContourIds::Count, "abc")  // not read once the interval is chosen
+        .Check(ContourIds::IntervalLevels)
         .Do([](owl::TWindow& w) {
-            EXPECT_FALSE(IsEnabled(w, Ids::Count));
-            EXPECT_TRUE(IsEnabled(w, Ids::Interval));
+            EXPECT_FALSE(IsEnabled(w, ContourIds::Count));
+            EXPECT_TRUE(IsEnabled(w, ContourIds::Interval));
         })
-        .SetText(Ids::Interval, "2.5")
-        .SetText(Ids::SignifSigma, "4")
-        .Select(Ids::StartSigma, 5)    // "10"
-        .Select(Ids::Smoothing, 0)     // "Exponential"
-        .Select(Ids::ContourWidth, 1)  // "2"
+        .SetText(ContourIds::Interval, "2.5")
+        .SetText(ContourIds::SignifSigma, "4")
+        .Select(ContourIds::StartSigma, 5)    // "10"
+        .Select(ContourIds::Smoothing, 0)     // "Exponential"
+        .Select(ContourIds::ContourWidth, 1)  // "2"
         .Check(Kinds::Lines)
         .Check(Kinds::Planes, false)
-        .Check(Ids::FillContours)
-        .Check(Ids::UseMagnitude)
-        .Select(Ids::PointsPlace, 1)
-        .Click(Ids::CustomColors)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::StartSwatch)); })
+        .Check(ContourIds::FillContours)
+        .Check(ContourIds::UseMagnitude)
+        .Select(ContourIds::PointsPlace, 1)
+        .Click(ContourIds::CustomColors)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, ContourIds::StartSwatch)); })
         .Press(owl::IDOK);
     ASSERT_EQ(Run(PlanesAndLines()), owl::IDOK);
     EXPECT_EQ(params.contourMethod(), kxCore::Contour_Kamb);
@@ -168,11 +167,11 @@ TEST_F(ContourDlgTest, CountsAreReadFromTheirLeadingNumber) {
     for (const auto& [text, count] :
          std::vector<std::pair<std::string, unsigned>>{{"1", 1}, {"1000", 1000}, {"12ab", 12}}) {
         SCOPED_TRACE(text);
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::Kamb)
-            .SetText(Ids::SignifSigma, "abc")  // greyed with 1% area counting: not read
-            .Check(Ids::OnePercent)
-            .SetText(Ids::Count, text)
+        driver.ExpectDialog(ContourIds::Dialog)
+            .Check(ContourIds::Kamb)
+            .SetText(ContourIds::SignifSigma, "abc")  // greyed with 1% area counting: not read
+            .Check(ContourIds::OnePercent)
+            .SetText(ContourIds::Count, text)
             .Press(owl::IDOK);
         ASSERT_EQ(Run(PlanesAndLines()), owl::IDOK);
         EXPECT_EQ(params.numContours(), count);
@@ -196,28 +195,34 @@ TEST_F(ContourDlgTest, BadInputIsRefusedAndNothingIsStored) {
     const char* interval = "The requested contour interval is empty or invalid.";
     const char* sigma = "The requested significance sigma is empty or invalid.";
     const BadInput cases[] = {
-        {"count 0", Ids::CountLevels, Ids::Count, "0", "Contour Error", count},
-        {"count 1001", Ids::CountLevels, Ids::Count, "1001", "Contour Error", count},
-        {"empty count", Ids::CountLevels, Ids::Count, "", "Contour Error", count},
-        {"count abc", Ids::CountLevels, Ids::Count, "abc", "Contour Error", count},
-        {"interval 0", Ids::IntervalLevels, Ids::Interval, "0", "Contour Error", interval},
-        {"interval -2", Ids::IntervalLevels, Ids::Interval, "-2", "Contour Error", interval},
-        {"interval abc", Ids::IntervalLevels, Ids::Interval, "abc", "Contour Error", interval},
-        {"empty interval", Ids::IntervalLevels, Ids::Interval, "", "Contour Error", interval},
-        {"interval 1e999", Ids::IntervalLevels, Ids::Interval, "1e999", "Contour Error", interval},
-        {"sigma 0", Ids::CountLevels, Ids::SignifSigma, "0", "Contour Error", sigma},
-        {"sigma nan", Ids::CountLevels, Ids::SignifSigma, "nan", "Contour Error", sigma},
-        {"no kind", Ids::CountLevels, Kinds::Planes, "", "Contour data",
+        {"count 0", ContourIds::CountLevels, ContourIds::Count, "0", "Contour Error", count},
+        {"count 1001", ContourIds::CountLevels, ContourIds::Count, "1001", "Contour Error", count},
+        {"empty count", ContourIds::CountLevels, ContourIds::Count, "", "Contour Error", count},
+        {"count abc", ContourIds::CountLevels, ContourIds::Count, "abc", "Contour Error", count},
+        {"interval 0", ContourIds::IntervalLevels, ContourIds::Interval, "0", "Contour Error",
+         interval},
+        {"interval -2", ContourIds::IntervalLevels, ContourIds::Interval, "-2", "Contour Error",
+         interval},
+        {"interval abc", ContourIds::IntervalLevels, ContourIds::Interval, "abc", "Contour Error",
+         interval},
+        {"empty interval", ContourIds::IntervalLevels, ContourIds::Interval, "", "Contour Error",
+         interval},
+        {"interval 1e999", ContourIds::IntervalLevels, ContourIds::Interval, "1e999",
+         "Contour Error", interval},
+        {"sigma 0", ContourIds::CountLevels, ContourIds::SignifSigma, "0", "Contour Error", sigma},
+        {"sigma nan", ContourIds::CountLevels, ContourIds::SignifSigma, "nan", "Contour Error",
+         sigma},
+        {"no kind", ContourIds::CountLevels, Kinds::Planes, "", "Contour data",
          "Please select the data type(s) you want to contour.\nOr, select 'Cancel' to exit"},
     };
     for (const BadInput& c : cases) {
         SCOPED_TRACE(c.What);
         const std::string before = Described(params);
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog)
-                                                 .Check(Ids::Kamb)
+        owl::testing::DialogScript& script = driver.ExpectDialog(ContourIds::Dialog)
+                                                 .Check(ContourIds::Kamb)
                                                  .Check(c.Levels)
-                                                 .Check(Ids::FillContours)
-                                                 .Select(Ids::ContourWidth, 4);
+                                                 .Check(ContourIds::FillContours)
+                                                 .Select(ContourIds::ContourWidth, 4);
         if (c.Field == Kinds::Planes)
             script.Check(Kinds::Planes, false);
         else
@@ -236,10 +241,10 @@ TEST_F(ContourDlgTest, BadInputIsRefusedAndNothingIsStored) {
 TEST_F(ContourDlgTest, PickedColoursAreStoredAtOnceAndACancelledPickerKeepsThem) {
     params.customColors(true);
     const ornGraphics::RGBColor end = params.endColor();
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::EndSwatch)); })
-        .Click(Ids::StartSwatch)
-        .Click(Ids::EndSwatch)
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, ContourIds::EndSwatch)); })
+        .Click(ContourIds::StartSwatch)
+        .Click(ContourIds::EndSwatch)
         .Press(owl::IDCANCEL);
     driver.ExpectColor(owl::TColor(10, 20, 30));
     driver.ExpectColorCancel();
@@ -249,31 +254,33 @@ TEST_F(ContourDlgTest, PickedColoursAreStoredAtOnceAndACancelledPickerKeepsThem)
 }
 
 TEST_F(ContourDlgTest, CustomColoursTogglesThePairWhileAutoHasNoHandler) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::CustomColors)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::StartSwatch)); })
-        .Check(Ids::AutoColors)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::StartSwatch)); })
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::CustomColors)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, ContourIds::StartSwatch)); })
+        .Check(ContourIds::AutoColors)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, ContourIds::StartSwatch)); })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(PlanesAndLines()), owl::IDOK);
     EXPECT_FALSE(params.customColors());
 }
 
 TEST_F(ContourDlgTest, ShowPointsEnablesWhereTheyGo) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::ShowPoints, false)
-        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::PointsPlace)); })
-        .Check(Ids::ShowPoints)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::PointsPlace)); })
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Check(ContourIds::ShowPoints, false)
+        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, ContourIds::PointsPlace)); })
+        .Check(ContourIds::ShowPoints)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, ContourIds::PointsPlace)); })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(PlanesAndLines()), owl::IDOK);
     EXPECT_TRUE(params.showPoints());
 }
 
 TEST_F(ContourDlgTest, UniformBiasIsStoredWhenItsDialogIsConfirmedEvenAfterCancel) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::BiasCorrection)
-        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, Ids::BiasKind), "Uniform correction"); })
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Click(ContourIds::BiasCorrection)
+        .Do([](owl::TWindow& w) {
+            EXPECT_EQ(ControlText(w, ContourIds::BiasKind), "Uniform correction");
+        })
         .Press(owl::IDCANCEL);
     driver.ExpectDialog(CompensateDataIds::Dialog)
         .Click(CompensateDataIds::UniformBias)
@@ -288,10 +295,12 @@ TEST_F(ContourDlgTest, UniformBiasIsStoredWhenItsDialogIsConfirmedEvenAfterCance
 
 TEST_F(ContourDlgTest, ComplexBiasWithAnEmptyListLeavesNoCorrection) {
     params.orientationBiasType(kxCore::Orientation_Bias_Uniform);
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, Ids::BiasKind), "Uniform"); })
-        .Click(Ids::BiasCorrection)
-        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, Ids::BiasKind), "No correction"); })
+    driver.ExpectDialog(ContourIds::Dialog)
+        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, ContourIds::BiasKind), "Uniform"); })
+        .Click(ContourIds::BiasCorrection)
+        .Do([](owl::TWindow& w) {
+            EXPECT_EQ(ControlText(w, ContourIds::BiasKind), "No correction");
+        })
         .Press(owl::IDOK);
     driver.ExpectDialog(CompensateDataIds::Dialog)
         .Click(CompensateDataIds::ComplexBias)
@@ -308,16 +317,16 @@ TEST(ContourSeismicDlg, ShowsAndStoresVelocitiesAndContoursVelocities) {
     params.contourThickness() = 4;
     std::list<std::string> names;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::SeismicDialog)
+    driver.ExpectDialog(ContourIds::SeismicDialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::StartVelocity), "1500.00");
-            EXPECT_EQ(ControlText(w, Ids::VelocityInterval), "250.50");
-            EXPECT_EQ(ControlText(w, Ids::GridDensity), "Fine");
-            EXPECT_FALSE(IsEnabled(w, Ids::Apply));
+            EXPECT_EQ(ControlText(w, ContourIds::StartVelocity), "1500.00");
+            EXPECT_EQ(ControlText(w, ContourIds::VelocityInterval), "250.50");
+            EXPECT_EQ(ControlText(w, ContourIds::GridDensity), "Fine");
+            EXPECT_FALSE(IsEnabled(w, ContourIds::Apply));
         })
-        .Select(Ids::GridDensity, 3)  // "Very Sparse"
-        .SetText(Ids::StartVelocity, "2000")
-        .SetText(Ids::VelocityInterval, "100.5")
+        .Select(ContourIds::GridDensity, 3)  // "Very Sparse"
+        .SetText(ContourIds::StartVelocity, "2000")
+        .SetText(ContourIds::VelocityInterval, "100.5")
         .Press(owl::IDOK);
     TContourDlg::TData data{&params, DatasetContains()};
     EXPECT_EQ(TContourSeismicDlg(data, "", &names, &names, nullptr).Execute(), owl::IDOK);

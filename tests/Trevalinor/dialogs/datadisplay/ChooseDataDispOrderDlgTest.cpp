@@ -12,7 +12,6 @@
 
 namespace {
 
-namespace Ids = ChooseDataDispOrderIds;
 using Strings = std::vector<std::string>;
 
 class ColumnOrderPage : public testSupport::CleanCoreTest {
@@ -52,9 +51,11 @@ TEST_F(ColumnOrderPage, StartsWithoutTheShownHeadingsAmongTheChoicesAndTheButton
     bool anyEnabled = true;
     EXPECT_NE(Run([&](owl::testing::DialogScript& steps) {
                   steps.Do([&](owl::TWindow&) {
-                      standard = Items(Ids::StandardChoices);
-                      anyEnabled = Enabled(Ids::Add) || Enabled(Ids::Remove) || Enabled(Ids::Up) ||
-                                   Enabled(Ids::Down);
+                      standard = Items(ChooseDataDispOrderIds::StandardChoices);
+                      anyEnabled = Enabled(ChooseDataDispOrderIds::Add) ||
+                                   Enabled(ChooseDataDispOrderIds::Remove) ||
+                                   Enabled(ChooseDataDispOrderIds::Up) ||
+                                   Enabled(ChooseDataDispOrderIds::Down);
                   });
               }),
               0);
@@ -65,11 +66,11 @@ TEST_F(ColumnOrderPage, StartsWithoutTheShownHeadingsAmongTheChoicesAndTheButton
 TEST_F(ColumnOrderPage, AFieldMovesAndAGroupIsCopiedOnce) {
     EXPECT_NE(Run([&](owl::testing::DialogScript& steps) {
                   steps
-                      .Select(Ids::StandardChoices, 1)  // Dip
-                      .Click(Ids::Add)
-                      .Select(Ids::GroupChoices, 1)  // Colour
-                      .Click(Ids::Add)
-                      .Click(Ids::Add);
+                      .Select(ChooseDataDispOrderIds::StandardChoices, 1)  // Dip
+                      .Click(ChooseDataDispOrderIds::Add)
+                      .Select(ChooseDataDispOrderIds::GroupChoices, 1)  // Colour
+                      .Click(ChooseDataDispOrderIds::Add)
+                      .Click(ChooseDataDispOrderIds::Add);
               }),
               0);
     EXPECT_EQ(lists.Standard.Strings, (Strings{"Comment"}));
@@ -80,10 +81,10 @@ TEST_F(ColumnOrderPage, AFieldMovesAndAGroupIsCopiedOnce) {
 TEST_F(ColumnOrderPage, RemovingAGroupHeadingDoesNotOfferItAsAField) {
     lists.Headings.AddString("Colour");
     EXPECT_NE(Run([&](owl::testing::DialogScript& steps) {
-                  steps.Select(Ids::Headings, 2)
-                      .Click(Ids::Remove)
-                      .Select(Ids::Headings, 0)
-                      .Click(Ids::Remove);
+                  steps.Select(ChooseDataDispOrderIds::Headings, 2)
+                      .Click(ChooseDataDispOrderIds::Remove)
+                      .Select(ChooseDataDispOrderIds::Headings, 0)
+                      .Click(ChooseDataDispOrderIds::Remove);
               }),
               0);
     EXPECT_EQ(lists.Headings.Strings, (Strings{"Strike"}));
@@ -93,18 +94,19 @@ TEST_F(ColumnOrderPage, RemovingAGroupHeadingDoesNotOfferItAsAField) {
 TEST_F(ColumnOrderPage, UpAndDownMoveTheHeadingAndStopAtTheEnds) {
     lists.Headings.AddString("Dip");
     bool upOnFirstClears = false;
-    EXPECT_NE(Run([&](owl::testing::DialogScript& steps) {
-                  steps
-                      .Select(Ids::Headings, 2)  // Dip
-                      .Click(Ids::Up)            // Type Dip Strike
-                      .Click(Ids::Up)            // Dip Type Strike
-                      .Click(Ids::Up)            // first: the selection goes
-                      .Do([&](owl::TWindow&) { upOnFirstClears = !Enabled(Ids::Up); })
-                      .Select(Ids::Headings, 1)  // Type
-                      .Click(Ids::Down)          // Dip Strike Type
-                      .Click(Ids::Down);         // last: stays last
-              }),
-              0);
+    EXPECT_NE(
+        Run([&](owl::testing::DialogScript& steps) {
+            steps
+                .Select(ChooseDataDispOrderIds::Headings, 2)  // Dip
+                .Click(ChooseDataDispOrderIds::Up)            // Type Dip Strike
+                .Click(ChooseDataDispOrderIds::Up)            // Dip Type Strike
+                .Click(ChooseDataDispOrderIds::Up)            // first: the selection goes
+                .Do([&](owl::TWindow&) { upOnFirstClears = !Enabled(ChooseDataDispOrderIds::Up); })
+                .Select(ChooseDataDispOrderIds::Headings, 1)  // Type
+                .Click(ChooseDataDispOrderIds::Down)          // Dip Strike Type
+                .Click(ChooseDataDispOrderIds::Down);         // last: stays last
+        }),
+        0);
     EXPECT_TRUE(upOnFirstClears);
     EXPECT_EQ(lists.Headings.Strings, (Strings{"Dip", "Strike", "Type"}));
 }
@@ -117,14 +119,14 @@ TEST_F(ColumnOrderPage, ATableNeedsOneHeadingAtLeast) {
     sheet.AddPage(page);
     owl::testing::Driver driver;
     driver.ExpectSheet("Data Display Options")
-        .Select(Ids::Headings, 0)
-        .Click(Ids::Remove)
-        .Select(Ids::Headings, 0)
-        .Click(Ids::Remove)
+        .Select(ChooseDataDispOrderIds::Headings, 0)
+        .Click(ChooseDataDispOrderIds::Remove)
+        .Select(ChooseDataDispOrderIds::Headings, 0)
+        .Click(ChooseDataDispOrderIds::Remove)
         .Press(owl::IDOK)
         .Do([&](owl::TWindow&) { Page = &page; })
-        .Select(Ids::StandardChoices, 0)
-        .Click(Ids::Add)
+        .Select(ChooseDataDispOrderIds::StandardChoices, 0)
+        .Click(ChooseDataDispOrderIds::Add)
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_NE(sheet.Execute(), 0);
@@ -136,10 +138,10 @@ TEST_F(ColumnOrderPage, ATableNeedsOneHeadingAtLeast) {
 TEST_F(ColumnOrderPage, CancelChecksNothing) {
     EXPECT_EQ(Run(
                   [&](owl::testing::DialogScript& steps) {
-                      steps.Select(Ids::Headings, 0)
-                          .Click(Ids::Remove)
-                          .Select(Ids::Headings, 0)
-                          .Click(Ids::Remove);
+                      steps.Select(ChooseDataDispOrderIds::Headings, 0)
+                          .Click(ChooseDataDispOrderIds::Remove)
+                          .Select(ChooseDataDispOrderIds::Headings, 0)
+                          .Click(ChooseDataDispOrderIds::Remove);
                   },
                   owl::IDCANCEL),
               0);

@@ -29,7 +29,6 @@ using owl::testing::IsEnabled;
 using owl::testing::ListEntries;
 using owl::testing::SelectedEntries;
 
-namespace Ids = EnterDataIds;
 namespace Lists = AttrDisplayIds;
 using Strings = std::list<std::string>;
 
@@ -145,17 +144,17 @@ TEST_F(EnterData, AnUpdateRefillsTheListsKeepingTheSelection) {
 TEST_F(EnterData, ApplyHandsTheWindowWhatWasTypedAndStaysOpen) {
     window.ClearAfterApply = true;
     std::string caption, strikeAfter;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(EnterDataIds::Dialog)
         .Do([&](owl::TWindow& w) { caption = w.GetHandle()->windowTitle().toStdString(); })
-        .SetText(Ids::Strike, "120")
-        .SetText(Ids::Dip, "35")
-        .SetText(Ids::X, "1.5")
-        .SetText(Ids::Station, "S1")
-        .SetText(Ids::Comment, "road cut")
+        .SetText(EnterDataIds::Strike, "120")
+        .SetText(EnterDataIds::Dip, "35")
+        .SetText(EnterDataIds::X, "1.5")
+        .SetText(EnterDataIds::Station, "S1")
+        .SetText(EnterDataIds::Comment, "road cut")
         .Select(Lists::Attributes, 0)
-        .Select(Ids::AttributeMode, 1)
-        .Click(Ids::Apply)
-        .Do([&](owl::TWindow& w) { strikeAfter = ControlText(w, Ids::Strike); })
+        .Select(EnterDataIds::AttributeMode, 1)
+        .Click(EnterDataIds::Apply)
+        .Do([&](owl::TWindow& w) { strikeAfter = ControlText(w, EnterDataIds::Strike); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Dialog()->Execute(), owl::IDCANCEL);
     EXPECT_EQ(caption, "Enter Data");
@@ -182,12 +181,12 @@ TEST_F(EnterData, EachApplyMarksOnlyTheFieldsChangedFromTheStart) {
     params.dip() = "20";
     params.x() = "100.125";
     changed = kxCore::GeoDataChanged(kxCore::GeoDataChanged::X | kxCore::GeoDataChanged::Z);
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Dip, "25")
-        .Click(Ids::Apply)
-        .SetText(Ids::Dip, "20")
-        .SetText(Ids::Strike, "15")
-        .Click(Ids::Apply)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Dip, "25")
+        .Click(EnterDataIds::Apply)
+        .SetText(EnterDataIds::Dip, "20")
+        .SetText(EnterDataIds::Strike, "15")
+        .Click(EnterDataIds::Apply)
         .Press(owl::IDCANCEL);
     Dialog(true)->Execute();
     ASSERT_EQ(window.Marked.size(), 2u);
@@ -199,10 +198,10 @@ TEST_F(EnterData, EachApplyMarksOnlyTheFieldsChangedFromTheStart) {
 
 TEST_F(EnterData, EnterNeitherAppliesNorCloses) {
     bool open = false;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Strike, "120")
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .SetText(EnterDataIds::Strike, "120")
         .Do([](owl::TWindow& w) {
-            QWidget* strike = w.GetDlgItem(Ids::Strike);
+            QWidget* strike = w.GetDlgItem(EnterDataIds::Strike);
             strike->setFocus();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(strike, &enter);
@@ -218,16 +217,17 @@ TEST_F(EnterData, EnterNeitherAppliesNorCloses) {
 TEST_F(EnterData, TheTypeDecidesWhichAnglesCanBeTyped) {
     auto states = [](owl::TWindow& w) {
         std::vector<bool> s;
-        for (int id : {Ids::Strike, Ids::Rake, Ids::Trend, Ids::Slip, Ids::Magnitude, Ids::X})
+        for (int id : {EnterDataIds::Strike, EnterDataIds::Rake, EnterDataIds::Trend,
+                       EnterDataIds::Slip, EnterDataIds::Magnitude, EnterDataIds::X})
             s.push_back(IsEnabled(w, id));
         return s;
     };
     std::map<std::string, std::vector<bool>> byType;
-    auto& steps = driver.ExpectDialog(Ids::Dialog);
+    auto& steps = driver.ExpectDialog(EnterDataIds::Dialog);
     // The type combo is sorted: Auto, Fault, Line, Plane.
     for (int index : {2, 3, 1, 0}) {
-        steps.Select(Ids::Type, index).Do([&](owl::TWindow& w) {
-            byType[ControlText(w, Ids::Type)] = states(w);
+        steps.Select(EnterDataIds::Type, index).Do([&](owl::TWindow& w) {
+            byType[ControlText(w, EnterDataIds::Type)] = states(w);
         });
     }
     steps.Press(owl::IDCANCEL);
@@ -242,11 +242,12 @@ TEST_F(EnterData, TheTypeDecidesWhichAnglesCanBeTyped) {
 TEST_F(EnterData, AResultDatumOffersOnlyTrendAndPlunge) {
     std::vector<bool> states;
     std::string caption;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(EnterDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
             caption = w.GetHandle()->windowTitle().toStdString();
-            for (int id : {Ids::Type, Ids::Strike, Ids::Dip, Ids::Rake, Ids::Trend, Ids::Plunge,
-                           Ids::Slip, Ids::Comment})
+            for (int id : {EnterDataIds::Type, EnterDataIds::Strike, EnterDataIds::Dip,
+                           EnterDataIds::Rake, EnterDataIds::Trend, EnterDataIds::Plunge,
+                           EnterDataIds::Slip, EnterDataIds::Comment})
                 states.push_back(IsEnabled(w, id));
         })
         .Press(owl::IDCANCEL);
@@ -261,10 +262,11 @@ TEST_F(EnterData, ResetClearsTheFieldsButTheComment) {
     params.attributes() = {"Joint"};
     params.ChosenTypeLabel = "Plane";
     std::vector<std::string> after;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::Reset)
+    driver.ExpectDialog(EnterDataIds::Dialog)
+        .Click(EnterDataIds::Reset)
         .Do([&](owl::TWindow& w) {
-            for (int id : {Ids::Strike, Ids::Comment, Ids::Type, Ids::Slip, Ids::AttributeMode})
+            for (int id : {EnterDataIds::Strike, EnterDataIds::Comment, EnterDataIds::Type,
+                           EnterDataIds::Slip, EnterDataIds::AttributeMode})
                 after.push_back(ControlText(w, id));
             after.push_back(std::to_string(SelectedEntries(w, Lists::Attributes).size()));
         })
@@ -277,9 +279,9 @@ TEST_F(EnterData, ResetClearsTheFieldsButTheComment) {
 // A new attribute joins the list unselected; the chosen ones stay chosen.
 TEST_F(EnterData, CreateNewKeepsTheSelectedAttributes) {
     std::vector<std::string> listed, selected;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(EnterDataIds::Dialog)
         .SelectMany(Lists::Attributes, {0, 2})
-        .Click(Ids::CreateNew)
+        .Click(EnterDataIds::CreateNew)
         .Do([&](owl::TWindow& w) {
             listed = ListEntries(w, Lists::Attributes);
             selected = SelectedEntries(w, Lists::Attributes);

@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace Ids = DecimateDataIds;
 namespace Kinds = AnalyzeDataTypeIds;
 using kxCore::DatasetContains;
 using kxCore::DecimateParams;
@@ -49,29 +48,31 @@ void ExpectEnabled(owl::TWindow& w, std::initializer_list<int> on, std::initiali
 TEST(DecimateDataDlg, OpensOnEveryKthDatumWithTheTablesListedAndTheOneKindTicked) {
     DecimateParams params;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(DecimateDataIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::DatasetName), "field.kxd");
-            EXPECT_TRUE(IsChecked(w, Ids::KthData));
-            EXPECT_FALSE(IsChecked(w, Ids::MovingWindow));
-            EXPECT_TRUE(IsChecked(w, Ids::DataInterval));
-            EXPECT_EQ(ControlText(w, Ids::KthInterval), "1");
+            EXPECT_EQ(ControlText(w, DecimateDataIds::DatasetName), "field.kxd");
+            EXPECT_TRUE(IsChecked(w, DecimateDataIds::KthData));
+            EXPECT_FALSE(IsChecked(w, DecimateDataIds::MovingWindow));
+            EXPECT_TRUE(IsChecked(w, DecimateDataIds::DataInterval));
+            EXPECT_EQ(ControlText(w, DecimateDataIds::KthInterval), "1");
             const std::vector<std::string> orders = {"Original Order", "Current Order"};
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::KthOrder), orders);
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::WindowOrder), orders);
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::DistanceType),
+            EXPECT_EQ(owl::testing::ListEntries(w, DecimateDataIds::KthOrder), orders);
+            EXPECT_EQ(owl::testing::ListEntries(w, DecimateDataIds::WindowOrder), orders);
+            EXPECT_EQ(owl::testing::ListEntries(w, DecimateDataIds::DistanceType),
                       (std::vector<std::string>{"X", "Y", "Z", "MD"}));
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::ResultLocation),
+            EXPECT_EQ(owl::testing::ListEntries(w, DecimateDataIds::ResultLocation),
                       (std::vector<std::string>{"Midpoint", "Start", "End"}));
-            EXPECT_EQ(ControlText(w, Ids::KthOrder), "Current Order");
-            EXPECT_EQ(ControlText(w, Ids::WindowOrder), "Current Order");
-            EXPECT_EQ(ControlText(w, Ids::DistanceType), "MD");
-            EXPECT_EQ(ControlText(w, Ids::ResultLocation), "Midpoint");
-            ExpectEnabled(
-                w, {Ids::KthInterval, Ids::KthOrder, Kinds::Planes},
-                {Ids::DataInterval, Ids::WindowInterval, Ids::WindowOrder, Ids::DataDistance,
-                 Ids::Distance, Ids::DistanceType, Ids::ResultLocation, Ids::PerTypeDatasets,
-                 Kinds::Faults, Kinds::Lines, Kinds::Lineations, Kinds::Special});
+            EXPECT_EQ(ControlText(w, DecimateDataIds::KthOrder), "Current Order");
+            EXPECT_EQ(ControlText(w, DecimateDataIds::WindowOrder), "Current Order");
+            EXPECT_EQ(ControlText(w, DecimateDataIds::DistanceType), "MD");
+            EXPECT_EQ(ControlText(w, DecimateDataIds::ResultLocation), "Midpoint");
+            ExpectEnabled(w,
+                          {DecimateDataIds::KthInterval, DecimateDataIds::KthOrder, Kinds::Planes},
+                          {DecimateDataIds::DataInterval, DecimateDataIds::WindowInterval,
+                           DecimateDataIds::WindowOrder, DecimateDataIds::DataDistance,
+                           DecimateDataIds::Distance, DecimateDataIds::DistanceType,
+                           DecimateDataIds::ResultLocation, DecimateDataIds::PerTypeDatasets,
+                           Kinds::Faults, Kinds::Lines, Kinds::Lineations, Kinds::Special});
             EXPECT_TRUE(IsChecked(w, Kinds::Planes));
         })
         .Press(owl::IDCANCEL);
@@ -83,24 +84,30 @@ TEST(DecimateDataDlg, OpensOnEveryKthDatumWithTheTablesListedAndTheOneKindTicked
 TEST(DecimateDataDlg, EachMethodEnablesItsOwnFields) {
     DecimateParams params;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::MovingWindow)
+    driver.ExpectDialog(DecimateDataIds::Dialog)
+        .Check(DecimateDataIds::MovingWindow)
         .Do([](owl::TWindow& w) {
-            ExpectEnabled(w, {Ids::DataInterval, Ids::WindowInterval, Ids::WindowOrder},
-                          {Ids::KthInterval, Ids::KthOrder, Ids::Distance, Ids::DistanceType,
-                           Ids::ResultLocation, Ids::PerTypeDatasets});
+            ExpectEnabled(w,
+                          {DecimateDataIds::DataInterval, DecimateDataIds::WindowInterval,
+                           DecimateDataIds::WindowOrder},
+                          {DecimateDataIds::KthInterval, DecimateDataIds::KthOrder,
+                           DecimateDataIds::Distance, DecimateDataIds::DistanceType,
+                           DecimateDataIds::ResultLocation, DecimateDataIds::PerTypeDatasets});
         })
-        .Check(Ids::DataDistance)
+        .Check(DecimateDataIds::DataDistance)
         .Do([](owl::TWindow& w) {
-            ExpectEnabled(
-                w, {Ids::Distance, Ids::DistanceType, Ids::ResultLocation},
-                {Ids::WindowInterval, Ids::WindowOrder, Ids::KthInterval, Ids::PerTypeDatasets});
+            ExpectEnabled(w,
+                          {DecimateDataIds::Distance, DecimateDataIds::DistanceType,
+                           DecimateDataIds::ResultLocation},
+                          {DecimateDataIds::WindowInterval, DecimateDataIds::WindowOrder,
+                           DecimateDataIds::KthInterval, DecimateDataIds::PerTypeDatasets});
         })
-        .Check(Ids::KthData)
+        .Check(DecimateDataIds::KthData)
         .Do([](owl::TWindow& w) {
-            ExpectEnabled(w, {Ids::KthInterval, Ids::KthOrder},
-                          {Ids::DataInterval, Ids::DataDistance, Ids::Distance, Ids::WindowInterval,
-                           Ids::ResultLocation});
+            ExpectEnabled(w, {DecimateDataIds::KthInterval, DecimateDataIds::KthOrder},
+                          {DecimateDataIds::DataInterval, DecimateDataIds::DataDistance,
+                           DecimateDataIds::Distance, DecimateDataIds::WindowInterval,
+                           DecimateDataIds::ResultLocation});
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Decimate(params), owl::IDCANCEL);
@@ -117,29 +124,31 @@ TEST(DecimateDataDlg, OkWritesTheChoice) {
     const OkCase cases[] = {
         {"every third in the original order",
          [](owl::testing::DialogScript& s) {
-             s.SetText(Ids::KthInterval, "3").Select(Ids::KthOrder, 0);
+             s.SetText(DecimateDataIds::KthInterval, "3").Select(DecimateDataIds::KthOrder, 0);
          },
          {1, 3.0, 1, 4, 1, plane, false}},
         {"a fractional k kept as given",
-         [](owl::testing::DialogScript& s) { s.SetText(Ids::KthInterval, "2.5"); },
+         [](owl::testing::DialogScript& s) { s.SetText(DecimateDataIds::KthInterval, "2.5"); },
          {1, 2.5, 2, 4, 1, plane, false}},
         {"windows of four data",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::MovingWindow).SetText(Ids::WindowInterval, "4");
+             s.Check(DecimateDataIds::MovingWindow).SetText(DecimateDataIds::WindowInterval, "4");
          },
          {2, 4.0, 2, 4, 1, plane, false}},
         {"windows 12.5 along Y, the merged datum at the end",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::MovingWindow)
-                 .Check(Ids::DataDistance)
-                 .SetText(Ids::Distance, "12.5")
-                 .Select(Ids::DistanceType, 1)
-                 .Select(Ids::ResultLocation, 2);
+             s.Check(DecimateDataIds::MovingWindow)
+                 .Check(DecimateDataIds::DataDistance)
+                 .SetText(DecimateDataIds::Distance, "12.5")
+                 .Select(DecimateDataIds::DistanceType, 1)
+                 .Select(DecimateDataIds::ResultLocation, 2);
          },
          {3, 12.5, 2, 2, 3, plane, false}},
         {"a tiny distance",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::MovingWindow).Check(Ids::DataDistance).SetText(Ids::Distance, "1e-3");
+             s.Check(DecimateDataIds::MovingWindow)
+                 .Check(DecimateDataIds::DataDistance)
+                 .SetText(DecimateDataIds::Distance, "1e-3");
          },
          {3, 0.001, 2, 4, 1, plane, false}},
     };
@@ -147,7 +156,7 @@ TEST(DecimateDataDlg, OkWritesTheChoice) {
         SCOPED_TRACE(c.What);
         DecimateParams params;
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+        owl::testing::DialogScript& script = driver.ExpectDialog(DecimateDataIds::Dialog);
         c.Choose(script);
         script.Press(owl::IDOK);
         EXPECT_EQ(Decimate(params), owl::IDOK);
@@ -161,10 +170,12 @@ TEST(DecimateDataDlg, ReopensOnTheLastChoice) {
         double Interval;
         int Edit, Radio;
         const char* Shown;
-    } cases[] = {
-        {DecimateParams::Decimate_Kth_Data, 2.5, Ids::KthInterval, Ids::KthData, "2"},
-        {DecimateParams::Decimate_Count, 7.9, Ids::WindowInterval, Ids::DataInterval, "7"},
-        {DecimateParams::Decimate_Distance, 12.5, Ids::Distance, Ids::DataDistance, "12.5000"}};
+    } cases[] = {{DecimateParams::Decimate_Kth_Data, 2.5, DecimateDataIds::KthInterval,
+                  DecimateDataIds::KthData, "2"},
+                 {DecimateParams::Decimate_Count, 7.9, DecimateDataIds::WindowInterval,
+                  DecimateDataIds::DataInterval, "7"},
+                 {DecimateParams::Decimate_Distance, 12.5, DecimateDataIds::Distance,
+                  DecimateDataIds::DataDistance, "12.5000"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Shown);
         DecimateParams params;
@@ -174,22 +185,27 @@ TEST(DecimateDataDlg, ReopensOnTheLastChoice) {
         params.distanceType() = DecimateParams::Distance_Y;
         params.loc() = DecimateParams::Data_Loc_End;
         owl::testing::Driver driver;
-        driver.ExpectDialog(Ids::Dialog)
+        driver.ExpectDialog(DecimateDataIds::Dialog)
             .Do([&](owl::TWindow& w) {
                 EXPECT_EQ(ControlText(w, c.Edit), c.Shown);
                 EXPECT_TRUE(IsChecked(w, c.Radio));
-                EXPECT_EQ(IsChecked(w, Ids::MovingWindow), c.Radio != Ids::KthData);
-                EXPECT_EQ(IsChecked(w, Ids::KthData), c.Radio == Ids::KthData);
-                EXPECT_EQ(ControlText(w, Ids::KthOrder), "Original Order");
-                EXPECT_EQ(ControlText(w, Ids::DistanceType), "Y");
-                EXPECT_EQ(ControlText(w, Ids::ResultLocation), "End");
+                EXPECT_EQ(IsChecked(w, DecimateDataIds::MovingWindow),
+                          c.Radio != DecimateDataIds::KthData);
+                EXPECT_EQ(IsChecked(w, DecimateDataIds::KthData),
+                          c.Radio == DecimateDataIds::KthData);
+                EXPECT_EQ(ControlText(w, DecimateDataIds::KthOrder), "Original Order");
+                EXPECT_EQ(ControlText(w, DecimateDataIds::DistanceType), "Y");
+                EXPECT_EQ(ControlText(w, DecimateDataIds::ResultLocation), "End");
                 // Only the handler of the chosen method ran: the k-th fields
                 // keep the state they start in.
                 if (c.Type == DecimateParams::Decimate_Count)
-                    ExpectEnabled(w, {Ids::KthInterval, Ids::KthOrder, Ids::WindowInterval},
-                                  {Ids::Distance});
+                    ExpectEnabled(w,
+                                  {DecimateDataIds::KthInterval, DecimateDataIds::KthOrder,
+                                   DecimateDataIds::WindowInterval},
+                                  {DecimateDataIds::Distance});
                 if (c.Type == DecimateParams::Decimate_Distance)
-                    ExpectEnabled(w, {Ids::Distance, Ids::ResultLocation}, {Ids::WindowInterval});
+                    ExpectEnabled(w, {DecimateDataIds::Distance, DecimateDataIds::ResultLocation},
+                                  {DecimateDataIds::WindowInterval});
             })
             .Press(owl::IDOK);
         EXPECT_EQ(Decimate(params), owl::IDOK);
@@ -215,12 +231,12 @@ TEST(DecimateDataDlg, BadIntervalsAreRefusedAndNothingIsWritten) {
         {0, " 3"},
         {0, "inf"},
         {0, "nan"},
-        {Ids::DataInterval, "0.9"},
-        {Ids::DataInterval, ""},
-        {Ids::DataDistance, "0"},
-        {Ids::DataDistance, "-1"},
-        {Ids::DataDistance, "abc"},
-        {Ids::DataDistance, ""},
+        {DecimateDataIds::DataInterval, "0.9"},
+        {DecimateDataIds::DataInterval, ""},
+        {DecimateDataIds::DataDistance, "0"},
+        {DecimateDataIds::DataDistance, "-1"},
+        {DecimateDataIds::DataDistance, "abc"},
+        {DecimateDataIds::DataDistance, ""},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.Method) + " '" + c.Interval + "'");
@@ -228,11 +244,13 @@ TEST(DecimateDataDlg, BadIntervalsAreRefusedAndNothingIsWritten) {
         params.interval() = 6;
         const Written before = Of(params);
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
-        if (c.Method == 0) script.SetText(Ids::KthInterval, c.Interval);
-        if (c.Method != 0) script.Check(Ids::MovingWindow).Check(c.Method);
-        if (c.Method == Ids::DataInterval) script.SetText(Ids::WindowInterval, c.Interval);
-        if (c.Method == Ids::DataDistance) script.SetText(Ids::Distance, c.Interval);
+        owl::testing::DialogScript& script = driver.ExpectDialog(DecimateDataIds::Dialog);
+        if (c.Method == 0) script.SetText(DecimateDataIds::KthInterval, c.Interval);
+        if (c.Method != 0) script.Check(DecimateDataIds::MovingWindow).Check(c.Method);
+        if (c.Method == DecimateDataIds::DataInterval)
+            script.SetText(DecimateDataIds::WindowInterval, c.Interval);
+        if (c.Method == DecimateDataIds::DataDistance)
+            script.SetText(DecimateDataIds::Distance, c.Interval);
         // Refused: the dialog is still open for Cancel.
         script.Press(owl::IDOK).Press(owl::IDCANCEL);
         driver.ExpectMessage(owl::IDOK);
@@ -258,7 +276,7 @@ TEST(DecimateDataDlg, ExactlyOneKindOfDataMustBeTicked) {
         DecimateParams params;
         const Written before = Of(params);
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+        owl::testing::DialogScript& script = driver.ExpectDialog(DecimateDataIds::Dialog);
         script.Do([](owl::TWindow& w) {
             ExpectEnabled(w, {Kinds::Faults, Kinds::Lines},
                           {Kinds::Planes, Kinds::Special, Kinds::Lineations});
@@ -287,10 +305,10 @@ TEST(DecimateDataDlg, AnOrderWithoutANameIsShownAsNoneAndRefused) {
     DecimateParams params;
     params.order() = static_cast<DecimateParams::Decimate_Data_Order>(9);
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, Ids::KthOrder), ""); })
+    driver.ExpectDialog(DecimateDataIds::Dialog)
+        .Do([](owl::TWindow& w) { EXPECT_EQ(ControlText(w, DecimateDataIds::KthOrder), ""); })
         .Press(owl::IDOK)
-        .Select(Ids::KthOrder, 0)
+        .Select(DecimateDataIds::KthOrder, 0)
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_EQ(Decimate(params), owl::IDOK);

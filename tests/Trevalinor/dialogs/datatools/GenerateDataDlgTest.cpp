@@ -9,7 +9,6 @@
 
 namespace {
 
-namespace Ids = GenerateDataIds;
 using kxCore::GenerateDataParams;
 using owl::testing::ControlText;
 using owl::testing::IsChecked;
@@ -42,25 +41,27 @@ TEST(GenerateDataDlg, OpensOnRandomLinesIntoANewDatasetWithTheParametersNumbers)
     params.newDataset(false);
     params.planes(true);
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(GenerateDataIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsChecked(w, Ids::NewDataset));
-            EXPECT_TRUE(IsChecked(w, Ids::Linear));
-            EXPECT_TRUE(IsChecked(w, Ids::Random));
-            EXPECT_EQ(ControlText(w, Ids::Count), "100");
-            EXPECT_EQ(ControlText(w, Ids::SeedAzimuth), "0");
-            EXPECT_EQ(ControlText(w, Ids::SeedPlunge), "45");
-            EXPECT_EQ(ControlText(w, Ids::K), "40.000000");
-            for (int id : {Ids::SeedAzimuth, Ids::SeedPlunge, Ids::K})
+            EXPECT_TRUE(IsChecked(w, GenerateDataIds::NewDataset));
+            EXPECT_TRUE(IsChecked(w, GenerateDataIds::Linear));
+            EXPECT_TRUE(IsChecked(w, GenerateDataIds::Random));
+            EXPECT_EQ(ControlText(w, GenerateDataIds::Count), "100");
+            EXPECT_EQ(ControlText(w, GenerateDataIds::SeedAzimuth), "0");
+            EXPECT_EQ(ControlText(w, GenerateDataIds::SeedPlunge), "45");
+            EXPECT_EQ(ControlText(w, GenerateDataIds::K), "40.000000");
+            for (int id :
+                 {GenerateDataIds::SeedAzimuth, GenerateDataIds::SeedPlunge, GenerateDataIds::K})
                 EXPECT_FALSE(IsEnabled(w, id));
         })
-        .Check(Ids::Fisher)
+        .Check(GenerateDataIds::Fisher)
         .Do([](owl::TWindow& w) {
-            for (int id : {Ids::SeedAzimuth, Ids::SeedPlunge, Ids::K})
+            for (int id :
+                 {GenerateDataIds::SeedAzimuth, GenerateDataIds::SeedPlunge, GenerateDataIds::K})
                 EXPECT_TRUE(IsEnabled(w, id));
         })
-        .Check(Ids::Random)
-        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::K)); })
+        .Check(GenerateDataIds::Random)
+        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, GenerateDataIds::K)); })
         .Press(owl::IDOK);
     EXPECT_EQ(TGenerateDataDlg(nullptr, &params).Execute(), owl::IDOK);
     EXPECT_EQ(Of(params),
@@ -78,30 +79,34 @@ TEST(GenerateDataDlg, OkWritesTheChoice) {
     const OkCase cases[] = {
         {"planes into the current dataset",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::CurrentDataset).Check(Ids::Planar).SetText(Ids::Count, "999999");
+             s.Check(GenerateDataIds::CurrentDataset)
+                 .Check(GenerateDataIds::Planar)
+                 .SetText(GenerateDataIds::Count, "999999");
          },
          {false, false, true, 999999, GenerateDataParams::Random_Dist, 0, 45, 40.0f}},
         {"Fisher with the K shown",
-         [](owl::testing::DialogScript& s) { s.Check(Ids::Fisher); },
+         [](owl::testing::DialogScript& s) { s.Check(GenerateDataIds::Fisher); },
          {true, true, false, 100, Fisher, 0, 45, 40.0f}},
         {"Fisher about a quadrant bearing, K rounded",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::Fisher)
-                 .SetText(Ids::Count, "1")
-                 .SetText(Ids::SeedAzimuth, "N30E")
-                 .SetText(Ids::SeedPlunge, "20")
-                 .SetText(Ids::K, "12.6");
+             s.Check(GenerateDataIds::Fisher)
+                 .SetText(GenerateDataIds::Count, "1")
+                 .SetText(GenerateDataIds::SeedAzimuth, "N30E")
+                 .SetText(GenerateDataIds::SeedPlunge, "20")
+                 .SetText(GenerateDataIds::K, "12.6");
          },
          {true, true, false, 1, Fisher, 30, 20, 13.0f}},
         {"K of one after rounding",
-         [](owl::testing::DialogScript& s) { s.Check(Ids::Fisher).SetText(Ids::K, "0.5"); },
+         [](owl::testing::DialogScript& s) {
+             s.Check(GenerateDataIds::Fisher).SetText(GenerateDataIds::K, "0.5");
+         },
          {true, true, false, 100, Fisher, 0, 45, 1.0f}},
     };
     for (const OkCase& c : cases) {
         SCOPED_TRACE(c.What);
         GenerateDataParams params;
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+        owl::testing::DialogScript& script = driver.ExpectDialog(GenerateDataIds::Dialog);
         c.Choose(script);
         script.Press(owl::IDOK);
         EXPECT_EQ(TGenerateDataDlg(nullptr, &params).Execute(), owl::IDOK);
@@ -132,12 +137,12 @@ TEST(GenerateDataDlg, BadValuesAreRefusedAndNothingIsWritten) {
         params.newDataset(false);
         const Written before = Of(params);
         owl::testing::Driver driver;
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::Planar)
-            .SetText(Ids::Count, c.Count)
-            .Check(Ids::Fisher)
-            .SetText(Ids::SeedAzimuth, c.Azimuth)
-            .SetText(Ids::K, c.K)
+        driver.ExpectDialog(GenerateDataIds::Dialog)
+            .Check(GenerateDataIds::Planar)
+            .SetText(GenerateDataIds::Count, c.Count)
+            .Check(GenerateDataIds::Fisher)
+            .SetText(GenerateDataIds::SeedAzimuth, c.Azimuth)
+            .SetText(GenerateDataIds::K, c.K)
             .Press(owl::IDOK)
             .Press(owl::IDCANCEL);
         driver.ExpectMessage(owl::IDOK);

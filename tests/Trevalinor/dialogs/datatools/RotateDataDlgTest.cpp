@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace Ids = RotateDataIds;
 using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
@@ -30,20 +29,20 @@ TEST(RotateDataDlg, EveryOpeningStartsFromTheSameState) {
         SCOPED_TRACE(selected ? "data selected" : "nothing selected");
         kxCore::RotateParams params = Earlier();
         owl::testing::Driver driver;
-        driver.ExpectDialog(Ids::Dialog)
+        driver.ExpectDialog(RotateDataIds::Dialog)
             .Do([&](owl::TWindow& w) {
-                EXPECT_TRUE(IsChecked(w, Ids::AxisX));
-                EXPECT_TRUE(IsChecked(w, Ids::CreateNew));
-                EXPECT_FALSE(IsChecked(w, Ids::InPlace));
-                EXPECT_EQ(IsChecked(w, Ids::RotateSelected), selected);
-                EXPECT_EQ(IsChecked(w, Ids::RotateAll), !selected);
-                EXPECT_EQ(IsEnabled(w, Ids::RotateSelected), selected);
-                EXPECT_FALSE(IsEnabled(w, Ids::Trend));
-                EXPECT_FALSE(IsEnabled(w, Ids::Plunge));
-                EXPECT_TRUE(IsEnabled(w, Ids::Angle));
-                EXPECT_EQ(ControlText(w, Ids::TrendLabel), "Trend");
-                EXPECT_EQ(ControlText(w, Ids::PlungeLabel), "Plunge");
-                EXPECT_EQ(ControlText(w, Ids::Angle), "");
+                EXPECT_TRUE(IsChecked(w, RotateDataIds::AxisX));
+                EXPECT_TRUE(IsChecked(w, RotateDataIds::CreateNew));
+                EXPECT_FALSE(IsChecked(w, RotateDataIds::InPlace));
+                EXPECT_EQ(IsChecked(w, RotateDataIds::RotateSelected), selected);
+                EXPECT_EQ(IsChecked(w, RotateDataIds::RotateAll), !selected);
+                EXPECT_EQ(IsEnabled(w, RotateDataIds::RotateSelected), selected);
+                EXPECT_FALSE(IsEnabled(w, RotateDataIds::Trend));
+                EXPECT_FALSE(IsEnabled(w, RotateDataIds::Plunge));
+                EXPECT_TRUE(IsEnabled(w, RotateDataIds::Angle));
+                EXPECT_EQ(ControlText(w, RotateDataIds::TrendLabel), "Trend");
+                EXPECT_EQ(ControlText(w, RotateDataIds::PlungeLabel), "Plunge");
+                EXPECT_EQ(ControlText(w, RotateDataIds::Angle), "");
             })
             .Press(owl::IDCANCEL);
         TRotateDataDlg dlg(&params, selected, nullptr);
@@ -63,26 +62,32 @@ TEST(RotateDataDlg, OkWritesTheChosenRotation) {
     const OkCase cases[] = {
         {"fixed axis, selection in place",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::AxisY).SetText(Ids::Angle, "-30").Check(Ids::InPlace);
+             s.Check(RotateDataIds::AxisY)
+                 .SetText(RotateDataIds::Angle, "-30")
+                 .Check(RotateDataIds::InPlace);
          },
          kxCore::RotateParams(false, ornShared::Y_Axis, -30, 100, 10, false), true},
         {"vertical axis, whole dataset, new dataset",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::RotateAll).Check(Ids::AxisZ).SetText(Ids::Angle, "45");
+             s.Check(RotateDataIds::RotateAll)
+                 .Check(RotateDataIds::AxisZ)
+                 .SetText(RotateDataIds::Angle, "45");
          },
          kxCore::RotateParams(true, ornShared::Z_Axis, 45, 100, 10, true), true},
         {"arbitrary vector",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::ArbitraryVector)
-                 .SetText(Ids::Trend, "N30E")
-                 .SetText(Ids::Plunge, "20")
-                 .SetText(Ids::Angle, "90");
+             s.Check(RotateDataIds::ArbitraryVector)
+                 .SetText(RotateDataIds::Trend, "N30E")
+                 .SetText(RotateDataIds::Plunge, "20")
+                 .SetText(RotateDataIds::Angle, "90");
          },
          kxCore::RotateParams(false, ornShared::Vector_Axis, 90, 30, 20, true), false},
         // Unfolding turns about the strike by minus the dip; no angle is asked for.
         {"unfold plane",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::UnfoldPlane).SetText(Ids::Trend, "N30E").SetText(Ids::Plunge, "20");
+             s.Check(RotateDataIds::UnfoldPlane)
+                 .SetText(RotateDataIds::Trend, "N30E")
+                 .SetText(RotateDataIds::Plunge, "20");
          },
          kxCore::RotateParams(false, ornShared::Vector_Axis, -20, 30, 0, true), true},
     };
@@ -90,9 +95,9 @@ TEST(RotateDataDlg, OkWritesTheChosenRotation) {
         SCOPED_TRACE(c.What);
         kxCore::RotateParams params = Earlier();
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
+        owl::testing::DialogScript& script = driver.ExpectDialog(RotateDataIds::Dialog);
         c.Choose(script);
-        script.Press(Ids::Ok);
+        script.Press(RotateDataIds::Ok);
         EXPECT_EQ(TRotateDataDlg(&params, true, nullptr).Execute(), owl::IDOK);
         kxCore::RotateParams expected = c.Expected;
         expected.rotateBedding(c.Bedding);
@@ -111,30 +116,31 @@ struct BadCase {
 
 TEST(RotateDataDlg, BadInputIsRefusedAndNothingIsWritten) {
     const BadCase cases[] = {
-        {"empty angle", Ids::AxisX, "", "", "", "Please enter a valid rotation angle."},
-        {"letters for the angle", Ids::AxisZ, "", "", "abc",
+        {"empty angle", RotateDataIds::AxisX, "", "", "", "Please enter a valid rotation angle."},
+        {"letters for the angle", RotateDataIds::AxisZ, "", "", "abc",
          "Please enter a valid rotation angle."},
-        {"vector without an angle", Ids::ArbitraryVector, "30", "20", "",
+        {"vector without an angle", RotateDataIds::ArbitraryVector, "30", "20", "",
          "Please enter a valid rotation angle."},
-        {"trend 400", Ids::ArbitraryVector, "400", "20", "10",
+        {"trend 400", RotateDataIds::ArbitraryVector, "400", "20", "10",
          "Please enter a valid rotation vector."},
-        {"plunge 95", Ids::ArbitraryVector, "30", "95", "10",
+        {"plunge 95", RotateDataIds::ArbitraryVector, "30", "95", "10",
          "Please enter a valid rotation vector."},
-        {"empty vector", Ids::ArbitraryVector, "", "", "10",
+        {"empty vector", RotateDataIds::ArbitraryVector, "", "", "10",
          "Please enter a valid rotation vector."},
-        {"strike 400", Ids::UnfoldPlane, "400", "20", "", "Please enter a valid plane."},
-        {"dip 95", Ids::UnfoldPlane, "30", "95", "", "Please enter a valid plane."},
+        {"strike 400", RotateDataIds::UnfoldPlane, "400", "20", "", "Please enter a valid plane."},
+        {"dip 95", RotateDataIds::UnfoldPlane, "30", "95", "", "Please enter a valid plane."},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.What);
         kxCore::RotateParams params = Earlier();
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog).Check(c.Axis);
-        if (c.Axis == Ids::ArbitraryVector || c.Axis == Ids::UnfoldPlane)
-            script.SetText(Ids::Trend, c.Trend).SetText(Ids::Plunge, c.Plunge);
-        if (c.Axis != Ids::UnfoldPlane) script.SetText(Ids::Angle, c.Angle);
+        owl::testing::DialogScript& script =
+            driver.ExpectDialog(RotateDataIds::Dialog).Check(c.Axis);
+        if (c.Axis == RotateDataIds::ArbitraryVector || c.Axis == RotateDataIds::UnfoldPlane)
+            script.SetText(RotateDataIds::Trend, c.Trend).SetText(RotateDataIds::Plunge, c.Plunge);
+        if (c.Axis != RotateDataIds::UnfoldPlane) script.SetText(RotateDataIds::Angle, c.Angle);
         // Refused: the dialog is still open for Cancel.
-        script.Press(Ids::Ok).Press(owl::IDCANCEL);
+        script.Press(RotateDataIds::Ok).Press(owl::IDCANCEL);
         driver.ExpectMessage(owl::IDOK);
         EXPECT_EQ(TRotateDataDlg(&params, true, nullptr).Execute(), owl::IDCANCEL);
         ASSERT_EQ(driver.Messages().size(), 1u);
@@ -148,26 +154,26 @@ TEST(RotateDataDlg, BadInputIsRefusedAndNothingIsWritten) {
 TEST(RotateDataDlg, AFixedAxisAfterUnfoldingKeepsTheLabelsUntilTheNextChoice) {
     kxCore::RotateParams params;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::UnfoldPlane)
+    driver.ExpectDialog(RotateDataIds::Dialog)
+        .Check(RotateDataIds::UnfoldPlane)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsEnabled(w, Ids::Trend));
-            EXPECT_FALSE(IsEnabled(w, Ids::Angle));
-            EXPECT_EQ(ControlText(w, Ids::TrendLabel), "Strike");
+            EXPECT_TRUE(IsEnabled(w, RotateDataIds::Trend));
+            EXPECT_FALSE(IsEnabled(w, RotateDataIds::Angle));
+            EXPECT_EQ(ControlText(w, RotateDataIds::TrendLabel), "Strike");
         })
-        .Check(Ids::AxisX)
+        .Check(RotateDataIds::AxisX)
         .Do([](owl::TWindow& w) {
-            EXPECT_FALSE(IsEnabled(w, Ids::Trend));
-            EXPECT_FALSE(IsEnabled(w, Ids::Plunge));
-            EXPECT_TRUE(IsEnabled(w, Ids::Angle));
-            EXPECT_EQ(ControlText(w, Ids::TrendLabel), "Strike");
-            EXPECT_EQ(ControlText(w, Ids::PlungeLabel), "Dip");
+            EXPECT_FALSE(IsEnabled(w, RotateDataIds::Trend));
+            EXPECT_FALSE(IsEnabled(w, RotateDataIds::Plunge));
+            EXPECT_TRUE(IsEnabled(w, RotateDataIds::Angle));
+            EXPECT_EQ(ControlText(w, RotateDataIds::TrendLabel), "Strike");
+            EXPECT_EQ(ControlText(w, RotateDataIds::PlungeLabel), "Dip");
         })
-        .Check(Ids::ArbitraryVector)
+        .Check(RotateDataIds::ArbitraryVector)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::TrendLabel), "Trend");
-            EXPECT_EQ(ControlText(w, Ids::PlungeLabel), "Plunge");
-            EXPECT_TRUE(IsEnabled(w, Ids::Angle));
+            EXPECT_EQ(ControlText(w, RotateDataIds::TrendLabel), "Trend");
+            EXPECT_EQ(ControlText(w, RotateDataIds::PlungeLabel), "Plunge");
+            EXPECT_TRUE(IsEnabled(w, RotateDataIds::Angle));
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TRotateDataDlg(&params, false, nullptr).Execute(), owl::IDCANCEL);
@@ -176,10 +182,10 @@ TEST(RotateDataDlg, AFixedAxisAfterUnfoldingKeepsTheLabelsUntilTheNextChoice) {
 TEST(RotateDataDlg, EnterMovesTheFocusOnInsteadOfClosing) {
     kxCore::RotateParams params = Earlier();
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Angle, "30")
+    driver.ExpectDialog(RotateDataIds::Dialog)
+        .SetText(RotateDataIds::Angle, "30")
         .Do([](owl::TWindow& w) {
-            QWidget* angle = w.GetDlgItem(Ids::Angle);
+            QWidget* angle = w.GetDlgItem(RotateDataIds::Angle);
             angle->setFocus();
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(w.GetHandle(), &enter);

@@ -9,7 +9,6 @@
 
 namespace {
 
-namespace Ids = SortDataIds;
 using kxCore::SortByField;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
@@ -26,18 +25,18 @@ int FieldIndex(const std::string& name) {
 TEST(SortDataDlg, OpensOnTheOriginalOrderAscendingWithTheFieldsListed) {
     SortByField key;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(SortDataIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::Field), FieldNames);
-            EXPECT_EQ(owl::testing::ControlText(w, Ids::Field), "#");
-            EXPECT_TRUE(IsChecked(w, Ids::OriginalOrder));
-            EXPECT_TRUE(IsChecked(w, Ids::Ascending));
-            EXPECT_FALSE(IsEnabled(w, Ids::Field));
+            EXPECT_EQ(owl::testing::ListEntries(w, SortDataIds::Field), FieldNames);
+            EXPECT_EQ(owl::testing::ControlText(w, SortDataIds::Field), "#");
+            EXPECT_TRUE(IsChecked(w, SortDataIds::OriginalOrder));
+            EXPECT_TRUE(IsChecked(w, SortDataIds::Ascending));
+            EXPECT_FALSE(IsEnabled(w, SortDataIds::Field));
         })
-        .Check(Ids::ByField)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::Field)); })
-        .Check(Ids::OriginalOrder)
-        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::Field)); })
+        .Check(SortDataIds::ByField)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, SortDataIds::Field)); })
+        .Check(SortDataIds::OriginalOrder)
+        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, SortDataIds::Field)); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(SortDataDlg(&key, nullptr).Execute(), owl::IDCANCEL);
     EXPECT_EQ(key.key, 0u);
@@ -65,9 +64,10 @@ TEST(SortDataDlg, SortWritesTheKeyAndTheDirectionToUse) {
         SCOPED_TRACE(c.What);
         SortByField key;
         owl::testing::Driver driver;
-        owl::testing::DialogScript& script = driver.ExpectDialog(Ids::Dialog);
-        if (c.ByField) script.Check(Ids::ByField).Select(Ids::Field, FieldIndex(c.Field));
-        if (c.Descending) script.Check(Ids::Descending);
+        owl::testing::DialogScript& script = driver.ExpectDialog(SortDataIds::Dialog);
+        if (c.ByField)
+            script.Check(SortDataIds::ByField).Select(SortDataIds::Field, FieldIndex(c.Field));
+        if (c.Descending) script.Check(SortDataIds::Descending);
         script.Press(owl::IDOK);
         EXPECT_EQ(SortDataDlg(&key, nullptr).Execute(), owl::IDOK);
         EXPECT_EQ(key.key, c.Key);
@@ -80,9 +80,9 @@ TEST(SortDataDlg, SortWritesTheKeyAndTheDirectionToUse) {
 TEST(SortDataDlg, TheNullFieldIsRefusedAndTheDialogStaysOpen) {
     SortByField key;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::ByField)
-        .Select(Ids::Field, FieldIndex("Null"))
+    driver.ExpectDialog(SortDataIds::Dialog)
+        .Check(SortDataIds::ByField)
+        .Select(SortDataIds::Field, FieldIndex("Null"))
         .Press(owl::IDOK)
         .Press(owl::IDCANCEL);
     driver.ExpectMessage(owl::IDOK);

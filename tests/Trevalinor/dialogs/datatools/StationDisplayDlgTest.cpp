@@ -9,19 +9,17 @@
 
 namespace {
 
-namespace Ids = StationDisplayIds;
-
 TEST(StationDisplayDlg, ShowsTheNamesSortedAndReturnsThePickedOnesInThatOrder) {
     std::list<std::string> stations = {"West 2", "East 1", "North 7"};
     std::list<std::string> picked = {"old"};
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(StationDisplayIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(owl::testing::ControlText(w, Ids::DatasetName), "faults.kxd");
-            EXPECT_EQ(owl::testing::ListEntries(w, Ids::Stations),
+            EXPECT_EQ(owl::testing::ControlText(w, StationDisplayIds::DatasetName), "faults.kxd");
+            EXPECT_EQ(owl::testing::ListEntries(w, StationDisplayIds::Stations),
                       (std::vector<std::string>{"East 1", "North 7", "West 2"}));
         })
-        .SelectMany(Ids::Stations, {2, 0})
+        .SelectMany(StationDisplayIds::Stations, {2, 0})
         .Press(owl::IDOK);
     EXPECT_EQ(TStationDisplayDlg("faults.kxd", stations, picked, nullptr).Execute(), owl::IDOK);
     EXPECT_EQ(picked, (std::list<std::string>{"East 1", "West 2"}));
@@ -30,10 +28,10 @@ TEST(StationDisplayDlg, ShowsTheNamesSortedAndReturnsThePickedOnesInThatOrder) {
 TEST(StationDisplayDlg, OkWithNothingPickedEmptiesTheListAndCancelKeepsIt) {
     std::list<std::string> stations, picked = {"kept"};
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog).Press(owl::IDCANCEL);
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(StationDisplayIds::Dialog).Press(owl::IDCANCEL);
+    driver.ExpectDialog(StationDisplayIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(owl::testing::ListEntries(w, Ids::Stations).empty());
+            EXPECT_TRUE(owl::testing::ListEntries(w, StationDisplayIds::Stations).empty());
         })
         .Press(owl::IDOK);
     TStationDisplayDlg dlg("", stations, picked, nullptr);

@@ -20,8 +20,6 @@
 
 namespace {
 
-namespace Ids = SubsetDataIds;
-namespace Chooser = AttrDisplayIds;
 using Criteria = kxCore::SubsetParams::Subset_Criteria;
 using kxCore::GDSlipTypes;
 using kxCore::SubsetParams;
@@ -88,27 +86,27 @@ SubsetParams EarlierRun() {
 
 TEST_F(SubsetDialog, OpensOnTheCriteriaSetHighlightingAndNoStationOrAttribute) {
     params = EarlierRun();
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_TRUE(IsChecked(w, Ids::PlaneStrike));
-            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeFrom), "90");
-            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeTo), "270");
-            EXPECT_TRUE(IsEnabled(w, Ids::PlaneStrikeTo));
-            EXPECT_FALSE(IsChecked(w, Ids::PlaneDip));
-            EXPECT_FALSE(IsEnabled(w, Ids::PlaneDipFrom));
-            EXPECT_EQ(ControlText(w, Ids::XFrom), "4512345.5");
-            EXPECT_EQ(ControlText(w, Ids::XTo), "4512400.25");
-            EXPECT_TRUE(IsChecked(w, Ids::FaultSlip));
-            EXPECT_TRUE(IsChecked(w, Ids::SlipNormal));
-            EXPECT_TRUE(IsChecked(w, Ids::SlipLeftLateral));
-            EXPECT_FALSE(IsChecked(w, Ids::SlipReverse));
-            EXPECT_TRUE(IsEnabled(w, Ids::SlipReverse));
-            EXPECT_TRUE(IsChecked(w, Ids::Highlight));
-            EXPECT_FALSE(IsChecked(w, Ids::CreateNew));
-            EXPECT_EQ(ControlText(w, Ids::StationsShown), "No stations selected");
-            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "No attributes selected");
-            EXPECT_FALSE(IsEnabled(w, Ids::Apply));
-            EXPECT_TRUE(IsEnabled(w, Ids::ChooseAttributes));
+            EXPECT_TRUE(IsChecked(w, SubsetDataIds::PlaneStrike));
+            EXPECT_EQ(ControlText(w, SubsetDataIds::PlaneStrikeFrom), "90");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::PlaneStrikeTo), "270");
+            EXPECT_TRUE(IsEnabled(w, SubsetDataIds::PlaneStrikeTo));
+            EXPECT_FALSE(IsChecked(w, SubsetDataIds::PlaneDip));
+            EXPECT_FALSE(IsEnabled(w, SubsetDataIds::PlaneDipFrom));
+            EXPECT_EQ(ControlText(w, SubsetDataIds::XFrom), "4512345.5");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::XTo), "4512400.25");
+            EXPECT_TRUE(IsChecked(w, SubsetDataIds::FaultSlip));
+            EXPECT_TRUE(IsChecked(w, SubsetDataIds::SlipNormal));
+            EXPECT_TRUE(IsChecked(w, SubsetDataIds::SlipLeftLateral));
+            EXPECT_FALSE(IsChecked(w, SubsetDataIds::SlipReverse));
+            EXPECT_TRUE(IsEnabled(w, SubsetDataIds::SlipReverse));
+            EXPECT_TRUE(IsChecked(w, SubsetDataIds::Highlight));
+            EXPECT_FALSE(IsChecked(w, SubsetDataIds::CreateNew));
+            EXPECT_EQ(ControlText(w, SubsetDataIds::StationsShown), "No stations selected");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::AttributesShown), "No attributes selected");
+            EXPECT_FALSE(IsEnabled(w, SubsetDataIds::Apply));
+            EXPECT_TRUE(IsEnabled(w, SubsetDataIds::ChooseAttributes));
         })
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
@@ -126,20 +124,20 @@ TEST_F(SubsetDialog, OpensOnTheCriteriaSetHighlightingAndNoStationOrAttribute) {
 }
 
 TEST_F(SubsetDialog, OkWritesEachCheckedCriterionWithItsGroup) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::PlaneDip)
-        .SetText(Ids::PlaneDipFrom, "60")
-        .SetText(Ids::PlaneDipTo, "10")
-        .Check(Ids::LineTrend)
-        .SetText(Ids::LineTrendFrom, "0")
-        .SetText(Ids::LineTrendTo, "360")
-        .Check(Ids::FaultSlip)
-        .Check(Ids::SlipReverse)
-        .Check(Ids::SlipRightLateral)
-        .Check(Ids::MeasuredDepth)
-        .SetText(Ids::MDFrom, "-5.5")
-        .SetText(Ids::MDTo, "1e3")
-        .Check(Ids::CreateNew)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Check(SubsetDataIds::PlaneDip)
+        .SetText(SubsetDataIds::PlaneDipFrom, "60")
+        .SetText(SubsetDataIds::PlaneDipTo, "10")
+        .Check(SubsetDataIds::LineTrend)
+        .SetText(SubsetDataIds::LineTrendFrom, "0")
+        .SetText(SubsetDataIds::LineTrendTo, "360")
+        .Check(SubsetDataIds::FaultSlip)
+        .Check(SubsetDataIds::SlipReverse)
+        .Check(SubsetDataIds::SlipRightLateral)
+        .Check(SubsetDataIds::MeasuredDepth)
+        .SetText(SubsetDataIds::MDFrom, "-5.5")
+        .SetText(SubsetDataIds::MDTo, "1e3")
+        .Check(SubsetDataIds::CreateNew)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(params.get(), unsigned(Criteria::Plane_Dip | Criteria::Line_Trend |
@@ -170,31 +168,39 @@ TEST_F(SubsetDialog, RefusedCriteriaKeepTheDialogOpenAndWriteNothing) {
     const BadCase cases[] = {
         {"nothing checked", [](owl::testing::DialogScript&) {}, "Subset error",
          "No subset parameters defined.  Please select parameters or cancel."},
-        {"slip without a sense", [](owl::testing::DialogScript& s) { s.Check(Ids::FaultSlip); },
-         "Subset error", "No subset parameters defined.  Please select parameters or cancel."},
+        {"slip without a sense",
+         [](owl::testing::DialogScript& s) { s.Check(SubsetDataIds::FaultSlip); }, "Subset error",
+         "No subset parameters defined.  Please select parameters or cancel."},
         {"a strike beyond 360",
-         range(Ids::PlaneStrike, Ids::PlaneStrikeFrom, Ids::PlaneStrikeTo, "361", "10"),
+         range(SubsetDataIds::PlaneStrike, SubsetDataIds::PlaneStrikeFrom,
+               SubsetDataIds::PlaneStrikeTo, "361", "10"),
          "Subset criteria error", "Invalid plane strike criteria.\n"},
-        {"an empty bound", range(Ids::LinePlunge, Ids::LinePlungeFrom, Ids::LinePlungeTo, "10", ""),
+        {"an empty bound",
+         range(SubsetDataIds::LinePlunge, SubsetDataIds::LinePlungeFrom,
+               SubsetDataIds::LinePlungeTo, "10", ""),
          "Subset criteria error", "Invalid line plunge criteria.\n"},
-        {"a dip beyond 90", range(Ids::FaultDip, Ids::FaultDipFrom, Ids::FaultDipTo, "10", "95"),
+        {"a dip beyond 90",
+         range(SubsetDataIds::FaultDip, SubsetDataIds::FaultDipFrom, SubsetDataIds::FaultDipTo,
+               "10", "95"),
          "Subset criteria error", "Invalid fault dip criteria.\n"},
         {"a rake beyond 180",
-         range(Ids::FaultRake, Ids::FaultRakeFrom, Ids::FaultRakeTo, "0", "181"),
+         range(SubsetDataIds::FaultRake, SubsetDataIds::FaultRakeFrom, SubsetDataIds::FaultRakeTo,
+               "0", "181"),
          "Subset criteria error", "Invalid fault rake criteria.\n"},
-        {"letters for a location", range(Ids::YLocation, Ids::YFrom, Ids::YTo, "abc", "10"),
+        {"letters for a location",
+         range(SubsetDataIds::YLocation, SubsetDataIds::YFrom, SubsetDataIds::YTo, "abc", "10"),
          "Subset criteria error", "Invalid Y location criteria.\n"},
         {"a valid and two bad criteria",
          [](owl::testing::DialogScript& s) {
-             s.Check(Ids::PlaneDip)
-                 .SetText(Ids::PlaneDipFrom, "10")
-                 .SetText(Ids::PlaneDipTo, "20")
-                 .Check(Ids::LineTrend)
-                 .SetText(Ids::LineTrendFrom, "400")
-                 .SetText(Ids::LineTrendTo, "10")
-                 .Check(Ids::ZLocation)
-                 .SetText(Ids::ZFrom, "1")
-                 .SetText(Ids::ZTo, "1e39");
+             s.Check(SubsetDataIds::PlaneDip)
+                 .SetText(SubsetDataIds::PlaneDipFrom, "10")
+                 .SetText(SubsetDataIds::PlaneDipTo, "20")
+                 .Check(SubsetDataIds::LineTrend)
+                 .SetText(SubsetDataIds::LineTrendFrom, "400")
+                 .SetText(SubsetDataIds::LineTrendTo, "10")
+                 .Check(SubsetDataIds::ZLocation)
+                 .SetText(SubsetDataIds::ZFrom, "1")
+                 .SetText(SubsetDataIds::ZTo, "1e39");
          },
          "Subset criteria error", "Invalid line trend criteria.\nInvalid Z location criteria.\n"},
     };
@@ -203,14 +209,14 @@ TEST_F(SubsetDialog, RefusedCriteriaKeepTheDialogOpenAndWriteNothing) {
         SubsetParams before = EarlierRun();
         params = before;
         owl::testing::Driver local;
-        owl::testing::DialogScript& script = local.ExpectDialog(Ids::Dialog)
-                                                 .Check(Ids::PlaneStrike, false)
-                                                 .Check(Ids::XLocation, false)
-                                                 .Check(Ids::SlipNormal, false)
-                                                 .Check(Ids::SlipLeftLateral, false)
-                                                 .Check(Ids::FaultSlip, false);
+        owl::testing::DialogScript& script = local.ExpectDialog(SubsetDataIds::Dialog)
+                                                 .Check(SubsetDataIds::PlaneStrike, false)
+                                                 .Check(SubsetDataIds::XLocation, false)
+                                                 .Check(SubsetDataIds::SlipNormal, false)
+                                                 .Check(SubsetDataIds::SlipLeftLateral, false)
+                                                 .Check(SubsetDataIds::FaultSlip, false);
         c.Enter(script);
-        script.Press(owl::IDOK).Press(Ids::Apply).Press(owl::IDCANCEL);
+        script.Press(owl::IDOK).Press(SubsetDataIds::Apply).Press(owl::IDCANCEL);
         local.ExpectMessage(owl::IDOK);
         local.ExpectMessage(owl::IDOK);
         EXPECT_EQ(Run(), owl::IDCANCEL);
@@ -224,10 +230,10 @@ TEST_F(SubsetDialog, RefusedCriteriaKeepTheDialogOpenAndWriteNothing) {
 
 TEST_F(SubsetDialog, StationsChosenInThisRunAreWrittenAndShown) {
     params = EarlierRun();
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::ChooseStations)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Click(SubsetDataIds::ChooseStations)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::StationsShown), "East 1, North 7");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::StationsShown), "East 1, North 7");
         })
         .Press(owl::IDOK);
     driver.ExpectDialog(StationDisplayIds::Dialog)
@@ -239,11 +245,11 @@ TEST_F(SubsetDialog, StationsChosenInThisRunAreWrittenAndShown) {
 }
 
 TEST_F(SubsetDialog, CancellingTheStationChoiceLeavesNoStationCriterion) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::ChooseStations)
-        .Click(Ids::ChooseStations)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Click(SubsetDataIds::ChooseStations)
+        .Click(SubsetDataIds::ChooseStations)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::StationsShown), "No stations selected");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::StationsShown), "No stations selected");
         })
         .Press(owl::IDOK)
         .Press(owl::IDCANCEL);
@@ -262,28 +268,30 @@ TEST_F(SubsetDialog, CancellingTheStationChoiceLeavesNoStationCriterion) {
 // keeps them.
 TEST_F(SubsetDialog, TwoChosenAttributesBecomeTheCriterionAndACancelledChoiceKeepsThem) {
     std::vector<std::string> attributes, groups, shownWhileChoosing;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::ChooseAttributes)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Click(SubsetDataIds::ChooseAttributes)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
-            EXPECT_TRUE(IsEnabled(w, Ids::Apply));
+            EXPECT_EQ(ControlText(w, SubsetDataIds::AttributesShown), "Bedding, Joint");
+            EXPECT_TRUE(IsEnabled(w, SubsetDataIds::Apply));
         })
-        .Press(Ids::Apply)
-        .Click(Ids::ChooseAttributes)
+        .Press(SubsetDataIds::Apply)
+        .Click(SubsetDataIds::ChooseAttributes)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
-            EXPECT_FALSE(IsEnabled(w, Ids::Apply));
+            EXPECT_EQ(ControlText(w, SubsetDataIds::AttributesShown), "Bedding, Joint");
+            EXPECT_FALSE(IsEnabled(w, SubsetDataIds::Apply));
         })
         .Press(owl::IDOK);
-    driver.ExpectDialog(Chooser::Dialog)
+    driver.ExpectDialog(AttrDisplayIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            attributes = owl::testing::ListEntries(w, Chooser::Attributes);
-            groups = owl::testing::ListEntries(w, Chooser::Groups);
-            shownWhileChoosing = {ControlText(*w.GetParentO(), Ids::AttributesShown)};
+            attributes = owl::testing::ListEntries(w, AttrDisplayIds::Attributes);
+            groups = owl::testing::ListEntries(w, AttrDisplayIds::Groups);
+            shownWhileChoosing = {ControlText(*w.GetParentO(), SubsetDataIds::AttributesShown)};
         })
-        .SelectMany(Chooser::Attributes, {0, 2})
+        .SelectMany(AttrDisplayIds::Attributes, {0, 2})
         .Press(owl::IDOK);
-    driver.ExpectDialog(Chooser::Dialog).Select(Chooser::Attributes, 1).Press(owl::IDCANCEL);
+    driver.ExpectDialog(AttrDisplayIds::Dialog)
+        .Select(AttrDisplayIds::Attributes, 1)
+        .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(attributes, (std::vector<std::string>{"Bedding", "Cleavage", "Joint"}));
     EXPECT_EQ(groups, (std::vector<std::string>{"All", "Set A"}));
@@ -300,29 +308,31 @@ TEST_F(SubsetDialog, TwoChosenAttributesBecomeTheCriterionAndACancelledChoiceKee
 // A group stands for its attributes; choosing nothing, or cancelling the
 // first choice, leaves no attribute criterion.
 TEST_F(SubsetDialog, AGroupChoosesItsAttributesAndAnEmptyChoiceChoosesNone) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::ChooseAttributes)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Click(SubsetDataIds::ChooseAttributes)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::AttributesShown), "Bedding, Joint");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::AttributesShown), "Bedding, Joint");
         })
         .Press(owl::IDOK);
-    driver.ExpectDialog(Chooser::Dialog).Select(Chooser::Groups, 1).Press(owl::IDOK);  // Set A
+    driver.ExpectDialog(AttrDisplayIds::Dialog)
+        .Select(AttrDisplayIds::Groups, 1)
+        .Press(owl::IDOK);  // Set A
     EXPECT_EQ(Run(), owl::IDOK);
     EXPECT_EQ(params.attributeMask, MaskOf({"Bedding", "Joint"}));
 
     for (int answer : {owl::IDOK, owl::IDCANCEL}) {
         SCOPED_TRACE(answer);
         params = SubsetParams();
-        driver.ExpectDialog(Ids::Dialog)
-            .Check(Ids::PlaneDip)
-            .SetText(Ids::PlaneDipFrom, "0")
-            .SetText(Ids::PlaneDipTo, "90")
-            .Click(Ids::ChooseAttributes)
+        driver.ExpectDialog(SubsetDataIds::Dialog)
+            .Check(SubsetDataIds::PlaneDip)
+            .SetText(SubsetDataIds::PlaneDipFrom, "0")
+            .SetText(SubsetDataIds::PlaneDipTo, "90")
+            .Click(SubsetDataIds::ChooseAttributes)
             .Do([](owl::TWindow& w) {
-                EXPECT_EQ(ControlText(w, Ids::AttributesShown), "No attributes selected");
+                EXPECT_EQ(ControlText(w, SubsetDataIds::AttributesShown), "No attributes selected");
             })
             .Press(owl::IDOK);
-        driver.ExpectDialog(Chooser::Dialog).Press(answer);
+        driver.ExpectDialog(AttrDisplayIds::Dialog).Press(answer);
         EXPECT_EQ(Run(), owl::IDOK);
         EXPECT_FALSE(params.selectAttributes);
         EXPECT_EQ(params.attributeMask, kxCore::Bad_Attr_Mask);
@@ -332,20 +342,20 @@ TEST_F(SubsetDialog, AGroupChoosesItsAttributesAndAnEmptyChoiceChoosesNone) {
 // A strike or trend range from the higher value is the arc through north:
 // it is written as given and shown so again; the other angles are ordered.
 TEST_F(SubsetDialog, StrikeAndTrendRangesFromTheHigherValueAreKeptAsGiven) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::PlaneStrike)
-        .SetText(Ids::PlaneStrikeFrom, "350")
-        .SetText(Ids::PlaneStrikeTo, "10")
-        .Check(Ids::FaultStrike)
-        .SetText(Ids::FaultStrikeFrom, "360")
-        .SetText(Ids::FaultStrikeTo, "0")
-        .Check(Ids::LineTrend)
-        .SetText(Ids::LineTrendFrom, "300")
-        .SetText(Ids::LineTrendTo, "45")
-        .Check(Ids::FaultRake)
-        .SetText(Ids::FaultRakeFrom, "170")
-        .SetText(Ids::FaultRakeTo, "10")
-        .Press(Ids::Apply)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Check(SubsetDataIds::PlaneStrike)
+        .SetText(SubsetDataIds::PlaneStrikeFrom, "350")
+        .SetText(SubsetDataIds::PlaneStrikeTo, "10")
+        .Check(SubsetDataIds::FaultStrike)
+        .SetText(SubsetDataIds::FaultStrikeFrom, "360")
+        .SetText(SubsetDataIds::FaultStrikeTo, "0")
+        .Check(SubsetDataIds::LineTrend)
+        .SetText(SubsetDataIds::LineTrendFrom, "300")
+        .SetText(SubsetDataIds::LineTrendTo, "45")
+        .Check(SubsetDataIds::FaultRake)
+        .SetText(SubsetDataIds::FaultRakeFrom, "170")
+        .SetText(SubsetDataIds::FaultRakeTo, "10")
+        .Press(SubsetDataIds::Apply)
         .Press(owl::IDOK);
     EXPECT_EQ(Run(), owl::IDOK);
     for (const SubsetParams& written : {owner.Applied.at(0), params}) {
@@ -356,28 +366,28 @@ TEST_F(SubsetDialog, StrikeAndTrendRangesFromTheHigherValueAreKeptAsGiven) {
         EXPECT_TRUE(written.getCriteria(Criteria::Plane_Strike));
         EXPECT_TRUE(written.selectPlanes && written.selectFaults && written.selectLines);
     }
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(SubsetDataIds::Dialog)
         .Do([](owl::TWindow& w) {
-            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeFrom), "350");
-            EXPECT_EQ(ControlText(w, Ids::PlaneStrikeTo), "10");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::PlaneStrikeFrom), "350");
+            EXPECT_EQ(ControlText(w, SubsetDataIds::PlaneStrikeTo), "10");
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
 }
 
 TEST_F(SubsetDialog, ApplyHighlightsWhileOpenAndWaitsForTheNextChange) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::FaultSlip)
-        .Check(Ids::SlipNormal)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::Apply)); })
-        .Press(Ids::Apply)
-        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::Apply)); })
-        .Check(Ids::SlipReverse)
-        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, Ids::Apply)); })
-        .Press(Ids::Apply)
-        .Check(Ids::SlipLeftLateral)
-        .Check(Ids::CreateNew)
-        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, Ids::Apply)); })
+    driver.ExpectDialog(SubsetDataIds::Dialog)
+        .Check(SubsetDataIds::FaultSlip)
+        .Check(SubsetDataIds::SlipNormal)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, SubsetDataIds::Apply)); })
+        .Press(SubsetDataIds::Apply)
+        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, SubsetDataIds::Apply)); })
+        .Check(SubsetDataIds::SlipReverse)
+        .Do([](owl::TWindow& w) { EXPECT_TRUE(IsEnabled(w, SubsetDataIds::Apply)); })
+        .Press(SubsetDataIds::Apply)
+        .Check(SubsetDataIds::SlipLeftLateral)
+        .Check(SubsetDataIds::CreateNew)
+        .Do([](owl::TWindow& w) { EXPECT_FALSE(IsEnabled(w, SubsetDataIds::Apply)); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     ASSERT_EQ(owner.Applied.size(), 2u);

@@ -23,7 +23,6 @@
 
 namespace {
 
-namespace Ids = CustomFormatIds;
 using Delim = ornShared::ieColumnOptions::Column_Delim;
 using Option = kxCore::kxIEColumnOptions::IE_Option;
 using owl::testing::DialogScript;
@@ -37,7 +36,7 @@ protected:
         TCustomFormatDlg dialog(source, mode, &types, &columns, exportMode, nullptr);
         if (!text.empty()) dialog.SetPreviewText(text);
         owl::testing::Driver driver;
-        DialogScript& steps = driver.ExpectDialog(Ids::Dialog);
+        DialogScript& steps = driver.ExpectDialog(CustomFormatIds::Dialog);
         steps.Do([&](owl::TWindow& w) { Dialog = &w; });
         script(steps);
         queue(driver);
@@ -45,7 +44,8 @@ protected:
     }
     // The preview's rows, each its cells joined by "|".
     std::vector<std::string> Rows() const {
-        auto* grid = dynamic_cast<TCustomDisplayBrowse*>(Dialog->ChildWithId(Ids::Preview));
+        auto* grid =
+            dynamic_cast<TCustomDisplayBrowse*>(Dialog->ChildWithId(CustomFormatIds::Preview));
         std::vector<std::string> rows;
         for (int row = 0; grid && row < grid->GetItemCount(); ++row) {
             std::string cells;
@@ -56,7 +56,8 @@ protected:
         return rows;
     }
     std::string Heading(int column) const {
-        auto* grid = dynamic_cast<TCustomDisplayBrowse*>(Dialog->ChildWithId(Ids::Preview));
+        auto* grid =
+            dynamic_cast<TCustomDisplayBrowse*>(Dialog->ChildWithId(CustomFormatIds::Preview));
         return grid ? grid->GetColumnText(column) : "";
     }
     bool Shown(int id) const { return Dialog->GetDlgItem(id)->isVisibleTo(Dialog->GetHandle()); }
@@ -91,11 +92,11 @@ TEST_F(CustomFormat, ThePreviewFollowsTheDelimitersAsTheyAreClicked) {
                       steps
                           .Do([&](owl::TWindow&) {
                               none = Rows();
-                              source = Text(Ids::SourceName);
+                              source = Text(CustomFormatIds::SourceName);
                           })
-                          .Check(Ids::Comma)
+                          .Check(CustomFormatIds::Comma)
                           .Do([&](owl::TWindow&) { comma = Rows(); })
-                          .Check(Ids::Semicolon)
+                          .Check(CustomFormatIds::Semicolon)
                           .Do([&](owl::TWindow&) { both = Rows(); })
                           .Press(owl::IDOK);
                   }),
@@ -118,13 +119,13 @@ TEST_F(CustomFormat, OkStoresTheColumnKindsAndTheOptions) {
     std::string heading;
     EXPECT_EQ(Run(file.name(), TCustomFormatDlg::Import_Mode,
                   [&](DialogScript& steps) {
-                      steps.Select(Ids::Column1, kxCore::IE_Strike)
-                          .Select(Ids::Column2, kxCore::IE_Dip)
-                          .Select(Ids::Column4, 0)
+                      steps.Select(CustomFormatIds::Column1, kxCore::IE_Strike)
+                          .Select(CustomFormatIds::Column2, kxCore::IE_Dip)
+                          .Select(CustomFormatIds::Column4, 0)
                           .Do([&](owl::TWindow&) { heading = Heading(0) + "," + Heading(1); })
-                          .Check(Ids::SuppressErrors, false)
-                          .Check(Ids::QueryNewAttribute, false)
-                          .Check(Ids::MergeDelimiters)
+                          .Check(CustomFormatIds::SuppressErrors, false)
+                          .Check(CustomFormatIds::QueryNewAttribute, false)
+                          .Check(CustomFormatIds::MergeDelimiters)
                           .Press(owl::IDOK);
                   }),
               owl::IDOK);
@@ -143,8 +144,8 @@ TEST_F(CustomFormat, TwoColumnsOfOneKindAreRefusedAndTheDialogStaysOpen) {
     queue = [](owl::testing::Driver& driver) { driver.ExpectMessage(owl::IDOK); };
     EXPECT_EQ(Run("", TCustomFormatDlg::Import_Mode,
                   [&](DialogScript& steps) {
-                      steps.Select(Ids::Column1, kxCore::IE_Strike)
-                          .Select(Ids::Column3, kxCore::IE_Strike)
+                      steps.Select(CustomFormatIds::Column1, kxCore::IE_Strike)
+                          .Select(CustomFormatIds::Column3, kxCore::IE_Strike)
                           .Press(owl::IDOK)
                           .Do([&](owl::TWindow& w) { stayedOpen = w.IsWindow(); })
                           .Press(owl::IDCANCEL);
@@ -157,9 +158,9 @@ TEST_F(CustomFormat, TwoColumnsOfOneKindAreRefusedAndTheDialogStaysOpen) {
 
 TEST_F(CustomFormat, TheDuplicateMessageIsTheSystemsOwn) {
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Select(Ids::Column2, kxCore::IE_Dip)
-        .Select(Ids::Column5, kxCore::IE_Dip)
+    driver.ExpectDialog(CustomFormatIds::Dialog)
+        .Select(CustomFormatIds::Column2, kxCore::IE_Dip)
+        .Select(CustomFormatIds::Column5, kxCore::IE_Dip)
         .Press(owl::IDOK)
         .Press(owl::IDCANCEL);
     driver.ExpectMessage(owl::IDOK);
@@ -179,10 +180,10 @@ TEST_F(CustomFormat, CancelPutsBackWhatTheClicksWrote) {
     const unsigned bits = columns.getIEOptionMask();
     EXPECT_EQ(Run("", TCustomFormatDlg::Import_Mode,
                   [&](DialogScript& steps) {
-                      steps.Check(Ids::Comma)
-                          .Check(Ids::Tab, false)
-                          .Check(Ids::SkipWhiteSpace)
-                          .Select(Ids::Column1, kxCore::IE_Dip)
+                      steps.Check(CustomFormatIds::Comma)
+                          .Check(CustomFormatIds::Tab, false)
+                          .Check(CustomFormatIds::SkipWhiteSpace)
+                          .Select(CustomFormatIds::Column1, kxCore::IE_Dip)
                           .Press(owl::IDCANCEL);
                   }),
               owl::IDCANCEL);
@@ -226,7 +227,9 @@ TEST_F(CustomFormat, APreviewTheParserRefusesIsSaidOnceAndLeavesTheGridEmpty) {
                       steps
                           .Do([&](owl::TWindow&) {
                               rows = Rows();
-                              shown = Shown(Ids::PreviewError) ? Text(Ids::PreviewError) : "";
+                              shown = Shown(CustomFormatIds::PreviewError)
+                                          ? Text(CustomFormatIds::PreviewError)
+                                          : "";
                           })
                           .Press(owl::IDCANCEL);
                   }),
@@ -243,18 +246,22 @@ TEST_F(CustomFormat, ExportModeOffersOneDelimiterAndTheExportOptions) {
                   [&](DialogScript& steps) {
                       steps
                           .Do([&](owl::TWindow&) {
-                              importShown = Shown(Ids::Tab) || Shown(Ids::Comma) ||
-                                            Shown(Ids::SkipWhiteSpace) ||
-                                            Shown(Ids::SuppressErrors);
-                              exportShown = Shown(Ids::ExportDelimiter) && Shown(Ids::ExportRhr) &&
-                                            Shown(Ids::ExportAttributes);
-                              delimiter = Text(Ids::ExportDelimiter);
-                              listEnabled = Enabled(Ids::ExportAsList);
+                              importShown = Shown(CustomFormatIds::Tab) ||
+                                            Shown(CustomFormatIds::Comma) ||
+                                            Shown(CustomFormatIds::SkipWhiteSpace) ||
+                                            Shown(CustomFormatIds::SuppressErrors);
+                              exportShown = Shown(CustomFormatIds::ExportDelimiter) &&
+                                            Shown(CustomFormatIds::ExportRhr) &&
+                                            Shown(CustomFormatIds::ExportAttributes);
+                              delimiter = Text(CustomFormatIds::ExportDelimiter);
+                              listEnabled = Enabled(CustomFormatIds::ExportAsList);
                           })
-                          .Check(Ids::ExportAttributes)
-                          .Do([&](owl::TWindow&) { listEnabledAfter = Enabled(Ids::ExportAsList); })
-                          .Select(Ids::ExportDelimiter, 1)  // Comma
-                          .Check(Ids::ExportUnderHeadings)
+                          .Check(CustomFormatIds::ExportAttributes)
+                          .Do([&](owl::TWindow&) {
+                              listEnabledAfter = Enabled(CustomFormatIds::ExportAsList);
+                          })
+                          .Select(CustomFormatIds::ExportDelimiter, 1)  // Comma
+                          .Check(CustomFormatIds::ExportUnderHeadings)
                           .Press(owl::IDOK);
                   },
                   "", true),

@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace Ids = ListCurrentDatasetsIds;
 using DatasetRecord = TListCurrentDatasetsDlg::TData;
 
 // Stands for the client: records each command with the selection it found
@@ -76,12 +75,12 @@ struct DatasetList : public ::testing::Test {
 TEST_F(DatasetList, ShowsTheRecordAndOkReturnsTheSelection) {
     std::vector<std::string> names;
     std::string count;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ListCurrentDatasetsIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            names = ListEntries(w, Ids::DatasetList);
-            count = ControlText(w, Ids::Count);
+            names = ListEntries(w, ListCurrentDatasetsIds::DatasetList);
+            count = ControlText(w, ListCurrentDatasetsIds::Count);
         })
-        .Select(Ids::DatasetList, 1)
+        .Select(ListCurrentDatasetsIds::DatasetList, 1)
         .Press(owl::IDOK);
     EXPECT_EQ(TListCurrentDatasetsDlg(&data, &owner).Execute(), owl::IDOK);
     EXPECT_EQ(names, (std::vector<std::string>{"planes.kxd", "lines.txt", "Dataset 3"}));
@@ -95,16 +94,18 @@ TEST_F(DatasetList, TheSelectionButtonsWaitForASelection) {
     bool plotShown = true;
     auto states = [](owl::TWindow& w) {
         std::vector<bool> s;
-        for (int id : {Ids::ShowInfo, Ids::Display, Ids::ExamineAttr, Ids::Delete, Ids::Plot})
+        for (int id : {ListCurrentDatasetsIds::ShowInfo, ListCurrentDatasetsIds::Display,
+                       ListCurrentDatasetsIds::ExamineAttr, ListCurrentDatasetsIds::Delete,
+                       ListCurrentDatasetsIds::Plot})
             s.push_back(IsEnabled(w, id));
         return s;
     };
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ListCurrentDatasetsIds::Dialog)
         .Do([&](owl::TWindow& w) {
             before = states(w);
-            plotShown = w.GetDlgItem(Ids::Plot)->isVisibleTo(w.GetHandle());
+            plotShown = w.GetDlgItem(ListCurrentDatasetsIds::Plot)->isVisibleTo(w.GetHandle());
         })
-        .Select(Ids::DatasetList, 0)
+        .Select(ListCurrentDatasetsIds::DatasetList, 0)
         .Do([&](owl::TWindow& w) { after = states(w); })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TListCurrentDatasetsDlg(&data, &owner).Execute(), owl::IDCANCEL);
@@ -116,17 +117,19 @@ TEST_F(DatasetList, TheSelectionButtonsWaitForASelection) {
 TEST_F(DatasetList, EachButtonSendsItsCommandWithTheSelection) {
     std::vector<std::string> afterDelete, afterOpen;
     std::string countAfterOpen;
-    driver.ExpectDialog(Ids::Dialog)
-        .Select(Ids::DatasetList, 2)
-        .Click(Ids::ShowInfo)
-        .Click(Ids::Display)
-        .Click(Ids::ExamineAttr)
-        .Click(Ids::Delete)
-        .Do([&](owl::TWindow& w) { afterDelete = ListEntries(w, Ids::DatasetList); })
-        .Click(Ids::OpenNew)
+    driver.ExpectDialog(ListCurrentDatasetsIds::Dialog)
+        .Select(ListCurrentDatasetsIds::DatasetList, 2)
+        .Click(ListCurrentDatasetsIds::ShowInfo)
+        .Click(ListCurrentDatasetsIds::Display)
+        .Click(ListCurrentDatasetsIds::ExamineAttr)
+        .Click(ListCurrentDatasetsIds::Delete)
         .Do([&](owl::TWindow& w) {
-            afterOpen = ListEntries(w, Ids::DatasetList);
-            countAfterOpen = ControlText(w, Ids::Count);
+            afterDelete = ListEntries(w, ListCurrentDatasetsIds::DatasetList);
+        })
+        .Click(ListCurrentDatasetsIds::OpenNew)
+        .Do([&](owl::TWindow& w) {
+            afterOpen = ListEntries(w, ListCurrentDatasetsIds::DatasetList);
+            countAfterOpen = ControlText(w, ListCurrentDatasetsIds::Count);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TListCurrentDatasetsDlg(&data, &owner).Execute(), owl::IDCANCEL);

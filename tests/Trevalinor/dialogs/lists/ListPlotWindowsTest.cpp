@@ -13,8 +13,6 @@
 
 namespace {
 
-namespace Ids = ListPlotWindowsIds;
-
 using owl::testing::ControlText;
 
 struct PlotWindowList : public ::testing::Test {
@@ -27,15 +25,15 @@ struct PlotWindowList : public ::testing::Test {
 TEST_F(PlotWindowList, TheDialogWritesEachSelectionAtOnce) {
     std::string count, shown, countNone, shownNone;
     std::list<std::string> chosenThen;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(ListPlotWindowsIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            countNone = ControlText(w, Ids::SelectedCount);
-            shownNone = ControlText(w, Ids::SelectedNames);
+            countNone = ControlText(w, ListPlotWindowsIds::SelectedCount);
+            shownNone = ControlText(w, ListPlotWindowsIds::SelectedNames);
         })
-        .SelectMany(Ids::WindowList, {3, 0, 2})
+        .SelectMany(ListPlotWindowsIds::WindowList, {3, 0, 2})
         .Do([&](owl::TWindow& w) {
-            count = ControlText(w, Ids::SelectedCount);
-            shown = ControlText(w, Ids::SelectedNames);
+            count = ControlText(w, ListPlotWindowsIds::SelectedCount);
+            shown = ControlText(w, ListPlotWindowsIds::SelectedNames);
             chosenThen = chosen;
         })
         .Press(owl::IDOK);
@@ -51,12 +49,13 @@ TEST_F(PlotWindowList, TheDialogWritesEachSelectionAtOnce) {
 
 TEST_F(PlotWindowList, DeselectingAllEmptiesTheChoice) {
     std::string count, shown;
-    driver.ExpectDialog(Ids::Dialog)
-        .SelectMany(Ids::WindowList, {0, 1, 2})
+    driver.ExpectDialog(ListPlotWindowsIds::Dialog)
+        .SelectMany(ListPlotWindowsIds::WindowList, {0, 1, 2})
         .Do([&](owl::TWindow& w) {
-            static_cast<QListWidget*>(w.GetDlgItem(Ids::WindowList))->clearSelection();
-            count = ControlText(w, Ids::SelectedCount);
-            shown = ControlText(w, Ids::SelectedNames);
+            static_cast<QListWidget*>(w.GetDlgItem(ListPlotWindowsIds::WindowList))
+                ->clearSelection();
+            count = ControlText(w, ListPlotWindowsIds::SelectedCount);
+            shown = ControlText(w, ListPlotWindowsIds::SelectedNames);
         })
         .Press(owl::IDCANCEL);
     EXPECT_EQ(TListPlotWindowsDlg(&names, &chosen, &indexes, nullptr).Execute(), owl::IDCANCEL);
@@ -72,11 +71,12 @@ TEST_F(PlotWindowList, ThePageChoosesInsideASheet) {
     bool buttonsShown = true;
     driver.ExpectSheet("Plot Configuration")
         .Do([&](owl::TWindow&) {
-            buttonsShown = page.GetDlgItem(owl::IDOK)->isVisibleTo(page.GetHandle()) ||
-                           page.GetDlgItem(owl::IDCANCEL)->isVisibleTo(page.GetHandle()) ||
-                           page.GetDlgItem(Ids::CloseSelected)->isVisibleTo(page.GetHandle());
+            buttonsShown =
+                page.GetDlgItem(owl::IDOK)->isVisibleTo(page.GetHandle()) ||
+                page.GetDlgItem(owl::IDCANCEL)->isVisibleTo(page.GetHandle()) ||
+                page.GetDlgItem(ListPlotWindowsIds::CloseSelected)->isVisibleTo(page.GetHandle());
         })
-        .Select(Ids::WindowList, 1)
+        .Select(ListPlotWindowsIds::WindowList, 1)
         .Press(owl::IDOK);
     EXPECT_NE(sheet.Execute(), 0);
     EXPECT_FALSE(buttonsShown);

@@ -21,7 +21,6 @@ namespace {
 
 using kxCore::PlotState;
 using ornGraphics::RGBColor;
-namespace Ids = PlotColorsSymbolsIds;
 constexpr int Template = DialogTestTemplates::PlotColorsSymbols;
 
 using owl::testing::ControlText;
@@ -64,10 +63,10 @@ TEST_F(PageTest, ASizeChoiceWritesTheStyleAndFlagsIt) {
         sizesSeen.push_back(symbols.getFaultSize());
     };
     Expect()
-        .Select(Ids::FaultSize, 3)  // "4"
+        .Select(PlotColorsSymbolsIds::FaultSize, 3)  // "4"
         .Do(look)
         .Do([&](owl::TWindow&) { changed = Changed(); })
-        .Select(Ids::FaultSize, 2)  // "3" again: written back
+        .Select(PlotColorsSymbolsIds::FaultSize, 2)  // "3" again: written back
         .Do(look)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
@@ -81,11 +80,11 @@ TEST_F(PageTest, ASizeChoiceWritesTheStyleAndFlagsIt) {
 
 TEST_F(PageTest, SymbolChoicesOfEachKindSetTheirFlags) {
     Expect()
-        .Select(Ids::FaultSymbol, 1)  // "Filled Cir": unchanged
-        .Select(Ids::LineSymbol, 5)   // "X"
-        .Select(Ids::LineationSymbol, 0)
-        .Select(Ids::PlaneSymbol, 4)  // "Cross"
-        .Select(Ids::SpecialSize, 0)
+        .Select(PlotColorsSymbolsIds::FaultSymbol, 1)  // "Filled Cir": unchanged
+        .Select(PlotColorsSymbolsIds::LineSymbol, 5)   // "X"
+        .Select(PlotColorsSymbolsIds::LineationSymbol, 0)
+        .Select(PlotColorsSymbolsIds::PlaneSymbol, 4)  // "Cross"
+        .Select(PlotColorsSymbolsIds::SpecialSize, 0)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     EXPECT_EQ(flags.get(), PlotState::Line_Symbol_Changed | PlotState::Lineation_Symbol_Changed |
@@ -106,10 +105,10 @@ TEST_F(PageTest, GreatCirclesAreOfferedForFaultsAndPlanesOnlyWhenAsked) {
         Expect()
             .Do([&](owl::TWindow&) {
                 owl::TWindow& w = *Page;
-                fault = ListEntries(w, Ids::FaultSymbol);
-                plane = ListEntries(w, Ids::PlaneSymbol);
-                line = ListEntries(w, Ids::LineSymbol);
-                planeShown = ControlText(w, Ids::PlaneSymbol);
+                fault = ListEntries(w, PlotColorsSymbolsIds::FaultSymbol);
+                plane = ListEntries(w, PlotColorsSymbolsIds::PlaneSymbol);
+                line = ListEntries(w, PlotColorsSymbolsIds::LineSymbol);
+                planeShown = ControlText(w, PlotColorsSymbolsIds::PlaneSymbol);
             })
             .Press(owl::IDOK);
         EXPECT_TRUE(Run(offered));
@@ -134,15 +133,16 @@ TEST_F(PageTest, SwatchPicksFlagOnlyTheirOwnChanges) {
         unsigned Flag;
     };
     colors.setTextColor(RGBColor(255, 0, 0));
-    const Case cases[] = {{Ids::PlotTextSwatch, colors.getTextColor(), PlotState::Text_Changed},
-                          {Ids::PlotBackgroundSwatch, colors.getPlotBackgroundColor(), 0},
-                          {Ids::PlotFrameSwatch, colors.getPlotFrameColor(), 0},
-                          {Ids::WindowSwatch, colors.getWindowBackgroundColor(), 0},
-                          {Ids::FaultSwatch, symbols.getFaultColor(), 0x1},
-                          {Ids::LineationSwatch, symbols.getLineationColor(), 0x4},
-                          {Ids::LineSwatch, symbols.getLineColor(), 0x2},
-                          {Ids::PlaneSwatch, symbols.getPlaneColor(), 0x8},
-                          {Ids::SpecialSwatch, symbols.getSpecialColor(), 0x10}};
+    const Case cases[] = {
+        {PlotColorsSymbolsIds::PlotTextSwatch, colors.getTextColor(), PlotState::Text_Changed},
+        {PlotColorsSymbolsIds::PlotBackgroundSwatch, colors.getPlotBackgroundColor(), 0},
+        {PlotColorsSymbolsIds::PlotFrameSwatch, colors.getPlotFrameColor(), 0},
+        {PlotColorsSymbolsIds::WindowSwatch, colors.getWindowBackgroundColor(), 0},
+        {PlotColorsSymbolsIds::FaultSwatch, symbols.getFaultColor(), 0x1},
+        {PlotColorsSymbolsIds::LineationSwatch, symbols.getLineationColor(), 0x4},
+        {PlotColorsSymbolsIds::LineSwatch, symbols.getLineColor(), 0x2},
+        {PlotColorsSymbolsIds::PlaneSwatch, symbols.getPlaneColor(), 0x8},
+        {PlotColorsSymbolsIds::SpecialSwatch, symbols.getSpecialColor(), 0x10}};
     const RGBColor picked(12, 34, 56);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Swatch);
@@ -185,8 +185,8 @@ TEST_F(PageTest, SwatchesShowTheirColoursWithReadableCaptions) {
         .Do([&](owl::TWindow& sheet) {
             sheet.GetHandle()->grab();
             owl::TWindow& w = *Page;
-            QWidget* back = w.GetDlgItem(Ids::PlotBackgroundSwatch);
-            QWidget* fault = w.GetDlgItem(Ids::FaultSwatch);
+            QWidget* back = w.GetDlgItem(PlotColorsSymbolsIds::PlotBackgroundSwatch);
+            QWidget* fault = w.GetDlgItem(PlotColorsSymbolsIds::FaultSwatch);
             backCorner = back->grab().toImage().pixelColor(3, 3);
             faultCorner = fault->grab().toImage().pixelColor(3, 3);
             backCaption = back->palette().color(QPalette::WindowText);
@@ -212,8 +212,8 @@ TEST_F(DlgTest, CombosActOnlyAtOk) {
     unsigned flagsBefore = 1;
     int sizeBefore = 0;
     driver.ExpectDialog(Template)
-        .Select(Ids::FaultSize, 3)
-        .Select(Ids::LineSymbol, 6)  // "Hor Line"
+        .Select(PlotColorsSymbolsIds::FaultSize, 3)
+        .Select(PlotColorsSymbolsIds::LineSymbol, 6)  // "Hor Line"
         .Do([&](owl::TWindow&) {
             flagsBefore = flags.get();
             sizeBefore = symbols.getFaultSize();
@@ -232,8 +232,8 @@ TEST_F(DlgTest, CancelStoresNothingAndSwatchesOnlyShowColours) {
     const kxCore::PlotSymbols before = symbols;
     // A click on a swatch opens no colour dialog: none is scripted.
     driver.ExpectDialog(Template)
-        .Select(Ids::FaultSize, 0)
-        .Click(Ids::FaultSwatch)
+        .Select(PlotColorsSymbolsIds::FaultSize, 0)
+        .Click(PlotColorsSymbolsIds::FaultSwatch)
         .Press(owl::IDCANCEL);
     EXPECT_EQ(Run(), owl::IDCANCEL);
     EXPECT_EQ(symbols, before);

@@ -17,15 +17,14 @@ namespace {
 
 using ornGraphics::GraphicsStyle;
 using ornGraphics::RGBColor;
-namespace Ids = GenericPlotOptIds;
 
 // What the symbol and size combos show, read when the script gets there.
 struct Shown {
     std::string Symbol, Size;
     std::function<void(owl::TWindow&)> Read() {
         return [this](owl::TWindow& w) {
-            Symbol = owl::testing::ControlText(w, Ids::SymbolCombo);
-            Size = owl::testing::ControlText(w, Ids::SizeCombo);
+            Symbol = owl::testing::ControlText(w, GenericPlotOptIds::SymbolCombo);
+            Size = owl::testing::ControlText(w, GenericPlotOptIds::SizeCombo);
         };
     }
 };
@@ -39,12 +38,12 @@ TEST(GenericPlotOptCore, OkStoresSymbolAndSizeCancelKeepsThem) {
     Shown shown;
     driver.ExpectDialog(DialogTestTemplates::PlotOption)
         .Do(shown.Read())
-        .Select(Ids::SymbolCombo, 5)  // "X"
-        .Select(Ids::SizeCombo, 4)
+        .Select(GenericPlotOptIds::SymbolCombo, 5)  // "X"
+        .Select(GenericPlotOptIds::SizeCombo, 4)
         .Press(owl::IDOK);
     driver.ExpectDialog(DialogTestTemplates::PlotOption)
-        .Select(Ids::SymbolCombo, 0)
-        .Select(Ids::SizeCombo, 0)
+        .Select(GenericPlotOptIds::SymbolCombo, 0)
+        .Select(GenericPlotOptIds::SizeCombo, 0)
         .Press(owl::IDCANCEL);
     TestStyleDlg dlg(&style);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
@@ -62,8 +61,8 @@ TEST(GenericPlotOptCore, ThePickedColourIsStoredAtOnceAndSurvivesCancel) {
     GraphicsStyle style = Start;
     owl::testing::Driver driver;
     driver.ExpectDialog(DialogTestTemplates::PlotOption)
-        .Click(Ids::ColorSwatch)  // cancelled: nothing
-        .Click(Ids::ColorSwatch)
+        .Click(GenericPlotOptIds::ColorSwatch)  // cancelled: nothing
+        .Click(GenericPlotOptIds::ColorSwatch)
         .Press(owl::IDCANCEL);
     driver.ExpectColorCancel();
     driver.ExpectColor(owl::TColor(255, 255, 0));
@@ -96,7 +95,7 @@ TEST(GenericPlotOptCore, TheSwatchShowsTheColourWithAReadableCaption) {
         TestStyleDlg dlg(&style);
         dlg.Create();
         dlg.ShowWindow(owl::SW_SHOW);
-        QWidget* swatch = dlg.GetDlgItem(Ids::ColorSwatch);
+        QWidget* swatch = dlg.GetDlgItem(GenericPlotOptIds::ColorSwatch);
         dlg.GetHandle()->grab();
         const QImage shot = swatch->grab().toImage();
         EXPECT_EQ(shot.pixelColor(3, 3), QColor(colour.r(), colour.g(), colour.b()));
@@ -114,11 +113,11 @@ TEST(GenericPlotOptCore, EnablingAndRecreatingTheControls) {
     dlg.CreateControls();  // anew: the dialog still builds against its template
     dlg.Create();
     dlg.EnableControls(false);
-    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::ColorSwatch));
-    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::SizeCombo));
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, GenericPlotOptIds::ColorSwatch));
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, GenericPlotOptIds::SizeCombo));
     dlg.EnableSymbolControl(true);
-    EXPECT_TRUE(owl::testing::IsEnabled(dlg, Ids::SymbolCombo));
-    EXPECT_FALSE(owl::testing::IsEnabled(dlg, Ids::SizeCombo));
+    EXPECT_TRUE(owl::testing::IsEnabled(dlg, GenericPlotOptIds::SymbolCombo));
+    EXPECT_FALSE(owl::testing::IsEnabled(dlg, GenericPlotOptIds::SizeCombo));
     dlg.Destroy();
 }
 

@@ -21,7 +21,6 @@ using kxCore::WhatToPlot;
 using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
-namespace Ids = PlotDataIds;
 
 struct PlotDataPageTest : public ::testing::Test, public ShownSheet {
     bool Run(int plotKind = kxCore::Stereo_Plot, bool selected = false) {
@@ -47,39 +46,40 @@ struct PlotDataPageTest : public ::testing::Test, public ShownSheet {
 
 TEST_F(PlotDataPageTest, APlanesOnlyDatasetOffersPlanesAsGreatCircles) {
     std::map<int, std::pair<bool, bool>> seen;  // id: checked, enabled
-    const int ids[] = {Ids::Planes,
-                       Ids::PlanePoles,
-                       Ids::PlaneDipDir,
-                       Ids::Lines,
-                       Ids::Faults,
-                       Ids::FaultPoles,
-                       Ids::Lineations,
-                       Ids::Special,
-                       Ids::All,
-                       Ids::Selected,
-                       Ids::QuickPlotAttribute,
-                       Ids::PlotByAttribute,
-                       Ids::QuickPlotStation};
+    const int ids[] = {PlotDataIds::Planes,
+                       PlotDataIds::PlanePoles,
+                       PlotDataIds::PlaneDipDir,
+                       PlotDataIds::Lines,
+                       PlotDataIds::Faults,
+                       PlotDataIds::FaultPoles,
+                       PlotDataIds::Lineations,
+                       PlotDataIds::Special,
+                       PlotDataIds::All,
+                       PlotDataIds::Selected,
+                       PlotDataIds::QuickPlotAttribute,
+                       PlotDataIds::PlotByAttribute,
+                       PlotDataIds::QuickPlotStation};
     std::string name;
     Expect()
         .Do([&](owl::TWindow&) {
             for (int id : ids) seen[id] = {IsChecked(*Page, id), IsEnabled(*Page, id)};
-            name = ControlText(*Page, Ids::DatasetName);
+            name = ControlText(*Page, PlotDataIds::DatasetName);
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     using P = std::pair<bool, bool>;
-    EXPECT_EQ(seen[Ids::Planes], P(true, true));
-    EXPECT_EQ(seen[Ids::PlanePoles], P(false, true));
-    EXPECT_EQ(seen[Ids::PlaneDipDir], P(false, true));
-    for (int id : {Ids::Lines, Ids::Faults, Ids::FaultPoles, Ids::Lineations, Ids::Special})
+    EXPECT_EQ(seen[PlotDataIds::Planes], P(true, true));
+    EXPECT_EQ(seen[PlotDataIds::PlanePoles], P(false, true));
+    EXPECT_EQ(seen[PlotDataIds::PlaneDipDir], P(false, true));
+    for (int id : {PlotDataIds::Lines, PlotDataIds::Faults, PlotDataIds::FaultPoles,
+                   PlotDataIds::Lineations, PlotDataIds::Special})
         EXPECT_EQ(seen[id], P(false, false)) << id;
-    EXPECT_EQ(seen[Ids::All], P(true, true));
-    EXPECT_EQ(seen[Ids::Selected], P(false, false));
+    EXPECT_EQ(seen[PlotDataIds::All], P(true, true));
+    EXPECT_EQ(seen[PlotDataIds::Selected], P(false, false));
     // No attributes and no stations: no grouping.
-    EXPECT_EQ(seen[Ids::QuickPlotAttribute].second, false);
-    EXPECT_EQ(seen[Ids::PlotByAttribute].second, false);
-    EXPECT_EQ(seen[Ids::QuickPlotStation].second, false);
+    EXPECT_EQ(seen[PlotDataIds::QuickPlotAttribute].second, false);
+    EXPECT_EQ(seen[PlotDataIds::PlotByAttribute].second, false);
+    EXPECT_EQ(seen[PlotDataIds::QuickPlotStation].second, false);
     EXPECT_EQ(name, "Site 4");
     EXPECT_TRUE(what.types().planes());
     EXPECT_FALSE(what.types().faults());
@@ -94,18 +94,19 @@ TEST_F(PlotDataPageTest, PolesAndDipDirectionsExcludeEachOtherAndAreWrittenAtOnc
     bool polesAfterDip = true;
     auto look = [&](owl::TWindow&) { bits.push_back(what.flags()); };
     Expect()
-        .Check(Ids::PlanePoles, true)
+        .Check(PlotDataIds::PlanePoles, true)
         .Do(look)
-        .Check(Ids::PlaneDipDir, true)
+        .Check(PlotDataIds::PlaneDipDir, true)
         .Do(look)
-        .Do([&](owl::TWindow&) { polesAfterDip = IsChecked(*Page, Ids::PlanePoles); })
-        .Check(Ids::PlaneDipDir, false)
+        .Do([&](owl::TWindow&) { polesAfterDip = IsChecked(*Page, PlotDataIds::PlanePoles); })
+        .Check(PlotDataIds::PlaneDipDir, false)
         .Do(look)
-        .Check(Ids::FaultPoles, true)
+        .Check(PlotDataIds::FaultPoles, true)
         .Do(look)
-        .Check(Ids::Faults, false)
+        .Check(PlotDataIds::Faults, false)
         .Do([&](owl::TWindow&) {
-            bits.push_back(IsEnabled(*Page, Ids::FaultPoles) || IsEnabled(*Page, Ids::FaultDipDir));
+            bits.push_back(IsEnabled(*Page, PlotDataIds::FaultPoles) ||
+                           IsEnabled(*Page, PlotDataIds::FaultDipDir));
         })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
@@ -122,19 +123,19 @@ TEST_F(PlotDataPageTest, GroupingChoicesAndTheChosenNamesComeBack) {
     stations = {"S1", "S2"};
     bool stationAfterAttribute = true, attributeAfterStation = true, listOn = false;
     Expect()
-        .Click(Ids::QuickPlotStation)
-        .Click(Ids::QuickPlotAttribute)
+        .Click(PlotDataIds::QuickPlotStation)
+        .Click(PlotDataIds::QuickPlotAttribute)
         .Do([&](owl::TWindow&) {
-            stationAfterAttribute = IsChecked(*Page, Ids::QuickPlotStation);
-            listOn = IsEnabled(*Page, Ids::AttributeList);
+            stationAfterAttribute = IsChecked(*Page, PlotDataIds::QuickPlotStation);
+            listOn = IsEnabled(*Page, PlotDataIds::AttributeList);
         })
-        .Click(Ids::QuickPlotStation)
+        .Click(PlotDataIds::QuickPlotStation)
         .Do([&](owl::TWindow&) {
-            attributeAfterStation = IsChecked(*Page, Ids::QuickPlotAttribute);
+            attributeAfterStation = IsChecked(*Page, PlotDataIds::QuickPlotAttribute);
         })
-        .Click(Ids::PlotByAttribute)
-        .SelectMany(Ids::AttributeList, {0, 2})  // sorted: Blue, Green, Red
-        .Select(Ids::StationList, 1)
+        .Click(PlotDataIds::PlotByAttribute)
+        .SelectMany(PlotDataIds::AttributeList, {0, 2})  // sorted: Blue, Green, Red
+        .Select(PlotDataIds::StationList, 1)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     EXPECT_FALSE(stationAfterAttribute);
@@ -153,8 +154,8 @@ TEST_F(PlotDataPageTest, ARosePlotHasNoColouredGroups) {
     std::vector<bool> enabled;
     Expect()
         .Do([&](owl::TWindow&) {
-            for (int id : {Ids::QuickPlotAttribute, Ids::PlotByAttribute, Ids::QuickPlotStation,
-                           Ids::PlotByStation})
+            for (int id : {PlotDataIds::QuickPlotAttribute, PlotDataIds::PlotByAttribute,
+                           PlotDataIds::QuickPlotStation, PlotDataIds::PlotByStation})
                 enabled.push_back(IsEnabled(*Page, id));
         })
         .Press(owl::IDOK);
@@ -165,10 +166,10 @@ TEST_F(PlotDataPageTest, ARosePlotHasNoColouredGroups) {
 TEST_F(PlotDataPageTest, NoKindChosenIsRefusedWithTheSheetOpen) {
     bool open = false;
     Expect()
-        .Check(Ids::Planes, false)
+        .Check(PlotDataIds::Planes, false)
         .Press(owl::IDOK)
         .Do([&](owl::TWindow&) { open = !Sheet->IsModalEnded(); })
-        .Check(Ids::Planes, true)
+        .Check(PlotDataIds::Planes, true)
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     EXPECT_TRUE(Run(kxCore::Stereo_Plot, true));

@@ -25,14 +25,14 @@ using namespace optionSheetTest;
 using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
-namespace Ids = RosePlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
 struct RosePageTest : public ::testing::Test, public ShownSheet {
     // The rose page and the common page in a sheet of the receiver.
     bool Run() {
         GenericPropertySheet sheet(&receiver, "Plot Options");
-        TChooseRosePlotOptPage page(&flags, &params, &sheet, 0, "Rose Plot Options", Ids::Dialog);
+        TChooseRosePlotOptPage page(&flags, &params, &sheet, 0, "Rose Plot Options",
+                                    RosePlotOptIds::Dialog);
         TChoosePlotDisplayOptDlg common(&display, &sheet, 0, "Common Plot Options",
                                         PlotDisplayOptIds::Dialog);
         return RunSheet(sheet, page);
@@ -56,24 +56,24 @@ TEST_F(RosePageTest, DefaultsShowAsTheyAre) {
     Expect()
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            start = ControlText(w, Ids::ClassStart);
-            bySize = IsChecked(w, Ids::UseClassSize);
-            size = ControlText(w, Ids::ClassSize);
-            count = ControlText(w, Ids::NumClasses);
-            sizeOn = IsEnabled(w, Ids::ClassSize);
-            countOn = IsEnabled(w, Ids::NumClasses);
-            vectors = IsChecked(w, Ids::Unidirectional);
-            regular = IsChecked(w, Ids::FrameRegular);
-            petals = IsChecked(w, Ids::Petals);
-            scaling = ControlText(w, Ids::Scaling);
-            fill = IsChecked(w, Ids::FillClasses);
-            classes = IsChecked(w, Ids::ClassBoundaries);
-            frequencies = IsChecked(w, Ids::FreqBoundaries);
-            resultant = IsChecked(w, Ids::Resultant);
-            magnitude = IsChecked(w, Ids::UseMagnitude);
-            average = IsChecked(w, Ids::RunningAverage);
-            window = ControlText(w, Ids::WindowSize);
-            windowOn = IsEnabled(w, Ids::WindowSize);
+            start = ControlText(w, RosePlotOptIds::ClassStart);
+            bySize = IsChecked(w, RosePlotOptIds::UseClassSize);
+            size = ControlText(w, RosePlotOptIds::ClassSize);
+            count = ControlText(w, RosePlotOptIds::NumClasses);
+            sizeOn = IsEnabled(w, RosePlotOptIds::ClassSize);
+            countOn = IsEnabled(w, RosePlotOptIds::NumClasses);
+            vectors = IsChecked(w, RosePlotOptIds::Unidirectional);
+            regular = IsChecked(w, RosePlotOptIds::FrameRegular);
+            petals = IsChecked(w, RosePlotOptIds::Petals);
+            scaling = ControlText(w, RosePlotOptIds::Scaling);
+            fill = IsChecked(w, RosePlotOptIds::FillClasses);
+            classes = IsChecked(w, RosePlotOptIds::ClassBoundaries);
+            frequencies = IsChecked(w, RosePlotOptIds::FreqBoundaries);
+            resultant = IsChecked(w, RosePlotOptIds::Resultant);
+            magnitude = IsChecked(w, RosePlotOptIds::UseMagnitude);
+            average = IsChecked(w, RosePlotOptIds::RunningAverage);
+            window = ControlText(w, RosePlotOptIds::WindowSize);
+            windowOn = IsEnabled(w, RosePlotOptIds::WindowSize);
             // Showing the page put text into its edits: it counts as changed.
             changed = Sheet->IsChanged();
             hidden = !w.GetDlgItem(Block::LineSwatch)->isVisible() &&
@@ -108,19 +108,19 @@ TEST_F(RosePageTest, DefaultsShowAsTheyAre) {
 TEST_F(RosePageTest, OkWritesTheOptionsAndTellsTheClient) {
     bool countOn = false, sizeOn = true;
     Expect()
-        .SetText(Ids::ClassStart, "15")
-        .Click(Ids::UseNumClasses)
+        .SetText(RosePlotOptIds::ClassStart, "15")
+        .Click(RosePlotOptIds::UseNumClasses)
         .Do([&](owl::TWindow&) {
-            countOn = IsEnabled(*Page, Ids::NumClasses);
-            sizeOn = IsEnabled(*Page, Ids::ClassSize);
+            countOn = IsEnabled(*Page, RosePlotOptIds::NumClasses);
+            sizeOn = IsEnabled(*Page, RosePlotOptIds::ClassSize);
         })
-        .Select(Ids::NumClasses, 3)  // "5"
-        .Click(Ids::Bidirectional)
-        .Select(Ids::Scaling, 1)
-        .Check(Ids::RunningAverage, true)
-        .SetText(Ids::WindowSize, "360")
-        .Check(Ids::UseMagnitude, true)
-        .Click(Ids::Outline)
+        .Select(RosePlotOptIds::NumClasses, 3)  // "5"
+        .Click(RosePlotOptIds::Bidirectional)
+        .Select(RosePlotOptIds::Scaling, 1)
+        .Check(RosePlotOptIds::RunningAverage, true)
+        .SetText(RosePlotOptIds::WindowSize, "360")
+        .Check(RosePlotOptIds::UseMagnitude, true)
+        .Click(RosePlotOptIds::Outline)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     EXPECT_TRUE(countOn);
@@ -149,12 +149,12 @@ TEST_F(RosePageTest, OutOfRangeInputIsRefusedOnceAndNothingStored) {
     };
     const char* windowText = "Running average window size\n must be 1 ... 360.";
     const char* startText = "Bin start value\n must be 0 ... 359.";
-    const Case cases[] = {{Ids::WindowSize, "0", "Window size error", windowText},
-                          {Ids::WindowSize, "361", "Window size error", windowText},
-                          {Ids::WindowSize, "abc", "Window size error", windowText},
-                          {Ids::ClassStart, "400", "Bin start error", startText},
-                          {Ids::ClassStart, "-10", "Bin start error", startText},
-                          {Ids::ClassStart, "abc", "Bin start error", startText}};
+    const Case cases[] = {{RosePlotOptIds::WindowSize, "0", "Window size error", windowText},
+                          {RosePlotOptIds::WindowSize, "361", "Window size error", windowText},
+                          {RosePlotOptIds::WindowSize, "abc", "Window size error", windowText},
+                          {RosePlotOptIds::ClassStart, "400", "Bin start error", startText},
+                          {RosePlotOptIds::ClassStart, "-10", "Bin start error", startText},
+                          {RosePlotOptIds::ClassStart, "abc", "Bin start error", startText}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         params = kxCore::RosePlotParams();
@@ -163,9 +163,9 @@ TEST_F(RosePageTest, OutOfRangeInputIsRefusedOnceAndNothingStored) {
         bool open = false;
         int shownPage = -1;
         Expect()
-            .Check(Ids::RunningAverage, true)
+            .Check(RosePlotOptIds::RunningAverage, true)
             .SetText(c.Edit, c.Text)
-            .Click(Ids::Bidirectional)
+            .Click(RosePlotOptIds::Bidirectional)
             .Press(owl::IDOK)
             .Do([&](owl::TWindow&) {
                 open = !Sheet->IsModalEnded();
@@ -191,9 +191,9 @@ TEST_F(RosePageTest, OutOfRangeInputIsRefusedOnceAndNothingStored) {
 TEST_F(RosePageTest, AnUncheckedAverageKeepsItsWindowWhateverTheEditHolds) {
     params.setRunningAverageWindowSize(25);
     Expect()
-        .Check(Ids::RunningAverage, true)
-        .SetText(Ids::WindowSize, "0")
-        .Check(Ids::RunningAverage, false)
+        .Check(RosePlotOptIds::RunningAverage, true)
+        .SetText(RosePlotOptIds::WindowSize, "0")
+        .Check(RosePlotOptIds::RunningAverage, false)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     EXPECT_FALSE(params.getApplyRunningAverage());
@@ -201,7 +201,7 @@ TEST_F(RosePageTest, AnUncheckedAverageKeepsItsWindowWhateverTheEditHolds) {
 }
 
 TEST_F(RosePageTest, CancelClosesTheSheetFromThisPage) {
-    Expect().SetText(Ids::ClassStart, "abc").Press(owl::IDCANCEL);
+    Expect().SetText(RosePlotOptIds::ClassStart, "abc").Press(owl::IDCANCEL);
     EXPECT_FALSE(Run());
     EXPECT_EQ(params.getClassStart(), 0u);
 }

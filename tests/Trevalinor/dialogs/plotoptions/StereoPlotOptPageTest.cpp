@@ -28,7 +28,6 @@ using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
 using owl::testing::ListEntries;
-namespace Ids = StereoPlotOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
 struct StereoPageTest : public ::testing::Test, public ShownSheet {
@@ -36,7 +35,7 @@ struct StereoPageTest : public ::testing::Test, public ShownSheet {
     bool Run(kxCore::WhatToPlot* what = nullptr) {
         GenericPropertySheet sheet(&receiver, "Plot Options");
         TChooseStereoPlotOptPage page(what, &flags, &params, &sheet, 0, "Stereo Plot Options",
-                                      Ids::Dialog);
+                                      StereoPlotOptIds::Dialog);
         return RunSheet(sheet, page);
     }
     owl::testing::DialogScript& Expect() { return driver.ExpectSheet("Plot Options"); }
@@ -55,16 +54,16 @@ TEST_F(StereoPageTest, DefaultsShowAsTheyAreAndOkChangesNothing) {
     Expect()
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            equalArea = IsChecked(w, Ids::EqualArea);
-            equalAngle = IsChecked(w, Ids::EqualAngle);
-            lower = IsChecked(w, Ids::LowerHem);
-            upper = IsChecked(w, Ids::UpperHem);
-            net = IsChecked(w, Ids::ShowNet);
-            netTypeEnabled = IsEnabled(w, Ids::NetType);
-            netType = ControlText(w, Ids::NetType);
-            netTypes = ListEntries(w, Ids::NetType);
-            slip = IsChecked(w, Ids::SlipVectors);
-            accurate = IsChecked(w, Ids::AccurateCircles);
+            equalArea = IsChecked(w, StereoPlotOptIds::EqualArea);
+            equalAngle = IsChecked(w, StereoPlotOptIds::EqualAngle);
+            lower = IsChecked(w, StereoPlotOptIds::LowerHem);
+            upper = IsChecked(w, StereoPlotOptIds::UpperHem);
+            net = IsChecked(w, StereoPlotOptIds::ShowNet);
+            netTypeEnabled = IsEnabled(w, StereoPlotOptIds::NetType);
+            netType = ControlText(w, StereoPlotOptIds::NetType);
+            netTypes = ListEntries(w, StereoPlotOptIds::NetType);
+            slip = IsChecked(w, StereoPlotOptIds::SlipVectors);
+            accurate = IsChecked(w, StereoPlotOptIds::AccurateCircles);
         })
         .Press(owl::IDOK);
     const kxCore::StereoPlotParams before = params;
@@ -92,16 +91,16 @@ TEST_F(StereoPageTest, OptionsAreWrittenBeforeTheNoticeWithTheirFlags) {
     bool upperWhenNoticed = false;
     receiver.OnNotice = [&] { upperWhenNoticed = !params.getIsLowerHem(); };
     Expect()
-        .Click(Ids::UpperHem)
-        .Click(Ids::EqualAngle)
-        .Check(Ids::ShowNet, true)
-        .Do([&](owl::TWindow&) { enabledWithNet = IsEnabled(*Page, Ids::NetType); })
-        .Select(Ids::NetType, 1)
-        .Check(Ids::ShowNet, false)
-        .Do([&](owl::TWindow&) { enabledWithout = IsEnabled(*Page, Ids::NetType); })
-        .Check(Ids::ShowNet, true)
-        .Check(Ids::AccurateCircles, false)
-        .Check(Ids::SlipVectors, false)
+        .Click(StereoPlotOptIds::UpperHem)
+        .Click(StereoPlotOptIds::EqualAngle)
+        .Check(StereoPlotOptIds::ShowNet, true)
+        .Do([&](owl::TWindow&) { enabledWithNet = IsEnabled(*Page, StereoPlotOptIds::NetType); })
+        .Select(StereoPlotOptIds::NetType, 1)
+        .Check(StereoPlotOptIds::ShowNet, false)
+        .Do([&](owl::TWindow&) { enabledWithout = IsEnabled(*Page, StereoPlotOptIds::NetType); })
+        .Check(StereoPlotOptIds::ShowNet, true)
+        .Check(StereoPlotOptIds::AccurateCircles, false)
+        .Check(StereoPlotOptIds::SlipVectors, false)
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());
     EXPECT_TRUE(enabledWithNet);
@@ -118,7 +117,10 @@ TEST_F(StereoPageTest, OptionsAreWrittenBeforeTheNoticeWithTheirFlags) {
 }
 
 TEST_F(StereoPageTest, CancelWritesNoOptionAndSendsNothing) {
-    Expect().Click(Ids::UpperHem).Click(Ids::EqualAngle).Press(owl::IDCANCEL);
+    Expect()
+        .Click(StereoPlotOptIds::UpperHem)
+        .Click(StereoPlotOptIds::EqualAngle)
+        .Press(owl::IDCANCEL);
     EXPECT_FALSE(Run());
     EXPECT_TRUE(params.getIsLowerHem());
     EXPECT_TRUE(params.getIsEqualArea());

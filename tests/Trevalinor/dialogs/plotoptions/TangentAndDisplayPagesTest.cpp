@@ -22,7 +22,6 @@ using owl::testing::ControlText;
 using owl::testing::IsChecked;
 using owl::testing::IsEnabled;
 using owl::testing::ListEntries;
-namespace Ids = TangentPlotOptIds;
 namespace Display = PlotDisplayOptIds;
 namespace Block = PlotColorsSymbolsIds;
 
@@ -30,7 +29,7 @@ struct TangentPageTest : public ::testing::Test, public ShownSheet {
     bool Run() {
         GenericPropertySheet sheet(&receiver, "Plot Options");
         TChooseTangentPlotOptPage page(&flags, &params, &sheet, 0, "Tangent Plot Options",
-                                       Ids::Dialog);
+                                       TangentPlotOptIds::Dialog);
         return RunSheet(sheet, page);
     }
     kxCore::TangentPlotParams params;
@@ -46,13 +45,13 @@ TEST_F(TangentPageTest, ScalingIsStoredAtOkWithPointSymbolsOnly) {
     driver.ExpectSheet("Plot Options")
         .Do([&](owl::TWindow&) {
             owl::TWindow& w = *Page;
-            scaling = IsChecked(w, Ids::TangentScaling);
-            netHidden = !w.GetDlgItem(Ids::ShowNet)->isVisible();
-            netOff = !IsEnabled(w, Ids::ShowNet);
+            scaling = IsChecked(w, TangentPlotOptIds::TangentScaling);
+            netHidden = !w.GetDlgItem(TangentPlotOptIds::ShowNet)->isVisible();
+            netOff = !IsEnabled(w, TangentPlotOptIds::ShowNet);
             faults = ListEntries(w, Block::FaultSymbol);
             planes = ListEntries(w, Block::PlaneSymbol);
         })
-        .Check(Ids::TangentScaling, false)
+        .Check(TangentPlotOptIds::TangentScaling, false)
         .Do([&](owl::TWindow&) { changed = Sheet->IsChanged(); })
         .Press(owl::IDOK);
     EXPECT_TRUE(Run());

@@ -13,7 +13,6 @@
 
 namespace {
 
-namespace Ids = InteractiveDataIds;
 namespace Style = GenericPlotOptIds;
 using Names = ChooseInteractiveHighlightOptDlg::DatasetNames;
 
@@ -30,16 +29,17 @@ protected:
 
 TEST_F(InteractiveDataDlg, AGreatCircleOnThePlotAndALineInTheChosenDataset) {
     bool datasetPartEnabled = true, symbolEnabled = true, greatCircle = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            datasetPartEnabled = IsEnabled(w, Ids::DatasetList) || IsEnabled(w, Ids::Comment);
+            datasetPartEnabled = IsEnabled(w, InteractiveDataIds::DatasetList) ||
+                                 IsEnabled(w, InteractiveDataIds::Comment);
             symbolEnabled = IsEnabled(w, Style::SymbolCombo);
-            greatCircle = IsChecked(w, Ids::GreatCircle);
+            greatCircle = IsChecked(w, InteractiveDataIds::GreatCircle);
         })
-        .Check(Ids::AddToDataset)
-        .Select(Ids::DatasetList, 1)
-        .Check(Ids::Line)
-        .SetText(Ids::Comment, "picked")
+        .Check(InteractiveDataIds::AddToDataset)
+        .Select(InteractiveDataIds::DatasetList, 1)
+        .Check(InteractiveDataIds::Line)
+        .SetText(InteractiveDataIds::Comment, "picked")
         .Select(Style::SizeCombo, 1)
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
@@ -63,9 +63,9 @@ TEST_F(InteractiveDataDlg, DatasetsOfOneNameAreToldApartByTheirEntry) {
     datasets = {{"Synthetic data", kxCore::DatasetId(2)},
                 {"Synthetic data", kxCore::DatasetId(3)},
                 {"Synthetic data", kxCore::DatasetId(5)}};
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::AddToDataset)
-        .Select(Ids::DatasetList, 2)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
+        .Check(InteractiveDataIds::AddToDataset)
+        .Select(InteractiveDataIds::DatasetList, 2)
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
@@ -74,10 +74,10 @@ TEST_F(InteractiveDataDlg, DatasetsOfOneNameAreToldApartByTheirEntry) {
 }
 
 TEST_F(InteractiveDataDlg, AddingToADatasetWithoutOneChosenIsRefused) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::AddToDataset)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
+        .Check(InteractiveDataIds::AddToDataset)
         .Press(owl::IDOK)
-        .Select(Ids::DatasetList, 0)
+        .Select(InteractiveDataIds::DatasetList, 0)
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
@@ -93,22 +93,24 @@ TEST_F(InteractiveDataDlg, AddingToADatasetWithoutOneChosenIsRefused) {
 TEST_F(InteractiveDataDlg, WithoutGreatCirclesOnlyPointsCanBeChosen) {
     bool pointAtStart = false, greyedAtStart = false, greyedAfterToggle = false,
          styleGreyedOff = false, styleBackOn = false;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            pointAtStart = IsChecked(w, Ids::Point) && !IsChecked(w, Ids::GreatCircle);
-            greyedAtStart = !IsEnabled(w, Ids::GreatCircle) && IsEnabled(w, Style::SymbolCombo);
+            pointAtStart = IsChecked(w, InteractiveDataIds::Point) &&
+                           !IsChecked(w, InteractiveDataIds::GreatCircle);
+            greyedAtStart =
+                !IsEnabled(w, InteractiveDataIds::GreatCircle) && IsEnabled(w, Style::SymbolCombo);
         })
-        .Check(Ids::AddToPlot, false)
+        .Check(InteractiveDataIds::AddToPlot, false)
         .Do([&](owl::TWindow& w) {
             styleGreyedOff = !IsEnabled(w, Style::ColorSwatch) &&
                              !IsEnabled(w, Style::SymbolCombo) && !IsEnabled(w, Style::SizeCombo) &&
-                             !IsEnabled(w, Ids::Point);
+                             !IsEnabled(w, InteractiveDataIds::Point);
         })
-        .Check(Ids::AddToPlot)
+        .Check(InteractiveDataIds::AddToPlot)
         .Do([&](owl::TWindow& w) {
-            greyedAfterToggle = !IsEnabled(w, Ids::GreatCircle);
+            greyedAfterToggle = !IsEnabled(w, InteractiveDataIds::GreatCircle);
             styleBackOn = IsEnabled(w, Style::ColorSwatch) && IsEnabled(w, Style::SymbolCombo) &&
-                          IsEnabled(w, Ids::Point);
+                          IsEnabled(w, InteractiveDataIds::Point);
         })
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
@@ -126,13 +128,15 @@ TEST_F(InteractiveDataDlg, WithoutGreatCirclesOnlyPointsCanBeChosen) {
 TEST_F(InteractiveDataDlg, WithNoDatasetOpenOnlyThePlotCanTakeThePoint) {
     datasets.clear();
     bool datasetPartEnabled = true;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            datasetPartEnabled = IsEnabled(w, Ids::AddToDataset) ||
-                                 IsEnabled(w, Ids::DatasetList) || IsEnabled(w, Ids::Plane) ||
-                                 IsEnabled(w, Ids::Line) || IsEnabled(w, Ids::Comment);
+            datasetPartEnabled = IsEnabled(w, InteractiveDataIds::AddToDataset) ||
+                                 IsEnabled(w, InteractiveDataIds::DatasetList) ||
+                                 IsEnabled(w, InteractiveDataIds::Plane) ||
+                                 IsEnabled(w, InteractiveDataIds::Line) ||
+                                 IsEnabled(w, InteractiveDataIds::Comment);
         })
-        .Check(Ids::Point)
+        .Check(InteractiveDataIds::Point)
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
@@ -142,10 +146,10 @@ TEST_F(InteractiveDataDlg, WithNoDatasetOpenOnlyThePlotCanTakeThePoint) {
 }
 
 TEST_F(InteractiveDataDlg, TheCommentKeepsAt127Characters) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::AddToDataset)
-        .Select(Ids::DatasetList, 0)
-        .SetText(Ids::Comment, std::string(200, 'c'))
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
+        .Check(InteractiveDataIds::AddToDataset)
+        .Select(InteractiveDataIds::DatasetList, 0)
+        .SetText(InteractiveDataIds::Comment, std::string(200, 'c'))
         .Press(owl::IDOK);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
     EXPECT_EQ(dlg.Execute(), owl::IDOK);
@@ -153,10 +157,10 @@ TEST_F(InteractiveDataDlg, TheCommentKeepsAt127Characters) {
 }
 
 TEST_F(InteractiveDataDlg, CancelLeavesTheParameters) {
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::AddToPlot, false)
-        .Check(Ids::AddToDataset)
-        .Select(Ids::DatasetList, 1)
+    driver.ExpectDialog(InteractiveDataIds::Dialog)
+        .Check(InteractiveDataIds::AddToPlot, false)
+        .Check(InteractiveDataIds::AddToDataset)
+        .Select(InteractiveDataIds::DatasetList, 1)
         .Press(owl::IDCANCEL);
     ChooseInteractiveHighlightOptDlg dlg(&plot, &data, &datasets, nullptr);
     EXPECT_EQ(dlg.Execute(), owl::IDCANCEL);

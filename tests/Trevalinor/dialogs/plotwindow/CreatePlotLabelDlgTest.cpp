@@ -15,7 +15,6 @@ namespace {
 
 using ornGraphics::RGBColor;
 namespace Name = ChooseNameIds;
-namespace Ids = CreatePlotLabelIds;
 
 using owl::testing::ControlText;
 using owl::testing::IsEnabled;
@@ -45,23 +44,26 @@ TEST(CreatePlotLabelDlg, OkStoresTheTextAndTheBoxAndCancelNeither) {
     kxCore::TextPlotAnnotationParams params;
     bool boxColoursAtStart = true, boxColoursChecked = false, boxColoursUnchecked = true;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            boxColoursAtStart = IsEnabled(w, Ids::FillSwatch) || IsEnabled(w, Ids::FrameSwatch);
+            boxColoursAtStart = IsEnabled(w, CreatePlotLabelIds::FillSwatch) ||
+                                IsEnabled(w, CreatePlotLabelIds::FrameSwatch);
         })
-        .Check(Ids::ShowBox)
+        .Check(CreatePlotLabelIds::ShowBox)
         .Do([&](owl::TWindow& w) {
-            boxColoursChecked = IsEnabled(w, Ids::FillSwatch) && IsEnabled(w, Ids::FrameSwatch);
+            boxColoursChecked = IsEnabled(w, CreatePlotLabelIds::FillSwatch) &&
+                                IsEnabled(w, CreatePlotLabelIds::FrameSwatch);
         })
-        .Check(Ids::ShowBox, false)
+        .Check(CreatePlotLabelIds::ShowBox, false)
         .Do([&](owl::TWindow& w) {
-            boxColoursUnchecked = IsEnabled(w, Ids::FillSwatch) || IsEnabled(w, Ids::FrameSwatch);
+            boxColoursUnchecked = IsEnabled(w, CreatePlotLabelIds::FillSwatch) ||
+                                  IsEnabled(w, CreatePlotLabelIds::FrameSwatch);
         })
-        .Check(Ids::ShowBox)
+        .Check(CreatePlotLabelIds::ShowBox)
         .SetText(Name::NameEdit, "Cluster A")
         .Press(owl::IDOK);
-    driver.ExpectDialog(Ids::Dialog)
-        .Check(Ids::ShowBox, false)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
+        .Check(CreatePlotLabelIds::ShowBox, false)
         .SetText(Name::NameEdit, "Other")
         .Press(owl::IDCANCEL);
     TCreatePlotLabelDlg dlg(&params, nullptr);
@@ -82,10 +84,10 @@ TEST(CreatePlotLabelDlg, ColoursAreStoredAsTheyArePicked) {
     kxCore::TextPlotAnnotationParams params;
     params.showFrame(true);
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::TextSwatch)
-        .Click(Ids::FillSwatch)
-        .Click(Ids::FrameSwatch)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
+        .Click(CreatePlotLabelIds::TextSwatch)
+        .Click(CreatePlotLabelIds::FillSwatch)
+        .Click(CreatePlotLabelIds::FrameSwatch)
         .Press(owl::IDCANCEL);
     driver.ExpectColor(owl::TColor(200, 0, 0));
     driver.ExpectColorCancel();
@@ -103,8 +105,8 @@ TEST(CreatePlotLabelDlg, AnEmptyTextIsRefusedAndTheDialogStaysOpen) {
     kxCore::TextPlotAnnotationParams params;
     params.text("old");
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .Click(Ids::TextSwatch)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
+        .Click(CreatePlotLabelIds::TextSwatch)
         .SetText(Name::NameEdit, "")
         .Press(owl::IDOK)
         .SetText(Name::NameEdit, "N")
@@ -124,7 +126,7 @@ TEST(CreatePlotLabelDlg, AnEmptyTextIsRefusedAndTheDialogStaysOpen) {
 TEST(CreatePlotLabelDlg, AtMost254CharactersReachTheText) {
     kxCore::TextPlotAnnotationParams params;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
         .SetText(Name::NameEdit, std::string(300, 'a'))
         .Press(owl::IDOK);
     TCreatePlotLabelDlg dlg(&params, nullptr);
@@ -139,11 +141,11 @@ TEST(CreatePlotLabelDlg, AnExistingAnnotationShowsItsTextAndBox) {
     std::string text;
     bool box = false, fillEnabled = false;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(CreatePlotLabelIds::Dialog)
         .Do([&](owl::TWindow& w) {
             text = ControlText(w, Name::NameEdit);
-            box = w.GetDlgItem(Ids::ShowBox)->property("checked").toBool();
-            fillEnabled = IsEnabled(w, Ids::FillSwatch);
+            box = w.GetDlgItem(CreatePlotLabelIds::ShowBox)->property("checked").toBool();
+            fillEnabled = IsEnabled(w, CreatePlotLabelIds::FillSwatch);
         })
         .Press(owl::IDCANCEL);
     TCreatePlotLabelDlg dlg(&params, nullptr);

@@ -15,8 +15,6 @@
 
 namespace {
 
-namespace Ids = SelectByRegionIds;
-
 // The window that opened the dialog: it records the commands and deletes the
 // dialog on either, as the plot window does.
 class OwnerWindow : public owl::TWindow {
@@ -66,14 +64,16 @@ TEST_F(SelectByRegion, TheFirstOpeningShowsTheDefaultConeAndTheSlidersMoveIt) {
     SelectByRegionDlg& dlg = Open();
     std::string azimuth, plunge, angle;
     bool readOnly = false;
-    driver.PlayModeless(Ids::Dialog, owl::testing::DialogScript().Do([&](owl::TWindow& w) {
-        azimuth = ControlText(w, Ids::AzimuthEdit);
-        plunge = ControlText(w, Ids::PlungeEdit);
-        angle = ControlText(w, Ids::HalfAngleEdit);
-        readOnly = w.GetDlgItem(Ids::AzimuthEdit)->property("readOnly").toBool() &&
-                   w.GetDlgItem(Ids::PlungeEdit)->property("readOnly").toBool() &&
-                   w.GetDlgItem(Ids::HalfAngleEdit)->property("readOnly").toBool();
-    }));
+    driver.PlayModeless(
+        SelectByRegionIds::Dialog, owl::testing::DialogScript().Do([&](owl::TWindow& w) {
+            azimuth = ControlText(w, SelectByRegionIds::AzimuthEdit);
+            plunge = ControlText(w, SelectByRegionIds::PlungeEdit);
+            angle = ControlText(w, SelectByRegionIds::HalfAngleEdit);
+            readOnly =
+                w.GetDlgItem(SelectByRegionIds::AzimuthEdit)->property("readOnly").toBool() &&
+                w.GetDlgItem(SelectByRegionIds::PlungeEdit)->property("readOnly").toBool() &&
+                w.GetDlgItem(SelectByRegionIds::HalfAngleEdit)->property("readOnly").toBool();
+        }));
     EXPECT_EQ(azimuth, "0");
     EXPECT_EQ(plunge, "45");
     EXPECT_EQ(angle, "10");
@@ -82,14 +82,15 @@ TEST_F(SelectByRegion, TheFirstOpeningShowsTheDefaultConeAndTheSlidersMoveIt) {
     EXPECT_EQ(dlg.CurrentCone().pl(), 45);
     EXPECT_EQ(dlg.CurrentCone().angle(), 10);
 
-    driver.PlayModeless(Ids::Dialog, owl::testing::DialogScript()
-                                         .Slide(Ids::AzimuthSlider, 120)
-                                         .Slide(Ids::PlungeSlider, 30)
-                                         .Slide(Ids::HalfAngleSlider, 25)
-                                         .Do([&](owl::TWindow& w) {
-                                             azimuth = ControlText(w, Ids::AzimuthEdit);
-                                             angle = ControlText(w, Ids::HalfAngleEdit);
-                                         }));
+    driver.PlayModeless(SelectByRegionIds::Dialog,
+                        owl::testing::DialogScript()
+                            .Slide(SelectByRegionIds::AzimuthSlider, 120)
+                            .Slide(SelectByRegionIds::PlungeSlider, 30)
+                            .Slide(SelectByRegionIds::HalfAngleSlider, 25)
+                            .Do([&](owl::TWindow& w) {
+                                azimuth = ControlText(w, SelectByRegionIds::AzimuthEdit);
+                                angle = ControlText(w, SelectByRegionIds::HalfAngleEdit);
+                            }));
     EXPECT_EQ(azimuth, "120");
     EXPECT_EQ(angle, "25");
     EXPECT_EQ(dlg.CurrentCone().az(), 120);
@@ -99,10 +100,11 @@ TEST_F(SelectByRegion, TheFirstOpeningShowsTheDefaultConeAndTheSlidersMoveIt) {
 
 TEST_F(SelectByRegion, TheSlidersStayWithinTheirRanges) {
     SelectByRegionDlg& dlg = Open();
-    driver.PlayModeless(Ids::Dialog, owl::testing::DialogScript()
-                                         .Slide(Ids::AzimuthSlider, 400)
-                                         .Slide(Ids::PlungeSlider, 95)
-                                         .Slide(Ids::HalfAngleSlider, 60));
+    driver.PlayModeless(SelectByRegionIds::Dialog,
+                        owl::testing::DialogScript()
+                            .Slide(SelectByRegionIds::AzimuthSlider, 400)
+                            .Slide(SelectByRegionIds::PlungeSlider, 95)
+                            .Slide(SelectByRegionIds::HalfAngleSlider, 60));
     EXPECT_EQ(dlg.GetAzimuth(), 360);
     EXPECT_EQ(dlg.GetPlunge(), 90);
     EXPECT_EQ(dlg.GetHalfAngle(), 45);
@@ -111,17 +113,19 @@ TEST_F(SelectByRegion, TheSlidersStayWithinTheirRanges) {
 TEST_F(SelectByRegion, OkAndCancelTellTheWindowWhichDeletesTheDialog) {
     Open();
     driver.PlayModeless(
-        Ids::Dialog, owl::testing::DialogScript().Slide(Ids::AzimuthSlider, 200).Press(owl::IDOK));
+        SelectByRegionIds::Dialog,
+        owl::testing::DialogScript().Slide(SelectByRegionIds::AzimuthSlider, 200).Press(owl::IDOK));
     EXPECT_EQ(owner.Received, std::vector<int>{CM_REGIONSELECTAPPLY});
     EXPECT_FALSE(owner.Dialog);
-    EXPECT_EQ(owl::testing::Driver::FindModeless(Ids::Dialog), nullptr);
+    EXPECT_EQ(owl::testing::Driver::FindModeless(SelectByRegionIds::Dialog), nullptr);
 
     // The next opening starts from the last cone; Cancel and the close box
     // both end it with 1796.
     SelectByRegionDlg& again = Open();
     EXPECT_EQ(again.GetAzimuth(), 200);
     EXPECT_EQ(again.CurrentCone().az(), 200);
-    driver.PlayModeless(Ids::Dialog, owl::testing::DialogScript().Press(owl::IDCANCEL));
+    driver.PlayModeless(SelectByRegionIds::Dialog,
+                        owl::testing::DialogScript().Press(owl::IDCANCEL));
     Open().GetHandle()->close();
     EXPECT_EQ(owner.Received, (std::vector<int>{CM_REGIONSELECTAPPLY, CM_REGIONSELECTCANCEL,
                                                 CM_REGIONSELECTCANCEL}));

@@ -40,7 +40,6 @@ using namespace analysisTest;
 namespace Analyze = AnalyzeDataIds;
 namespace Kinds = AnalyzeDataTypeIds;
 namespace Results = AnalysisResultIds;
-namespace Chooser = ListPlotWindowsIds;
 using kxCore::DataManager;
 using kxCore::GDTypes;
 using owl::testing::Driver;
@@ -85,8 +84,8 @@ protected:
     }
     // The plot-window chooser choosing the rows given (OK), or cancelled.
     void ExpectChooser(const std::vector<int>& rows, bool ok = true) {
-        driver.ExpectDialog(Chooser::Dialog)
-            .SelectMany(Chooser::WindowList, rows)
+        driver.ExpectDialog(ListPlotWindowsIds::Dialog)
+            .SelectMany(ListPlotWindowsIds::WindowList, rows)
             .Press(ok ? owl::IDOK : owl::IDCANCEL);
     }
     static testSupport::PlotSnapshot Snapshot(TPlotMDIChild* window) {
@@ -191,13 +190,13 @@ TEST_F(AnalysisCommands, ResultsGoToExactlyTheChosenWindowsEachAsOneStep) {
         .Check(Results::PlotResults)
         .Click(Results::ChoosePlot)
         .Press(owl::IDOK);
-    driver.ExpectDialog(Chooser::Dialog)
+    driver.ExpectDialog(ListPlotWindowsIds::Dialog)
         .Do([&](owl::TWindow& w) {
-            auto* list = qobject_cast<QListWidget*>(w.GetDlgItem(Chooser::WindowList));
+            auto* list = qobject_cast<QListWidget*>(w.GetDlgItem(ListPlotWindowsIds::WindowList));
             for (int i = 0; i < list->count(); ++i)
                 offered.push_back(list->item(i)->text().toStdString());
         })
-        .SelectMany(Chooser::WindowList, {0, 2})
+        .SelectMany(ListPlotWindowsIds::WindowList, {0, 2})
         .Press(owl::IDOK);
     driver.ExpectDialog(AnalysisResultsIds::Dialog).Press(owl::IDOK);
     EXPECT_TRUE(Menu(CM_ANALYZE));
@@ -512,9 +511,10 @@ TEST_F(AnalysisCommands, TheChooserOffersThePlotWindowsOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Command);
         std::vector<std::string> offered;
-        driver.ExpectDialog(Chooser::Dialog)
+        driver.ExpectDialog(ListPlotWindowsIds::Dialog)
             .Do([&](owl::TWindow& w) {
-                auto* list = qobject_cast<QListWidget*>(w.GetDlgItem(Chooser::WindowList));
+                auto* list =
+                    qobject_cast<QListWidget*>(w.GetDlgItem(ListPlotWindowsIds::WindowList));
                 for (int i = 0; i < list->count(); ++i)
                     offered.push_back(list->item(i)->text().toStdString());
             })

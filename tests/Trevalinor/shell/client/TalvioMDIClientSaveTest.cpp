@@ -23,7 +23,6 @@
 
 namespace {
 
-namespace Ids = TextEntryIds;
 namespace Format = CustomFormatIds;
 using dataWindowTest::PlanesFile;
 using ::testing::HasSubstr;
@@ -107,13 +106,13 @@ protected:
 TEST_F(Saving, ADatasetTypedInSavedClosedAndReopenedIsTheSame) {
     client->DataEntryByDialog = false;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer,
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer,
                  "30\t40\t\t\t\tS1\tsandstone\n"
                  "\t\t120\t20\t\tS2\t\n"
                  "120\t60\t210\t60\tNorm\tS1\tshale\n"
                  "N45W\t35\t\t\t\tS2\tsandstone\n")
-        .Click(Ids::SetFormat)
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Trend, kxCore::IE_Plunge,
                            kxCore::IE_Slip, kxCore::IE_Station, kxCore::IE_Attr1})

@@ -19,7 +19,6 @@
 
 namespace {
 
-namespace Ids = TextEntryIds;
 namespace Format = CustomFormatIds;
 using dataWindowTest::PlanesFile;
 using ::testing::HasSubstr;
@@ -33,7 +32,7 @@ protected:
         textEntryTest::ClientWindowTest::TearDown();
     }
     static std::string BufferText(owl::TWindow& dialog) {
-        auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(Ids::Buffer));
+        auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(TextEntryIds::Buffer));
         return edit ? edit->toPlainText().toStdString() : "";
     }
     static unsigned Count(const kxCore::DatasetId& dataset) {
@@ -50,9 +49,9 @@ TEST_F(TextEntryRoad, AddByTextEditorAddsRowsAndClosingAsks) {
     EXPECT_FALSE(frame->IsCommandEnabled(CM_SAVE));
     const std::vector<int> strikes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, PlaneLines(strikes))
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, PlaneLines(strikes))
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip}).Press(owl::IDOK);
     frame->EvCommand(CM_ADDDATABYTEXT);
@@ -74,9 +73,9 @@ TEST_F(TextEntryRoad, CancelAddsNothingAndMarksNothing) {
     TDataDisplayMDIChild* window = Open(file.Name());
     ASSERT_NE(window, nullptr);
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, PlaneLines({1, 2}))
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, PlaneLines({1, 2}))
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDCANCEL);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip}).Press(owl::IDOK);
     frame->EvCommand(CM_ADDDATABYTEXT);
@@ -95,9 +94,9 @@ TEST_F(TextEntryRoad, TextWithNoValidLineSaysSoAndTheDialogStaysOpen) {
     owl::testing::Driver driver;
     bool open = false;
     std::string text;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, "north\tsteep\n")
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, "north\tsteep\n")
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK)
         .Do([&](owl::TWindow& dialog) {
             open = dialog.IsWindow();
@@ -132,9 +131,9 @@ TEST_F(TextEntryRoad, ACorrectedLineLandsInTheDatasetItWasTypedFor) {
     std::string report;
     bool fromReport = false;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, "50\t40\n400\t40\n")
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, "50\t40\n400\t40\n")
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip})
         .Check(Format::SuppressErrors, false)
@@ -145,10 +144,10 @@ TEST_F(TextEntryRoad, ACorrectedLineLandsInTheDatasetItWasTypedFor) {
             fromReport = client->TextBufferFromError;
             client->DataDisplay.setAutoDisplayUponOpen(false);
             opened = client->OpenFile(other.Name(), true);
-            auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(Ids::Buffer));
+            auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(TextEntryIds::Buffer));
             edit->setPlainText(QString::fromStdString(report).replace("400\t40", "60\t40"));
         })
-        .Click(Ids::SetFormat)
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     driver.ExpectMessage(owl::IDOK);  // the other file's information
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip}).Press(owl::IDOK);
@@ -175,9 +174,9 @@ TEST_F(TextEntryRoad, TheFormatsQuestionOnNewAttributesIsAsked) {
     TDataDisplayMDIChild* window = Open(file.Name());
     ASSERT_NE(window, nullptr);
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, "50\t40\tsandstone\n")
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, "50\t40\tsandstone\n")
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip, kxCore::IE_Attr1})
         .Check(Format::QueryNewAttribute)
@@ -196,7 +195,7 @@ TEST_F(TextEntryRoad, PastedTextOpensTheTextEntryWithIt) {
     QApplication::clipboard()->setText("120\t30\n");
     std::string text;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
+    driver.ExpectDialog(TextEntryIds::Dialog)
         .Do([&](owl::TWindow& dialog) { text = BufferText(dialog); })
         .Press(owl::IDCANCEL);
     client->PasteClipboardText();
@@ -260,9 +259,9 @@ TEST_F(GeneralOptions, TheChoiceHoldsForOpenWindowsAndSurvivesActivation) {
 TEST_F(GeneralOptions, WithTheTextEditorANewDatasetStartsWithTheTextEntry) {
     client->DataEntryByDialog = false;
     owl::testing::Driver driver;
-    driver.ExpectDialog(Ids::Dialog)
-        .SetText(Ids::Buffer, PlaneLines({10, 20}))
-        .Click(Ids::SetFormat)
+    driver.ExpectDialog(TextEntryIds::Dialog)
+        .SetText(TextEntryIds::Buffer, PlaneLines({10, 20}))
+        .Click(TextEntryIds::SetFormat)
         .Press(owl::IDOK);
     FormatColumns(driver, {kxCore::IE_Strike, kxCore::IE_Dip}).Press(owl::IDOK);
     frame->EvCommand(CM_NEWDATASET);
