@@ -7,15 +7,15 @@
 
 namespace {
 const bool acceleratorsRegistered = owl::RegisterAccelerators({IDA_MAIN,
-                                                   {{"Ctrl+C", CM_COPY},
-                                                    {"Ctrl+Y", CM_REDO},
-                                                    {"Ctrl+Z", CM_UNDO},
-                                                    {"Ctrl+X", CM_CUT},
-                                                    {"Ctrl+V", CM_PASTE},
-                                                    {"Ctrl+A", CM_SELECTALL},
-                                                    {"Ctrl+S", CM_SAVE},
-                                                    {"Ctrl+O", CM_OPENIMPORT},
-                                                    {"Ctrl+N", CM_NEWDATASET},
-                                                    {"Ctrl+Q", CM_EXIT},
-                                                    {"Ctrl+R", CM_SETNAME}}});
+                                                               {{"Ctrl+C", CM_COPY},
+                                                                {"Ctrl+Y", CM_REDO},
+                                                                {"Ctrl+Z", CM_UNDO},
+                                                                {"Ctrl+X", CM_CUT},
+                                                                {"Ctrl+V", CM_PASTE},
+                                                                {"Ctrl+A", CM_SELECTALL},
+                                                                {"Ctrl+S", CM_SAVE},
+                                                                {"Ctrl+O", CM_OPENIMPORT},
+                                                                {"Ctrl+N", CM_NEWDATASET},
+                                                                {"Ctrl+Q", CM_EXIT},
+                                                                {"Ctrl+R", CM_SETNAME}}});
 }  // namespace

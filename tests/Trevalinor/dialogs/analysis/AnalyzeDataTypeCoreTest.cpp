@@ -25,7 +25,8 @@ std::vector<owl::TControlTemplate> Controls() {
                       {owl::IDCANCEL, owl::TControlKind::PushButton, "Cancel"}});
     return rows;
 }
-const bool analyzeDataTypeCoreTestRegistered = owl::RegisterDialogTemplate({Template, "Kinds", 150, 120, Controls()});
+const bool analyzeDataTypeCoreTestRegistered =
+    owl::RegisterDialogTemplate({Template, "Kinds", 150, 120, Controls()});
 
 // Reads the kinds at OK, as the dialogs that carry the core do.
 class KindsDlg : public owl::TDialog, public AnalyzeDataTypeCore {
