@@ -5,6 +5,7 @@
 #include "ornGraphics/GraphicsPort.h"
 #include "ornGraphics/PointUtility.h"
 #include "ornShared/MathConstants.h"
+#include "tlCore/plots/NorthMark.h"
 #include "tlCore/plots/RosePlot.h"
 
 // What a rose plot draws besides its classes: the frequency rings and spokes
@@ -141,7 +142,8 @@ void RosePlot::generateLabelsOnPort() {
         }
     }
     target->setFont("Arial", North_Font_Size);
-    target->text(UnitPoint(0.0f, 2.0f * e + 1.0f), "N", ornGraphics::Text_Centre, text, size);
+    target->text(UnitPoint(0.0f, northMarkHeight(*target)), "N", ornGraphics::Text_Centre, text,
+                 size);
     setFont();
     target->endGroup();
 }

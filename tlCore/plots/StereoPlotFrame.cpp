@@ -7,6 +7,7 @@
 #include "ornShared/MathConstants.h"
 #include "ornShared/Matrix_1.h"
 #include "ornShared/Matrix_3.h"
+#include "tlCore/plots/NorthMark.h"
 #include "tlCore/plots/StereoPlot.h"
 #include "tlCore/plots/kxPlotDefaults.h"
 
@@ -187,8 +188,8 @@ void StereoPlot::generateLabelsOnPort() {
     }
     const int northSize = 16;
     target->setFont("Arial", northSize);
-    target->text(UnitPoint(0.0f, 1.0f + 2.0f * target->getEpsilonLength()), "N",
-                 ornGraphics::Text_Centre, text, northSize);
+    target->text(UnitPoint(0.0f, northMarkHeight(*target)), "N", ornGraphics::Text_Centre, text,
+                 northSize);
     setFont();
     target->endGroup();
 }

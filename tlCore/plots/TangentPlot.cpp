@@ -6,6 +6,7 @@
 #include "ornGraphics/GraphicsPort.h"
 #include "ornGraphics/PointUtility.h"
 #include "ornShared/MathConstants.h"
+#include "tlCore/plots/NorthMark.h"
 #include "tlCore/plots/OverlaysChangedPlotMemento.h"
 #include "tlCore/plots/StyleChangedPlotMemento.h"
 
@@ -279,8 +280,8 @@ void TangentPlot::generateLabelsOnPort() {
             target->text(UnitPoint(-1.0f, -1.0f), count, ornGraphics::Text_Lower_Left, text, size);
     }
     target->setFont("Arial", 16);
-    target->text(UnitPoint(0.0f, 1.0f + 2.0f * target->getEpsilonLength()), "N",
-                 ornGraphics::Text_Centre, text, size);
+    target->text(UnitPoint(0.0f, northMarkHeight(*target)), "N", ornGraphics::Text_Centre, text,
+                 size);
     setFont();
     target->endGroup();
 }

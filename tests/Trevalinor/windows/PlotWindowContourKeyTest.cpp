@@ -197,6 +197,30 @@ TEST_F(PlotWindowContourKeyTest, TheContourLabelsShowClearOfTheNet) {
     }
 }
 
+// The north mark shows in the window, centred on the rim or just above it, at every
+// size the size dialog offers.
+TEST_F(PlotWindowContourKeyTest, TheNorthMarkShowsJustAboveTheNetAtEverySize) {
+    for (const int side : Dialog_Sizes) {
+        SCOPED_TRACE(side);
+        TPlotMDIChild* window = ContouredWindow(side);
+        const auto noting = Redrawn(*window);
+        const owl::TRect client = window->GetClientRect();
+        const double rimTop = Frame_Offset;
+        std::size_t marks = 0;
+        for (const auto& text : noting->Texts) {
+            if (text.text != "N") continue;
+            ++marks;
+            ASSERT_FALSE(text.ink.IsEmpty());
+            EXPECT_TRUE(Inside(text.ink, client))
+                << Describe(text.ink) << " in " << Describe(client);
+            const double middle = (text.ink.top + text.ink.bottom) / 2.0;
+            EXPECT_LE(middle, rimTop) << Describe(text.ink);
+            EXPECT_GT(middle, rimTop - 12) << Describe(text.ink);
+        }
+        EXPECT_EQ(marks, 1u);
+    }
+}
+
 // The window is as much taller as the two lines need while the plot is
 // contoured with its labels shown, and no more once it is not.
 TEST_F(PlotWindowContourKeyTest, TheWindowMakesRoomForTheLabelsWhileContoured) {
