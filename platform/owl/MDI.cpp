@@ -279,7 +279,7 @@ THandle TMDIChild::MakeWidget(THandle parentWidget) {
 
 bool TMDIChild::Create() {
     if (IsWindow()) return true;
-    TFrameWindow::Create();
+    if (!TFrameWindow::Create()) return false;
     Client.PlaceNewChild(*this);
     return true;
 }
